@@ -1,0 +1,59 @@
+#pragma once
+// Program-wide state of the application shell: the registry of open songs, the track
+// clipboard, the tool-window rule, status strip and help bar. Songs and windows are
+// numbered 1-based (fileNr); the vectors are 0-based, entry n-1 is song n.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "model/model.h"
+
+class FileForm;
+class NotenObj;
+class QWidget;
+class MainForm;
+
+extern std::vector<FilePtr> fileCol;
+extern std::vector<FileForm*> fileFormCol;
+extern int currentFileNr;          // 0 = none
+extern bool closingSong;
+extern bool openFailed;
+extern TrackPtr trackClipboard;
+extern FileForm* currentFileForm;  // file window the user last worked in
+extern NotenObj* activeEditor;     // current note editor, or nullptr
+extern QWidget* openToolForm;      // the one open tool window, or nullptr
+
+// The song with the given 1-based number, or nullptr.
+File* songAt(int fileNr);
+FileForm* fileFormAt(int fileNr);
+
+// The main window, once created (nullptr in tests that run without one).
+MainForm* mainForm();
+
+// Tool windows: if one is open, focus it, show its help text and return true.
+bool focusOpenTool();
+
+// Registry.
+void openSong(const QString& fullPath, const QString& fileTitle);
+void newSong();
+void closeSong(int fileNr);
+// Asks to save a changed song (Ja / Nein / Abbrechen). Returns false when the user cancelled
+// or a wanted save failed; true when the caller may go on. Unchanged songs return true at once.
+bool confirmDiscard(int fileNr);
+// Saves song fileNr through its window's progress display; false if the save failed (message shown).
+bool saveSong(int fileNr);
+
+// Marks a song as edited (window caption, close questions).
+void markChanged(File* song);
+
+// Status strip and help bar.
+void statusBusy(const QString& caption, int percent);
+void statusIdle();
+void showHelpText(const QString& text);
+QString helpText(const QString& key);  // helpTexts lookup, "" when unknown
+void hideHelpPicture();
+void enableSongMenus();
+void disableSongMenus();
+// Refreshes the opened-files tree when it exists.
+void RefreshTreeView();
