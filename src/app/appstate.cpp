@@ -23,6 +23,8 @@ MainForm* mainForm() { return nullptr; }
 bool focusOpenTool() { return false; }
 void openSong(const QString&, const QString&) {}
 void newSong() {}
+void openSongDialog() {}
+bool saveSongAs(int) { return false; }
 void closeSong(int) {}
 bool confirmDiscard(int) { return true; }
 bool saveSong(int nr) {

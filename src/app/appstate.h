@@ -37,6 +37,9 @@ bool focusOpenTool();
 // Registry.
 void openSong(const QString& fullPath, const QString& fileTitle);
 void newSong();
+// "Öffnen" and "Speichern unter..." with their file dialogs.
+void openSongDialog();
+bool saveSongAs(int fileNr);
 void closeSong(int fileNr);
 // Asks to save a changed song (Ja / Nein / Abbrechen). Returns false when the user cancelled
 // or a wanted save failed; true when the caller may go on. Unchanged songs return true at once.

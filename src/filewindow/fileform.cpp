@@ -34,3 +34,11 @@ void FileForm::closeEvent(QCloseEvent* e) {
     }
     e->accept();
 }
+
+QString FileForm::selectedTabName() const { return QStringLiteral("Noten"); }
+NotenObj* FileForm::noteEditor() const { return nullptr; }
+void FileForm::eventsCopy(bool) {}
+void FileForm::eventsPaste() {}
+void FileForm::eventsSelectAll() {}
+bool FileForm::eventsHasSelection() const { return false; }
+int FileForm::eventsRowCount() const { return 0; }

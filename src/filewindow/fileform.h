@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class NotenObj;
 
 class FileForm : public QWidget {
     Q_OBJECT
@@ -20,6 +21,15 @@ public:
     void DoRefresh_Click();
     // Starts the 10 ms progress display for a job ("SaveFile", "" for loading).
     void startProgress(const QString& job = {});
+
+    // Edit-menu routing from the main window.
+    QString selectedTabName() const;  // "Events", "Noten" or "Diagramm"
+    NotenObj* noteEditor() const;     // the editor of the "Noten" tab, or nullptr
+    void eventsCopy(bool cut);
+    void eventsPaste();
+    void eventsSelectAll();
+    bool eventsHasSelection() const;
+    int eventsRowCount() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
