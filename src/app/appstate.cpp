@@ -1,6 +1,8 @@
 // Minimal registry so every window links; the application shell fills these in.
 #include "app/appstate.h"
 
+#include <QWidget>
+
 #include "filewindow/fileform.h"
 
 std::vector<FilePtr> fileCol;
@@ -21,6 +23,9 @@ FileForm* fileFormAt(int nr) {
 }
 MainForm* mainForm() { return nullptr; }
 bool focusOpenTool() { return false; }
+void addChildWindow(QWidget* w) {
+    if (w) w->show();
+}
 void openSong(const QString&, const QString&) {}
 void newSong() {}
 void openSongDialog() {}

@@ -31,6 +31,9 @@ FileForm* fileFormAt(int fileNr);
 // The main window, once created (nullptr in tests that run without one).
 MainForm* mainForm();
 
+// Shows a window as a child of the main window's MDI area (top-level when there is no main window).
+void addChildWindow(QWidget* w);
+
 // Tool windows: if one is open, focus it, show its help text and return true.
 bool focusOpenTool();
 
