@@ -1,8 +1,588 @@
-// Placeholders until the audition windows exist.
+// Instrument, drum and note auditions, the piano and the track export window.
 #include "playback/audition.h"
 
-void showInstrumentsWindow() {}
-void showNotenWindow() {}
-void showKlavierWindow() {}
-void showTrackExportWindow() {}
-void shutdownPlayback() {}
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/appstate.h"
+#include "core/dialogs.h"
+#include "core/progdir.h"
+#include "core/settings.h"
+#include "filewindow/fileform.h"
+#include "noteeditor/notenobj.h"
+#include "playback/auditionforms.h"
+#include "playback/playform.h"
+
+bool pianoOnTop = false;
+
+namespace {
+QPointer<Instruments> g_instruments;
+QPointer<NotenForm> g_noten;
+QPointer<KlavierForm> g_klavier;
+QPointer<KanalForm> g_kanal;
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string pathBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+QString nameAt(const std::vector<std::string>& table, int i) {
+    return i >= 0 && i < int(table.size()) ? latin1(table[i]) : QString();
+}
+
+// Pitch name without the octave ("C#" for 61).
+QString pitchName(int n) {
+    QString s = QString::fromStdString(noteName(n));
+    while (!s.isEmpty() && s.back().isDigit()) s.chop(1);
+    return s;
+}
+
+EventPtr event(const char* description, int kanal, int v1, int v2, int start, int length = 0) {
+    auto e = std::make_shared<EventO>();
+    e->description = description;
+    e->Kanal = uint8_t(kanal);
+    e->value1 = uint8_t(v1);
+    e->value2 = uint8_t(v2);
+    e->Starttime = start;
+    e->Length = length;
+    return e;
+}
+
+FilePtr auditionSong() {
+    auto f = std::make_shared<File>();
+    f->auflösung = 192;
+    auto master = std::make_shared<Track>();
+    master->eventsCol.push_back(event("Takt;", 0, 3, 4, 0));
+    master->eventsCol.push_back(event("Tempo;120", 0, 0, 0, 0));
+    f->trackCol.push_back(master);
+    f->trackCol.push_back(std::make_shared<Track>());
+    return f;
+}
+
+void addWindow(QWidget* w) {
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    addChildWindow(w);
+}
+
+bool isClickOrFocus(QEvent* e) {
+    return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn;
+}
+
+// Enter in a list runs the default action.
+bool isEnter(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+int px(int twips, const QWidget* w) { return int(std::lround(twips * w->logicalDpiX() / 1440.0)); }
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Audition songs
+
+FilePtr hörprobeSong(int instrument, int height) {
+    auto f = auditionSong();
+    Track& t = *f->trackCol[1];
+    const int base = 116 - std::clamp(height, 0, 116);
+    t.eventsCol.push_back(event("ProgramChange", 1, std::clamp(instrument, 0, 127), 0, 0));
+    const int steps[7] = {0, 2, 4, 5, 7, 9, 11};  // a major scale
+    for (int i = 0; i < 7; ++i) t.eventsCol.push_back(event("NoteOn", 1, base + steps[i], 127, 60 * (i + 1), 70));
+    return f;
+}
+
+FilePtr schlagzeugSong(int index) {
+    auto f = auditionSong();
+    f->trackCol[1]->eventsCol.push_back(event("NoteOn", 10, std::clamp(index, 0, 46) + 35, 127, 0, 150));
+    return f;
+}
+
+FilePtr noteSong(int note, int instrument) {
+    auto f = auditionSong();
+    Track& t = *f->trackCol[1];
+    t.eventsCol.push_back(event("ProgramChange", 1, std::clamp(instrument, 0, 127), 0, 0));
+    t.eventsCol.push_back(event("NoteOn", 1, std::clamp(note, 0, 127), 100, 0, 100));
+    return f;
+}
+
+void playAudition(File& song, const QString& fileName) {
+    PlayForm& p = playForm();
+    p.command(QStringLiteral("stop"));
+    p.command(QStringLiteral("close"));
+    QString dir = QString::fromStdString(programDir());
+    if (dir.isEmpty() || !QFileInfo(dir).isWritable()) dir = QDir::tempPath();
+    const QString path = QDir(dir).filePath(fileName);
+    if (QFile::exists(path)) QFile::remove(path);
+    // An audition file in the temporary directory never collides with one beside the program.
+    const QString other = QDir(QDir::tempPath()).filePath(fileName);
+    if (other != path && QFile::exists(other)) QFile::remove(other);
+    song.filePathOut = pathBytes(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    song.fileNameOut = pathBytes(fileName);
+    if (!song.SaveFile(true, false)) {
+        // The program directory may refuse the write itself; the temporary directory will do.
+        song.filePathOut = pathBytes(QDir::tempPath() + QLatin1Char('/'));
+        if (!song.SaveFile(true, false)) {
+            dialogs().message(QStringLiteral("Die Hörprobe kann nicht geschrieben werden:\n%1")
+                                  .arg(QString::fromStdString(song.lastError))
+                                  .toStdString(),
+                              "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+            return;
+        }
+    }
+    const QString written = QFile::decodeName(QByteArray::fromStdString(song.filePathOut + song.fileNameOut));
+    p.ToDelFileName = written;
+    playMidiFile(written);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Instruments
+
+Instruments::Instruments(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Instrumente"));
+    InstrSetCmb = new QComboBox(this);
+    InstrumentenListe = new QListWidget(this);
+    InstrumentenListe->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Frame1 = new QFrame(this);
+    Slider1 = new QSlider(Qt::Vertical, Frame1);
+    Slider1->setRange(0, 116);
+    Slider1->setInvertedAppearance(true);  // 0 ("Hoch") at the top
+    Slider1->setInvertedControls(true);
+    Slider1->setValue(56);                 // the scale starts on middle C
+    auto* fl = new QVBoxLayout(Frame1);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->addWidget(new QLabel(QStringLiteral("Hoch"), Frame1), 0, Qt::AlignHCenter);
+    fl->addWidget(Slider1, 1, Qt::AlignHCenter);
+    fl->addWidget(new QLabel(QStringLiteral("Tief"), Frame1), 0, Qt::AlignHCenter);
+    HörprobeCb = new QPushButton(QStringLiteral("Hörprobe"), this);
+    HörprobeCb->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(InstrSetCmb, 0, 0, 1, 2);
+    grid->addWidget(InstrumentenListe, 1, 0);
+    grid->addWidget(Frame1, 1, 1);
+    grid->addWidget(HörprobeCb, 2, 0, 1, 2, Qt::AlignRight);
+    resize(420, 360);
+
+    connect(InstrSetCmb, &QComboBox::currentIndexChanged, this, [this](int i) { fillList(i); });
+    connect(InstrumentenListe, &QListWidget::itemDoubleClicked, this, [this] { HörprobeCb_Click(); });
+    connect(HörprobeCb, &QPushButton::clicked, this, [this] { HörprobeCb_Click(); });
+    for (QObject* o : {static_cast<QObject*>(InstrumentenListe), static_cast<QObject*>(Slider1),
+                       static_cast<QObject*>(InstrSetCmb), static_cast<QObject*>(HörprobeCb)})
+        o->installEventFilter(this);
+    InstrSetCmb->addItems({QStringLiteral("Standard-Midi-Instrumente"), QStringLiteral("Schlagzeuginstrumente")});
+    InstrSetCmb->setCurrentIndex(0);
+    fillList(0);
+}
+
+void Instruments::fillList(int set) {
+    InstrumentenListe->clear();
+    if (set == 0) {
+        for (int n = 0; n <= 127; ++n)
+            InstrumentenListe->addItem(QString::number(n) + QLatin1Char(':') + nameAt(instrumentNames, n));
+        Frame1->show();
+    } else {
+        for (int n = 35; n <= 81; ++n) {
+            const QString text = (pitchName(n) + QLatin1Char(' ') + QString::number(n / 12)).leftJustified(4);
+            InstrumentenListe->addItem(text + QLatin1Char(':') + nameAt(drumNames, n - 35));
+        }
+        Frame1->hide();
+    }
+}
+
+void Instruments::HörprobeCb_Click() {
+    const int row = InstrumentenListe->currentRow();
+    if (row < 0) return;
+    if (InstrSetCmb->currentIndex() == 0)
+        Hörprobe(row, Slider1->value());
+    else
+        Schlagzeughörprobe(row);
+}
+
+void Instruments::Hörprobe(int instrument, int height) {
+    playForm().endless = false;
+    auto song = hörprobeSong(instrument, height);
+    playAudition(*song, QStringLiteral("hörprobe.mid"));
+}
+
+void Instruments::Schlagzeughörprobe(int index) {
+    // The loop entry of the song window stays in force: a drum hit can be repeated.
+    auto song = schlagzeugSong(index);
+    playAudition(*song, QStringLiteral("note.mid"));
+}
+
+bool Instruments::eventFilter(QObject* o, QEvent* e) {
+    if (isClickOrFocus(e)) showHelpText(helpText(QStringLiteral("Instruments")));
+    if (o == InstrumentenListe && isEnter(e)) {
+        HörprobeCb_Click();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Instruments::showEvent(QShowEvent* e) {
+    showHelpText(helpText(QStringLiteral("Instruments")));
+    QWidget::showEvent(e);
+}
+
+void Instruments::closeEvent(QCloseEvent* e) {
+    hideHelpPicture();
+    QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// NotenForm
+
+NotenForm::NotenForm(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Noten"));
+    List1 = new QListWidget(this);
+    for (int n = 0; n <= 127; ++n)
+        List1->addItem(QStringLiteral("%1: %2   %3").arg(n).arg(pitchName(n)).arg(n / 12));
+    Combo1 = new QComboBox(this);
+    for (int n = 0; n <= 127; ++n) Combo1->addItem(QString::number(n) + QLatin1Char(':') + nameAt(instrumentNames, n));
+    Combo1->setCurrentIndex(0);
+    AnhörenCb = new QPushButton(QStringLiteral("Anhören"), this);
+    AnhörenCb->setDefault(true);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(List1, 1);
+    lay->addWidget(new QLabel(QStringLiteral("Instrument"), this));
+    lay->addWidget(Combo1);
+    lay->addWidget(AnhörenCb, 0, Qt::AlignRight);
+    resize(300, 400);
+
+    connect(AnhörenCb, &QPushButton::clicked, this, [this] { AnhörenCb_Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { AnhörenCb_Click(); });
+    connect(Combo1, &QComboBox::activated, this, [] { showHelpText(helpText(QStringLiteral("NotenForm"))); });
+    for (QObject* o : {static_cast<QObject*>(List1), static_cast<QObject*>(Combo1), static_cast<QObject*>(AnhörenCb)})
+        o->installEventFilter(this);
+}
+
+void NotenForm::AnhörenCb_Click() {
+    showHelpText(helpText(QStringLiteral("NotenForm")));
+    const int row = List1->currentRow();
+    if (row >= 0) PlayNote(row, std::max(0, Combo1->currentIndex()));
+}
+
+void NotenForm::PlayNote(int note, int instrument) { playNote(note, instrument); }
+
+void playNote(int note, int instrument) {
+    playForm().endless = false;
+    auto song = noteSong(note, instrument);
+    playAudition(*song, QStringLiteral("note.mid"));
+}
+
+bool NotenForm::eventFilter(QObject* o, QEvent* e) {
+    if (isClickOrFocus(e)) showHelpText(helpText(QStringLiteral("NotenForm")));
+    if (o == List1 && isEnter(e)) {
+        AnhörenCb_Click();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void NotenForm::showEvent(QShowEvent* e) {
+    showHelpText(helpText(QStringLiteral("NotenForm")));
+    QWidget::showEvent(e);
+}
+
+void NotenForm::closeEvent(QCloseEvent* e) {
+    hideHelpPicture();
+    QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// KlavierForm
+
+KlavierForm::KlavierForm(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Klavier"));
+    auto* viewport = new QWidget(this);
+    viewport->setFixedHeight(px(975, this));
+    Picture1 = new QWidget(viewport);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setRange(0, 56);
+    Check1 = new QCheckBox(QStringLiteral("Immer im Vordergrund halten"), this);
+    Check1->setChecked(pianoOnTop);
+    LengthLbl = new QLabel(this);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(viewport);
+    lay->addWidget(HScroll1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Check1);
+    row->addStretch(1);
+    row->addWidget(LengthLbl);
+    lay->addLayout(row);
+
+    buildKeys();
+    // About nineteen white keys in view, as the scroll range leaves the last ones at the right end.
+    resize(px(495 * 19, this) + 24, sizeHint().height());
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(-px(v * 495, this), 0); });
+    connect(Check1, &QCheckBox::toggled, this, [](bool on) { pianoOnTop = on; });
+    Timer1.setInterval(50);
+    connect(&Timer1, &QTimer::timeout, this, &KlavierForm::Timer1_Timer);
+    showHelpText(helpText(QStringLiteral("KlavierForm")));
+}
+
+KlavierForm::~KlavierForm() { pianoOnTop = false; }
+
+void KlavierForm::buildKeys() {
+    const int whiteW = px(495, this), whiteH = px(975, this), blackW = px(255, this), blackH = px(615, this);
+    Picture1->setFixedSize(px(37125, this), whiteH);
+    std::vector<QPushButton*> black;
+    int a = 0;  // left of the latest white key, twips
+    for (int n = 0; n <= 127; ++n) {
+        auto* key = new QPushButton(Picture1);
+        key->setFocusPolicy(Qt::NoFocus);
+        const bool isBlack = pitchName(n).contains(QLatin1Char('#'));
+        if (isBlack) {
+            key->setGeometry(px(a + 360, this), 0, blackW, blackH);
+            key->setStyleSheet(QStringLiteral("QPushButton{background:black;border:1px solid #333;}"
+                                              "QPushButton:pressed{background:#555;}"));
+            black.push_back(key);
+        } else {
+            if (n > 0) a += 495;
+            key->setGeometry(px(a, this), 0, whiteW, whiteH);
+            key->setText(pitchName(n) + QString::number(n / 12));
+            key->setStyleSheet(QStringLiteral("QPushButton{background:white;color:black;border:1px solid #777;"
+                                              "text-align:bottom;padding-bottom:4px;}"
+                                              "QPushButton:pressed{background:#ddd;}"));
+        }
+        connect(key, &QPushButton::pressed, this, [this, n] { keyDown(n); });
+        connect(key, &QPushButton::released, this, [this, n] { keyUp(n); });
+        Note.push_back(key);
+    }
+    for (auto* k : black) k->raise();
+}
+
+void KlavierForm::keyDown(int n) {
+    showHelpText(helpText(QStringLiteral("KlavierForm")));
+    playNote(n, 0);
+    pianoNote = n;
+    pianoLength = 0;
+    Timer1.start(50);
+}
+
+void KlavierForm::Timer1_Timer() {
+    LengthLbl->setText(QStringLiteral("Notenlänge: %1").arg(pianoLength));
+    pianoLength += growthSpeed;
+}
+
+void KlavierForm::keyUp(int) {
+    Timer1.stop();
+    NotenObj* ed = activeEditor;
+    if (!ed || !ed->currTrack) {
+        close();
+        return;
+    }
+    auto e = std::make_shared<EventO>();
+    e->description = "NoteOn";
+    e->value1 = uint8_t(pianoNote);
+    e->value2 = 100;
+    e->Length = pianoLength;
+    e->Kanal = ed->currTrack->Kanal();
+    e->Starttime = int32_t(std::nearbyint(ed->SelXPos() * ed->faktor));
+    ed->currTrack->eventsCol.push_back(e);
+    ed->noteCol.push_back(e);
+    ed->DrawNote(e);
+    ed->SetNote(e);
+    ed->SetSel(ed->CalcXPos(e->Starttime + e->Length + 5), ed->CalcYPos(e->value1), true);
+    // The inserted note is an edit of the song that owns the track.
+    for (auto& f : fileCol)
+        for (auto& t : f->trackCol)
+            if (t == ed->currTrack) markChanged(f.get());
+    LengthLbl->setText(QString());
+}
+
+void KlavierForm::closeEvent(QCloseEvent* e) {
+    Timer1.stop();
+    pianoOnTop = false;
+    QWidget::closeEvent(e);
+}
+
+void bringPianoToFront() {
+    if (!g_klavier || !pianoOnTop) return;
+    g_klavier->raise();
+    if (QWidget* frame = g_klavier->parentWidget()) frame->raise();  // the MDI frame, if any
+}
+
+// ---------------------------------------------------------------------------------------------
+// KanalForm
+
+KanalForm::KanalForm(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Zu exportierende Tracks wählen"));
+    Combo1 = new QComboBox(this);
+    List1 = new QListWidget(this);
+    HörprobeCb = new QPushButton(QStringLiteral("Anhören"), this);
+    SaveU = new QPushButton(QStringLiteral("Exportieren"), this);
+    Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Combo1, 0, 0);
+    grid->addWidget(List1, 1, 0, 4, 1);
+    grid->addWidget(HörprobeCb, 1, 1);
+    grid->addWidget(SaveU, 2, 1);
+    grid->addWidget(Abbrechen, 3, 1);
+    grid->setRowStretch(4, 1);
+    resize(520, 320);
+
+    connect(Combo1, &QComboBox::activated, this, [this](int i) {
+        fileNr = i + 1;
+        fillList();
+    });
+    connect(HörprobeCb, &QPushButton::clicked, this, [this] { Anhören_Click(); });
+    connect(SaveU, &QPushButton::clicked, this, [this] { Exportieren_Click(); });
+    connect(Abbrechen, &QPushButton::clicked, this, [this] { close(); });
+
+    if (fileCol.empty()) return;
+    openToolForm = this;
+    if (fileNr == 0) fileNr = 1;
+    DoRefresh();
+}
+
+KanalForm::~KanalForm() {
+    if (openToolForm == this) openToolForm = nullptr;
+}
+
+QString KanalForm::entryText(const Track& t, int i) {
+    return QStringLiteral("Track %1# %2 (%3 Events)").arg(i).arg(latin1(t.header)).arg(t.eventsCol.size());
+}
+
+void KanalForm::DoRefresh() {
+    if (fileCol.empty()) return;
+    if (fileNr == 0 || fileNr > int(fileCol.size())) fileNr = 1;
+    Combo1->clear();
+    for (auto& f : fileCol) Combo1->addItem(latin1(f->fileNameOut));
+    Combo1->setCurrentIndex(fileNr - 1);
+    fillList();
+}
+
+void KanalForm::fillList() {
+    List1->clear();
+    File* song = songAt(fileNr);
+    if (!song) return;
+    for (int i = 0; i < int(song->trackCol.size()); ++i) {
+        auto* item = new QListWidgetItem(entryText(*song->trackCol[i], i + 1), List1);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(song->trackCol[i]->deAktiviert ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+bool KanalForm::applyChoice() {
+    File* song = songAt(fileNr);
+    bool any = false;
+    for (int i = 0; i < List1->count(); ++i) any |= List1->item(i)->checkState() == Qt::Checked;
+    if (!song || !any) {
+        dialogs().message("Bitte wählen Sie mindestens einen Track aus.", "Klangora", MsgIcon::Warning,
+                          MsgButtons::Ok);
+        return false;
+    }
+    // The song may have lost or gained tracks since the list was filled: only matching entries count.
+    for (int i = 0; i < List1->count() && i < int(song->trackCol.size()); ++i)
+        song->trackCol[i]->deAktiviert = List1->item(i)->checkState() != Qt::Checked;
+    return true;
+}
+
+void KanalForm::Anhören_Click() {
+    playForm().endless = false;
+    if (!applyChoice()) return;
+    showHelpText(helpText(QStringLiteral("PlayErr")));
+    File* song = songAt(fileNr);
+    if (FileForm* form = fileFormAt(fileNr)) form->startProgress(QStringLiteral("SaveFile"));
+    const QString path = writePlayFile(*song);
+    if (path.isEmpty()) return;
+    playForm().ToDelFileName = path;
+    playMidiFile(path);
+}
+
+void KanalForm::Exportieren_Click() {
+    if (!applyChoice()) return;
+    QString name = QString::fromStdString(
+        dialogs().saveFileName("Tracks exportieren", "MIDI-Dateien (*.mid)", std::string()));
+    File* song = songAt(fileNr);
+    if (name.isEmpty() || !song) return;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".mid");
+    const QFileInfo target(name);
+    const std::string oldPath = song->filePathOut, oldName = song->fileNameOut;
+    const bool wasChanged = song->changed;  // an export is no save of the song
+    song->filePathOut = pathBytes(target.absolutePath() + QLatin1Char('/'));
+    song->fileNameOut = pathBytes(target.fileName());
+    if (FileForm* form = fileFormAt(fileNr)) form->startProgress(QStringLiteral("SaveFile"));
+    const bool ok = song->SaveFile(true, true);
+    song->filePathOut = oldPath;
+    song->fileNameOut = oldName;
+    song->changed = wasChanged;
+    if (!ok)
+        dialogs().message(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden:\n%2")
+                              .arg(name, QString::fromStdString(song->lastError))
+                              .toStdString(),
+                          "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void KanalForm::paintEvent(QPaintEvent* e) {
+    showHelpText(helpText(QStringLiteral("KanalForm")));
+    QWidget::paintEvent(e);
+}
+
+void KanalForm::closeEvent(QCloseEvent* e) {
+    if (openToolForm == this) openToolForm = nullptr;
+    hideHelpPicture();
+    for (auto& f : fileCol)
+        for (auto& t : f->trackCol) t->deAktiviert = false;
+    QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry points of the main window
+
+namespace {
+template <class W>
+void showSingle(QPointer<W>& slot) {
+    if (slot) {
+        slot->show();
+        if (QWidget* frame = slot->parentWidget()) frame->show();
+        slot->raise();
+        slot->activateWindow();
+        return;
+    }
+    slot = new W;
+    addWindow(slot);
+}
+}  // namespace
+
+void showInstrumentsWindow() { showSingle(g_instruments); }
+void showNotenWindow() { showSingle(g_noten); }
+void showKlavierWindow() {
+    if (!activeEditor) return;  // the piano writes into the active note editor
+    showSingle(g_klavier);
+}
+
+void showTrackExportWindow() {
+    if (focusOpenTool()) return;
+    if (fileCol.empty()) {
+        dialogs().message("Bitte öffnen Sie zuerst eine MIDI-Datei.", "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+        return;
+    }
+    g_kanal = new KanalForm;
+    addWindow(g_kanal);
+}
+
+void shutdownPlayback() {
+    if (g_klavier) g_klavier->Timer1.stop();
+    playForm().shutdown();
+}

@@ -8,3 +8,8 @@ void showKlavierWindow();      // "Klavier"
 void showTrackExportWindow();  // "Kanäle exportieren" (a tool window)
 // Ends any playback and releases the device (program end).
 void shutdownPlayback();
+
+// Keep the piano in front: a click in a note editor brings it up while this is set.
+extern bool pianoOnTop;
+// Raises the piano window when it is open and pianoOnTop is set.
+void bringPianoToFront();

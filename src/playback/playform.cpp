@@ -1,15 +1,215 @@
-// Placeholder playback; the FluidSynth device replaces this file.
 #include "playback/playform.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/appstate.h"
+#include "core/dialogs.h"
+#include "core/helpers.h"
+#include "filewindow/fileform.h"
+#include "model/model.h"
+#include "playback/sequencer.h"
+
+namespace {
+FluidSynthDevice* g_fluid = nullptr;
+QString g_current;  // the file the device was last given by playMidiFile
+
+QString bytesToPath(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
+std::string pathToBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+// "Abspielen" on again, "Stop" off, in the song window that started playback.
+void resetToolbar(QWidget* form) {
+    if (!form) return;
+    auto plain = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
+    for (QAction* a : form->findChildren<QAction*>()) {
+        const QString t = plain(a->text());
+        if (t == QLatin1String("Stop")) a->setEnabled(false);
+        if (t == QLatin1String("Abspielen")) a->setEnabled(true);
+    }
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        const QString t = plain(b->text());
+        if (t == QLatin1String("Stop")) b->setEnabled(false);
+        if (t == QLatin1String("Abspielen")) b->setEnabled(true);
+    }
+}
+
+// The number after "Tempo;" of the first tempo event in track order; 120 when there is none.
+float firstSongTempo(const File& song) {
+    for (const auto& t : song.trackCol)
+        for (const auto& e : t->eventsCol)
+            if (e->description.rfind("Tempo;", 0) == 0) {
+                const std::string num = e->description.substr(6);
+                std::size_t end = 0;
+                while (end < num.size() && (std::isdigit((unsigned char)num[end]) || num[end] == '.')) ++end;
+                const float bpm = QByteArray::fromStdString(num.substr(0, end)).toFloat();  // not locale-bound
+                return bpm > 0 ? bpm : 120.0f;  // a tempo of 0 cannot be written
+            }
+    return 120.0f;
+}
+}  // namespace
+
+PlayForm::PlayForm() {
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &PlayForm::Timer1_Timer);
+}
+
+PlayForm::~PlayForm() {
+    delete g_fluid;
+    g_fluid = nullptr;
+}
+
+SequencerDevice& PlayForm::device() {
+    if (device_) return *device_;
+    if (!g_fluid) g_fluid = new FluidSynthDevice;
+    return *g_fluid;
+}
+
+void PlayForm::setDevice(SequencerDevice* dev) { device_ = dev; }
+
+void PlayForm::command(const QString& cmd) { device().command(cmd); }
+
+void PlayForm::shutdown() {
+    Timer1.stop();
+    endless = false;
+    command(QStringLiteral("close"));
+    if (!ToDelFileName.isEmpty() && QFile::exists(ToDelFileName)) QFile::remove(ToDelFileName);
+    if (!g_current.isEmpty() && QFile::exists(g_current)) QFile::remove(g_current);
+    ToDelFileName.clear();
+    g_current.clear();
+    if (g_fluid) g_fluid->shutdown();
+}
 
 PlayForm& playForm() {
     static PlayForm p;
     return p;
 }
-void PlayForm::command(const QString&) {}
-void PlayForm::EndPlay() {
-    if (!ToDelFileName.isEmpty()) QFile::remove(ToDelFileName);
-    ToDelFileName.clear();
+
+void playMidiFile(const QString& path) {
+    PlayForm& p = playForm();
+    p.Timer1.start(10);
+    p.ToDelFileName = path;
+    p.command(QStringLiteral("Close"));
+    // A playback replaced by another would otherwise leave its play file behind.
+    if (!g_current.isEmpty() && g_current != path && QFile::exists(g_current)) QFile::remove(g_current);
+    g_current = path;
+    p.device().fileName = path;
+    p.command(QStringLiteral("Open"));
+    statusBusy(QStringLiteral("Abspielen vorbereiten"), 0);
+    p.command(QStringLiteral("Play"));
 }
-void playMidiFile(const QString& path) { playForm().ToDelFileName = path; }
+
+void PlayForm::Timer1_Timer() {
+    showHelpText(helpText(QStringLiteral("PlayErr")));
+    SequencerDevice& dev = device();
+    if (!dev.errorText().isEmpty() && dev.lastCommand() == QLatin1String("Play")) {
+        errCode = true;
+        // The message box runs its own event loop: without this the watch would report again.
+        Timer1.stop();
+        const QString text = QStringLiteral("Beim Abspielen ist folgender Fehler aufgetreten:\nFehlernummer:%1\n%2")
+                                 .arg(dev.errorNumber())
+                                 .arg(dev.errorText());
+        dialogs().message(text.toStdString(), "Klangora", MsgIcon::Critical, MsgButtons::Ok);
+        EndPlay();
+        errCode = false;
+        return;
+    }
+    const qint64 len = dev.length();
+    if (dev.position() == len) {
+        EndPlay();
+        return;
+    }
+    if (len != 0) {
+        const int percent = int(std::nearbyint(double(dev.position()) / double(len) * 100.0));
+        statusBusy(QStringLiteral("Abspielen"), percent);
+    } else {
+        Timer1.stop();
+    }
+}
+
+void PlayForm::EndPlay() {
+    Timer1.stop();
+    if (endless && !errCode && !ToDelFileName.isEmpty() && QFile::exists(ToDelFileName)) {
+        playMidiFile(ToDelFileName);
+        return;
+    }
+    command(QStringLiteral("close"));
+    if (!ToDelFileName.isEmpty() && QFile::exists(ToDelFileName)) QFile::remove(ToDelFileName);
+    if (g_current == ToDelFileName) g_current.clear();
+    ToDelFileName.clear();
+    statusIdle();
+    if (!fileCol.empty() && fileNr != 0) {
+        // fileFormAt is null for a song closed since; a renumbered song's window has nothing playing.
+        resetToolbar(fileFormAt(fileNr));
+        emit playbackEnded(fileNr);
+    }
+}
+
+QString writePlayFile(File& song, const QString& suffix) {
+    const std::string oldPath = song.filePathOut;
+    const std::string oldName = song.fileNameOut;
+    const bool wasChanged = song.changed;  // a play file is no save of the song
+    const std::string name = (oldName.empty() ? std::string("Neu.mid") : oldName) + pathToBytes(suffix);
+
+    auto writeTo = [&](const std::string& dir) {
+        song.filePathOut = dir;
+        song.fileNameOut = name;
+        return song.SaveFile(true, false);
+    };
+    const QFileInfo dirInfo(bytesToPath(oldPath));
+    bool ok = !oldPath.empty() && dirInfo.isDir() && dirInfo.isWritable() && writeTo(oldPath);
+    if (!ok) ok = writeTo(pathToBytes(QDir::tempPath() + QLatin1Char('/')));
+    const QString written = bytesToPath(song.filePathOut + song.fileNameOut);
+    song.filePathOut = oldPath;
+    song.fileNameOut = oldName;
+    song.changed = wasChanged;
+    if (!ok) {
+        QFile::remove(written);
+        dialogs().message(
+            QStringLiteral("Die Datei zum Abspielen kann nicht geschrieben werden:\n%1")
+                .arg(QString::fromStdString(song.lastError))
+                .toStdString(),
+            "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+        return {};
+    }
+    return written;
+}
+
+bool playSong(int nr, int trackNr) {
+    File* song = songAt(nr);
+    if (!song) return false;
+    showHelpText(helpText(QStringLiteral("PlayErr")));
+    const bool oneTrack = trackNr >= 1 && trackNr <= int(song->trackCol.size());
+    if (oneTrack)
+        for (int i = 0; i < int(song->trackCol.size()); ++i) song->trackCol[i]->deAktiviert = i + 1 != trackNr;
+    if (FileForm* form = fileFormAt(nr)) form->startProgress(QStringLiteral("SaveFile"));
+    TrackPtr master;
+    if (oneTrack) {
+        // The played file carries a time signature and the song's first tempo.
+        master = newMasterTrack(firstSongTempo(*song));
+        song->trackCol.insert(song->trackCol.begin(), master);
+    }
+    const QString path = writePlayFile(*song);
+    if (master) {
+        auto it = std::find(song->trackCol.begin(), song->trackCol.end(), master);
+        if (it != song->trackCol.end()) song->trackCol.erase(it);
+    }
+    if (oneTrack)
+        for (auto& t : song->trackCol) t->deAktiviert = false;
+    if (path.isEmpty()) return false;
+    playForm().fileNr = nr;
+    playMidiFile(path);
+    return true;
+}
+
+void stopPlayback() {
+    PlayForm& p = playForm();
+    p.endless = false;
+    p.command(QStringLiteral("stop"));
+    p.EndPlay();
+}

@@ -1,21 +1,58 @@
 #pragma once
 // Playback of Standard MIDI Files from disk through the sequencer device.
+// One device serves the whole program; starting any playback closes what was playing.
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+
+class File;
+class SequencerDevice;
 
 class PlayForm : public QObject {
     Q_OBJECT
 public:
+    PlayForm();
+    ~PlayForm() override;
+
     bool endless = false;
     int fileNr = 0;          // song whose window started playback, 0 = none
     QString ToDelFileName;   // play file deleted when playback ends
+    bool errCode = false;    // true while a device error is being reported
+    QTimer Timer1;           // the 10 ms playback watch
 
     // Device commands: "open", "play", "stop", "close" in any case.
     void command(const QString& cmd);
     void EndPlay();
+    // One watch tick (Timer1).
+    void Timer1_Timer();
+
+    // The device in use: FluidSynth unless a test installed another (nullptr = FluidSynth again).
+    SequencerDevice& device();
+    void setDevice(SequencerDevice* dev);
+    // Closes the device and lets go of synth and audio output (program end).
+    void shutdown();
+
+signals:
+    // Playback of song fileNr ended (its window enables "Abspielen" and disables "Stop").
+    void playbackEnded(int fileNr);
+
+private:
+    SequencerDevice* device_ = nullptr;
 };
 
 PlayForm& playForm();
 // Plays the file at path; returns at once.
 void playMidiFile(const QString& path);
+
+// Writes song as a play file: its output name with suffix appended, beside the song, or in the
+// temporary directory when that folder cannot be written. filePathOut and fileNameOut are
+// unchanged afterwards. Returns the path written, or "" after a German message.
+QString writePlayFile(File& song, const QString& suffix = QStringLiteral(".kgp"));
+
+// The song window's "Abspielen" / "Alle Tracks" (trackNr 0) and "Diesen Track" (trackNr = the
+// shown track): writes the play file and starts it; PlayForm.endless is the caller's. Every
+// track is active again afterwards. Returns whether playback was started.
+bool playSong(int fileNr, int trackNr = 0);
+// The song window's "Stop": ends the loop and playback.
+void stopPlayback();

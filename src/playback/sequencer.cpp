@@ -1,0 +1,484 @@
+#include "playback/sequencer.h"
+
+#include <dlfcn.h>
+#include <fluidsynth.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void SequencerDevice::command(const QString& cmd) {
+    last_ = cmd;
+    const QString c = cmd.trimmed().toLower();
+    if (c == QLatin1String("open")) {
+        if (open_) doClose();
+        open_ = false;
+        clearError();
+        open_ = doOpen();
+    } else if (c == QLatin1String("play")) {
+        if (!open_) {
+            // Keep the reason "open" failed; that is what the user must see.
+            if (errNo_ == NoError) fail(ErrNotOpen, QStringLiteral("Es ist keine Datei zum Abspielen geöffnet."));
+            return;
+        }
+        doPlay();
+    } else if (c == QLatin1String("stop")) {
+        if (open_) doStop();
+    } else if (c == QLatin1String("close")) {
+        if (open_) doClose();
+        open_ = false;
+        clearError();
+    } else {
+        fail(ErrCommand, QStringLiteral("Unbekannter Befehl für das Abspielgerät: %1").arg(cmd));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Log routing
+
+namespace {
+std::mutex g_logMutex;
+bool g_quiet = false;
+QString g_lastError;
+
+void fluidLog(int level, const char* message, void*) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    if (level > FLUID_ERR) return;  // warnings, info and debug stay out of the terminal
+    g_lastError = QString::fromLocal8Bit(message);
+    if (!g_quiet) std::fprintf(stderr, "fluidsynth: %s\n", message);
+}
+
+// libasound prints its own complaints (no card, unknown PCM) straight to stderr; those are
+// expected while probing outputs and are reported in German instead.
+void alsaSilent(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) lib = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(alsaSilent);
+}
+}  // namespace
+
+void installFluidLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+            fluid_set_log_function(level, fluidLog, nullptr);
+        silenceAlsa();
+    });
+}
+
+void setFluidLogQuiet(bool quiet) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_quiet = quiet;
+    if (quiet) g_lastError.clear();
+}
+
+QString lastFluidError() {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    return g_lastError;
+}
+
+// ---------------------------------------------------------------------------------------------
+// SoundFont
+
+namespace {
+QString g_userSoundFont;
+}
+
+void setUserSoundFont(const QString& path) { g_userSoundFont = path; }
+
+QString resolveSoundFont(QString* problem) {
+    QString chosen = qEnvironmentVariable("KLANGORA_SOUNDFONT");
+    QString origin = QStringLiteral("KLANGORA_SOUNDFONT");
+    if (chosen.isEmpty()) {
+        chosen = g_userSoundFont;
+        origin = QStringLiteral("den Einstellungen");
+    }
+    if (!chosen.isEmpty()) {
+        if (QFileInfo(chosen).isFile()) return chosen;
+        if (problem)
+            *problem = QStringLiteral(
+                           "Die SoundFont-Datei „%1“ aus %2 wurde nicht gefunden. Bitte geben Sie eine "
+                           "vorhandene SoundFont-Datei (.sf2) an.")
+                           .arg(chosen, origin);
+        return {};
+    }
+    for (const char* p : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                          "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
+        if (QFileInfo(QString::fromLatin1(p)).isFile()) return QString::fromLatin1(p);
+    }
+    if (problem)
+        *problem = QStringLiteral(
+            "Es wurde keine SoundFont-Datei gefunden. Bitte installieren Sie das Paket "
+            "„fluid-soundfont-gm“ (sudo apt-get install fluid-soundfont-gm) oder setzen Sie die "
+            "Umgebungsvariable KLANGORA_SOUNDFONT auf eine SoundFont-Datei (.sf2).");
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// SMF length
+
+namespace {
+struct Reader {
+    const unsigned char* b;
+    qsizetype n;
+    qsizetype p = 0;
+    bool ok = true;
+    int byte() {
+        if (p >= n) {
+            ok = false;
+            return 0;
+        }
+        return b[p++];
+    }
+    quint32 vlq() {
+        quint32 v = 0;
+        for (int i = 0; i < 4; ++i) {
+            int c = byte();
+            v = (v << 7) | (c & 0x7F);
+            if (!(c & 0x80)) return v;
+        }
+        return v;
+    }
+};
+quint32 be32(const unsigned char* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
+}  // namespace
+
+qint64 smfLengthTicks(const QByteArray& bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n < 14 || !bytes.startsWith("MThd")) return -1;
+    qsizetype pos = 8 + qsizetype(be32(b + 4));
+    qint64 maxTick = 0;
+    while (pos + 8 <= n) {
+        const bool isTrack = std::equal(b + pos, b + pos + 4, "MTrk");
+        const qsizetype len = be32(b + pos + 4);
+        pos += 8;
+        const qsizetype end = std::min(n, pos + len);
+        if (isTrack) {
+            Reader r{b, end, pos};
+            qint64 tick = 0;
+            int running = 0;
+            while (r.p < end && r.ok) {
+                tick += r.vlq();
+                int status = b[r.p] >= 0x80 ? r.byte() : running;
+                if (status == 0) break;  // data without any status: damaged, stop here
+                if (status < 0xF0) running = status;
+                if (status == 0xFF) {
+                    int type = r.byte();
+                    r.p += r.vlq();
+                    if (type == 0x2F) {
+                        if (r.ok) maxTick = std::max(maxTick, tick);
+                        break;
+                    }
+                } else if (status == 0xF0 || status == 0xF7) {
+                    r.p += r.vlq();
+                } else {
+                    const int hi = status & 0xF0;
+                    r.p += (hi == 0xC0 || hi == 0xD0) ? 1 : 2;
+                }
+                if (r.ok && r.p <= end) maxTick = std::max(maxTick, tick);
+            }
+        }
+        pos += len;
+    }
+    return maxTick;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FluidSynth device
+
+namespace {
+fluid_settings_t* newSettings() {
+    installFluidLog();
+    fluid_settings_t* s = new_fluid_settings();
+    // Load only the samples of the presets in use: starts in a fraction of a second.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(s, "synth.lock-memory", 0);
+    return s;
+}
+
+void collectOption(void* data, const char*, const char* option) {
+    static_cast<QStringList*>(data)->append(QString::fromLatin1(option));
+}
+
+// Loads the chosen SoundFont into synth; German reason on failure.
+bool loadSoundFont(fluid_synth_t* synth, const QString& given, QString* error, int* errNo) {
+    QString problem;
+    const QString sf = given.isEmpty() ? resolveSoundFont(&problem) : given;
+    if (sf.isEmpty()) {
+        *error = problem;
+        *errNo = SequencerDevice::ErrNoSoundFont;
+        return false;
+    }
+    setFluidLogQuiet(true);
+    const int id = fluid_synth_sfload(synth, QFile::encodeName(sf).constData(), 1);
+    setFluidLogQuiet(false);
+    if (id == FLUID_FAILED) {
+        *error = QStringLiteral(
+                     "Die SoundFont-Datei „%1“ kann nicht geladen werden. Bitte installieren Sie das "
+                     "Paket „fluid-soundfont-gm“ neu oder setzen Sie KLANGORA_SOUNDFONT auf eine andere "
+                     "SoundFont-Datei (.sf2).")
+                     .arg(sf);
+        *errNo = SequencerDevice::ErrSoundFont;
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+struct FluidSynthDevice::Impl {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    fluid_player_t* player = nullptr;
+    QString soundFont;  // loaded into synth
+    qint64 len = 0;
+    QTimer release;     // lets the last notes ring out before the output is let go
+
+    void dropDriver() {
+        if (driver) delete_fluid_audio_driver(driver);
+        driver = nullptr;
+    }
+    void dropPlayer() {
+        if (!player) return;
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+        player = nullptr;
+    }
+    void dropAll() {
+        release.stop();
+        dropPlayer();
+        dropDriver();
+        if (synth) delete_fluid_synth(synth);
+        if (settings) delete_fluid_settings(settings);
+        synth = nullptr;
+        settings = nullptr;
+        soundFont.clear();
+    }
+};
+
+FluidSynthDevice::FluidSynthDevice() : d(std::make_unique<Impl>()) {
+    d->release.setSingleShot(true);
+    d->release.setInterval(1500);
+    QObject::connect(&d->release, &QTimer::timeout, [this] {
+        if (!d->player) d->dropDriver();
+    });
+}
+
+FluidSynthDevice::~FluidSynthDevice() { d->dropAll(); }
+
+void FluidSynthDevice::shutdown() {
+    command(QStringLiteral("close"));
+    d->dropAll();
+}
+
+bool FluidSynthDevice::doOpen() {
+    d->release.stop();
+    d->dropPlayer();
+    QFile f(fileName);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    d->len = smfLengthTicks(bytes);
+    if (d->len < 0) {
+        d->len = 0;
+        fail(ErrFile, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
+                          .arg(fileName));
+        return false;
+    }
+
+    // The SoundFont may have been changed in the settings since the last time.
+    QString problem;
+    const QString sf = resolveSoundFont(&problem);
+    if (sf.isEmpty()) {
+        fail(ErrNoSoundFont, problem);
+        return false;
+    }
+    if (d->synth && d->soundFont != sf) d->dropAll();
+    if (!d->synth) {
+        d->settings = newSettings();
+        d->synth = new_fluid_synth(d->settings);
+        if (!d->synth) {
+            d->dropAll();
+            fail(ErrSynth, QStringLiteral("Der Synthesizer FluidSynth kann nicht gestartet werden. Bitte "
+                                          "installieren Sie das Paket „libfluidsynth3“ neu."));
+            return false;
+        }
+        QString error;
+        int no = 0;
+        if (!loadSoundFont(d->synth, sf, &error, &no)) {
+            d->dropAll();
+            fail(no, error);
+            return false;
+        }
+        d->soundFont = sf;
+    }
+    fluid_synth_system_reset(d->synth);
+
+    if (!d->driver) {
+        QStringList available;
+        fluid_settings_foreach_option(d->settings, "audio.driver", &available, collectOption);
+        // Sound servers first; JACK is left out because it may start a server of its own.
+        setFluidLogQuiet(true);
+        for (const char* name : {"pipewire", "pulseaudio", "alsa", "oss"}) {
+            if (!available.contains(QLatin1String(name))) continue;
+            fluid_settings_setstr(d->settings, "audio.driver", name);
+            d->driver = new_fluid_audio_driver(d->settings, d->synth);
+            if (d->driver) break;
+        }
+        setFluidLogQuiet(false);
+        if (!d->driver) {
+            QString detail = lastFluidError();
+            fail(ErrNoAudio,
+                 QStringLiteral("Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire "
+                                "oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an "
+                                "und starten Sie den Sound-Server (Paket „pipewire-pulse“ oder "
+                                "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen.") +
+                     (detail.isEmpty() ? QString() : QStringLiteral("\n(FluidSynth: %1)").arg(detail)));
+            return false;
+        }
+    }
+
+    d->player = new_fluid_player(d->synth);
+    if (!d->player || fluid_player_add_mem(d->player, bytes.constData(), size_t(bytes.size())) != FLUID_OK) {
+        d->dropPlayer();
+        fail(ErrFile, QStringLiteral("Die Datei „%1“ kann nicht abgespielt werden.").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+bool FluidSynthDevice::doPlay() {
+    if (!d->player || fluid_player_play(d->player) != FLUID_OK) {
+        fail(ErrSynth, QStringLiteral("Die Wiedergabe kann nicht gestartet werden."));
+        return false;
+    }
+    return true;
+}
+
+void FluidSynthDevice::doStop() {
+    if (d->player) fluid_player_stop(d->player);
+    if (d->synth) fluid_synth_all_sounds_off(d->synth, -1);
+}
+
+void FluidSynthDevice::doClose() {
+    d->dropPlayer();
+    if (d->synth) fluid_synth_all_notes_off(d->synth, -1);
+    d->len = 0;
+    if (d->driver) d->release.start();
+}
+
+qint64 FluidSynthDevice::position() const {
+    if (!d->player) return 0;
+    if (fluid_player_get_status(d->player) == FLUID_PLAYER_DONE) return d->len;
+    const qint64 tick = fluid_player_get_current_tick(d->player);
+    // Equality with the length means "done"; leave that to the player's own end.
+    return std::clamp<qint64>(tick, 0, std::max<qint64>(0, d->len - 1));
+}
+
+qint64 FluidSynthDevice::length() const { return d->player ? d->len : 0; }
+
+// ---------------------------------------------------------------------------------------------
+// Offline rendering
+
+namespace {
+struct OfflineSynth {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+    QString error;
+    ~OfflineSynth() {
+        if (player) delete_fluid_player(player);
+        if (synth) delete_fluid_synth(synth);
+        if (settings) delete_fluid_settings(settings);
+    }
+    bool start(const QString& midiPath, const QString& soundFont) {
+        if (!settings) settings = newSettings();
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
+        synth = new_fluid_synth(settings);
+        if (!synth) {
+            error = QStringLiteral("Der Synthesizer FluidSynth kann nicht gestartet werden.");
+            return false;
+        }
+        int no = 0;
+        if (!loadSoundFont(synth, soundFont, &error, &no)) return false;
+        QFile f(midiPath);
+        QByteArray bytes;
+        if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+        if (smfLengthTicks(bytes) < 0) {
+            error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
+                        .arg(midiPath);
+            return false;
+        }
+        player = new_fluid_player(synth);
+        if (!player || fluid_player_add_mem(player, bytes.constData(), size_t(bytes.size())) != FLUID_OK ||
+            fluid_player_play(player) != FLUID_OK) {
+            error = QStringLiteral("Die Datei „%1“ kann nicht abgespielt werden.").arg(midiPath);
+            return false;
+        }
+        return true;
+    }
+    bool playing() const { return fluid_player_get_status(player) == FLUID_PLAYER_PLAYING; }
+    double sampleRate() const {
+        double rate = 44100;
+        fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+        return rate;
+    }
+};
+}  // namespace
+
+RenderResult renderMidiToWav(const QString& midiPath, const QString& wavPath, const QString& soundFont) {
+    RenderResult res;
+    OfflineSynth o;
+    o.settings = newSettings();
+    const QByteArray out = QFile::encodeName(wavPath);
+    fluid_settings_setstr(o.settings, "audio.file.name", out.constData());
+    fluid_settings_setstr(o.settings, "audio.file.type", "wav");
+    fluid_settings_setstr(o.settings, "audio.file.format", "s16");
+    if (!o.start(midiPath, soundFont)) {
+        res.error = o.error;
+        return res;
+    }
+    fluid_file_renderer_t* renderer = new_fluid_file_renderer(o.synth);
+    if (!renderer) {
+        res.error = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(wavPath);
+        return res;
+    }
+    int period = 64;
+    fluid_settings_getint(o.settings, "audio.period-size", &period);
+    qint64 blocks = 0;
+    while (o.playing()) {
+        if (fluid_file_renderer_process_block(renderer) != FLUID_OK) break;
+        ++blocks;
+    }
+    delete_fluid_file_renderer(renderer);  // closes the WAV file
+    res.seconds = double(blocks) * period / o.sampleRate();
+    res.ok = true;
+    return res;
+}
+
+double renderUntilFirstSound(const QString& midiPath, const QString& soundFont) {
+    OfflineSynth o;
+    if (!o.start(midiPath, soundFont)) return -1;
+    constexpr int kBlock = 64;
+    std::vector<float> left(kBlock), right(kBlock);
+    const double rate = o.sampleRate();
+    for (qint64 blocks = 0; o.playing(); ++blocks) {
+        if (fluid_synth_write_float(o.synth, kBlock, left.data(), 0, 1, right.data(), 0, 1) != FLUID_OK) break;
+        for (int i = 0; i < kBlock; ++i)
+            if (std::fabs(left[i]) > 1e-4f || std::fabs(right[i]) > 1e-4f) return double(blocks) * kBlock / rate;
+    }
+    return -1;
+}
