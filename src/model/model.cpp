@@ -1,43 +1,143 @@
-// Placeholder model implementation; the reader and writer replace it.
+// Song model basics: the vocabulary tables, copies, hooks and the small song queries.
 #include "model/model.h"
 
+#include <algorithm>
+#include <array>
+
+#include "core/helpers.h"
+
 int EventO::values() const { return dataByteCount(description); }
+
 uint8_t Track::Kanal() const {
     if (eventsCol.empty() || eventsCol.back()->Kanal == 0) return 1;
     return eventsCol.back()->Kanal;
 }
+
 EventPtr copyEvent(const EventO& e) { return std::make_shared<EventO>(e); }
+
 TrackPtr copyTrack(const Track& t) {
     auto n = std::make_shared<Track>();
     n->header = t.header;
     n->Startzeit = t.Startzeit;
     n->deAktiviert = t.deAktiviert;
+    n->eventsCol.reserve(t.eventsCol.size());
     for (auto& e : t.eventsCol) n->eventsCol.push_back(copyEvent(*e));
     return n;
 }
+
 ModelHooks& modelHooks() {
     static ModelHooks h;
     return h;
 }
+
 void pumpMessages() {
     if (modelHooks().pump) modelHooks().pump();
 }
+
 bool File::setFileName(const std::string& name) {
     fileName_ = name;
-    return false;
+    std::string bytes = readWholeFile(filePath + name);
+    if (bytes.empty()) {
+        trackCol.clear();
+        lastError = "Die Datei \"" + filePath + name + "\" ist leer oder konnte nicht gelesen werden.";
+        return false;
+    }
+    return loadFromBytes(bytes);
 }
-bool File::loadFromBytes(const std::string&) { return false; }
-bool File::SaveFile(bool, bool) { return false; }
-std::string File::buildFileBytes(bool, bool) { return {}; }
-void File::ReCountDelay(int) {}
-int32_t File::GlobalStarttimeMax() const { return 0; }
-int File::ActiveCount() const { return 0; }
-uint8_t File::freeKanal() const { return 1; }
-static const std::string kEmpty;
-const std::string& descriptionForNibble(const std::string&) { return kEmpty; }
-const std::string& statusNibbleFor(const std::string&) { return kEmpty; }
-int dataByteCount(const std::string&) { return -1; }
-const std::string& metaTextKind(int) { return kEmpty; }
-int metaTextNumber(const std::string&) { return 0; }
-const std::array<KeyRow, 30> keyTable{};
-int keyTableRow(uint8_t, uint8_t) { return 0; }
+
+int32_t File::GlobalStarttimeMax() const {
+    int32_t m = 0;
+    for (const auto& t : trackCol)
+        for (const auto& e : t->eventsCol) m = std::max(m, e->Starttime);
+    return m;
+}
+
+int File::ActiveCount() const {
+    return static_cast<int>(std::count_if(trackCol.begin(), trackCol.end(),
+                                          [](const TrackPtr& t) { return !t->deAktiviert; }));
+}
+
+uint8_t File::freeKanal() const {
+    std::array<bool, 256> used{};
+    for (const auto& t : trackCol)
+        for (const auto& e : t->eventsCol) used[e->Kanal] = true;
+    for (int k = 1; k <= 16; ++k)
+        if (k != 10 && !used[k]) return static_cast<uint8_t>(k);
+    return 1;
+}
+
+// ---- vocabulary tables ----
+
+namespace {
+struct NibbleRow { const char* bits; const char* description; };
+constexpr NibbleRow kNibbles[] = {
+    {"1001", "NoteOn"},        {"1000", "NoteOff"},         {"1010", "Aftertouch"},
+    {"1011", "ControlChange"}, {"1100", "ProgramChange"},   {"1101", "ChannelPressure"},
+    {"1110", "PitchWheel"},    {"11110111", "SysEx"},
+};
+struct CountRow { const char* description; int count; };
+constexpr CountRow kCounts[] = {
+    {"NoteOn", 2},  {"NoteOff", 2},    {"Aftertouch", 2}, {"ControlChange", 2},
+    {"ProgramChange", 1}, {"ChannelPressure", 1}, {"PitchWheel", 2}, {"Takt;", 2},
+    {"Instrument", 1}, {"Tonart;", 1}, {"SysEx;", 0},
+};
+const std::array<std::string, 8> kMetaKinds = {"", "Text", "Copyright", "Header", "Instrumentenbeschreibung",
+                                               "Lyric", "Marker", "Cue Pt"};
+const std::string kEmpty;
+}  // namespace
+
+const std::string& descriptionForNibble(const std::string& nibbleBits) {
+    static const auto table = [] {
+        std::array<std::pair<std::string, std::string>, std::size(kNibbles)> t;
+        for (size_t i = 0; i < std::size(kNibbles); ++i) t[i] = {kNibbles[i].bits, kNibbles[i].description};
+        return t;
+    }();
+    for (const auto& [bits, d] : table)
+        if (bits == nibbleBits) return d;
+    return kEmpty;
+}
+
+const std::string& statusNibbleFor(const std::string& description) {
+    static const auto table = [] {
+        std::array<std::pair<std::string, std::string>, std::size(kNibbles)> t;
+        for (size_t i = 0; i < std::size(kNibbles); ++i) t[i] = {kNibbles[i].description, kNibbles[i].bits};
+        return t;
+    }();
+    for (const auto& [d, bits] : table)
+        if (d == description) return bits;
+    return kEmpty;
+}
+
+int dataByteCount(const std::string& description) {
+    for (const auto& r : kCounts)
+        if (description == r.description) return r.count;
+    return -1;
+}
+
+const std::string& metaTextKind(int type) {
+    if (type >= 1 && type <= 7) return kMetaKinds[static_cast<size_t>(type)];
+    return kEmpty;
+}
+
+int metaTextNumber(const std::string& kind) {
+    for (int i = 1; i <= 7; ++i)
+        if (kMetaKinds[static_cast<size_t>(i)] == kind) return i;
+    return 0;
+}
+
+const std::array<KeyRow, 30> keyTable{{
+    {"Cb Major", 249, 0}, {"Ab Minor", 249, 1}, {"Gb Major", 250, 0}, {"Eb Minor", 250, 1},
+    {"C Major", 0, 0},    {"A Minor", 0, 1},    {"G Major", 1, 0},    {"E Minor", 1, 1},
+    {"D Major", 2, 0},    {"B Minor", 2, 1},    {"A Major", 3, 0},    {"F# Minor", 3, 1},
+    {"E Major", 4, 0},    {"C# Minor", 4, 1},   {"B Major", 5, 0},    {"G# Minor", 5, 1},
+    {"F# Major", 6, 0},   {"C# Major", 7, 0},   {"A# Minor", 7, 1},   {"F Major", 255, 0},
+    {"D Minor", 255, 1},  {"Bb Major", 254, 0}, {"G Minor", 254, 1},  {"Eb Major", 253, 0},
+    {"C Minor", 253, 1},  {"D# Minor", 6, 1},   {"Ab Major", 252, 0}, {"F Minor", 252, 1},
+    {"Db Major", 251, 0}, {"Bb Minor", 251, 1},
+}};
+
+int keyTableRow(uint8_t sf, uint8_t mi) {
+    for (size_t i = 0; i < keyTable.size(); ++i)
+        if (keyTable[i].sf == sf && keyTable[i].mi == mi) return static_cast<int>(i + 1);
+    return 0;
+}

@@ -1,0 +1,132 @@
+#include "model/timing.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+std::vector<EventPtr> tempoList;
+
+namespace {
+// Leading decimal number: blanks skipped, optional sign, digits with "." as decimal point.
+double leadingNumber(std::string_view s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return 0;
+    s.remove_prefix(b);
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    double v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+    return r.ec == std::errc() && std::isfinite(v) ? v : 0;
+}
+
+std::string_view tempoText(const std::string& d) {
+    size_t from = d.find(';');
+    if (from == std::string::npos) return {};
+    std::string_view s(d);
+    s.remove_prefix(from + 1);
+    size_t to = s.find(';');
+    if (to != std::string_view::npos) s = s.substr(0, to);
+    return s;
+}
+
+double bpmOf(const EventO& e) {
+    const double v = tempoValue(e.description);
+    return v > 0 ? v : 120.0;
+}
+}  // namespace
+
+double tempoValue(const std::string& description) {
+    std::string s(tempoText(description));
+    std::replace(s.begin(), s.end(), ',', '.');
+    return leadingNumber(s);
+}
+
+void buildTempoList(const File& song) {
+    struct Key { int32_t time; size_t index; size_t track; EventPtr e; };
+    std::vector<Key> keys;
+    for (size_t t = 0; t < song.trackCol.size(); ++t) {
+        const auto& ev = song.trackCol[t]->eventsCol;
+        for (size_t i = 0; i < ev.size(); ++i)
+            if (ev[i]->description.compare(0, 5, "Tempo") == 0) keys.push_back({ev[i]->Starttime, i, t, ev[i]});
+        if ((t + 1) % 1000 == 0) pumpMessages();
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.time != b.time) return a.time < b.time;
+        if (a.index != b.index) return a.index < b.index;
+        return a.track < b.track;
+    });
+    tempoList.clear();
+    tempoList.reserve(keys.size());
+    for (auto& k : keys) tempoList.push_back(std::move(k.e));
+}
+
+double tickSeconds(double ticks, double bpm, int32_t auflösung) {
+    if (auflösung == 0 || bpm == 0) return 0;
+    return 60000.0 / bpm * ticks / auflösung / 1000.0;
+}
+
+float durationAtTempo(int32_t position, int32_t auflösung, int32_t ticks) {
+    double bpm = 120;
+    if (!tempoList.empty() && tempoList.front()->Starttime <= position) {
+        // Last tempo event not after position.
+        auto it = std::upper_bound(tempoList.begin(), tempoList.end(), position,
+                                   [](int32_t p, const EventPtr& e) { return p < e->Starttime; });
+        bpm = bpmOf(**std::prev(it));
+    }
+    return static_cast<float>(tickSeconds(ticks, bpm, auflösung));
+}
+
+double ticksToSeconds(int32_t position, int32_t auflösung, int32_t ticks) {
+    if (tempoList.empty()) return tickSeconds(position, 120, auflösung);
+    if (position == 0) return 0;
+    if (ticks != 0) return durationAtTempo(position, auflösung, ticks);
+    double sum = 0;
+    for (size_t k = 0; k < tempoList.size(); ++k) {
+        const EventO& e = *tempoList[k];
+        if (k + 1 < tempoList.size() && tempoList[k + 1]->Starttime <= position) {
+            sum += tickSeconds(double(tempoList[k + 1]->Starttime) - e.Starttime, bpmOf(e), auflösung);
+        } else {
+            sum += tickSeconds(double(position) - e.Starttime, bpmOf(e), auflösung);
+            break;
+        }
+    }
+    return sum;
+}
+
+std::string secondsToText(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+    // Round to whole milliseconds first, so 59.9996 s reads 1:00.000 and not 0:59.1000.
+    const long long ms = std::llround(seconds * 1000.0);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%lld:%02lld.%03lld", ms / 60000, (ms / 1000) % 60, ms % 1000);
+    return buf;
+}
+
+float songTempo(const File& song) {
+    for (const auto& t : song.trackCol)
+        for (const auto& e : t->eventsCol)
+            if (e->description.compare(0, 6, "Tempo;") == 0) return static_cast<float>(leadingNumber(tempoText(e->description)));
+    return 120;
+}
+
+int32_t trackFirstStarttime(const Track& t) {
+    if (t.eventsCol.empty()) return 0;
+    int32_t m = 999999999;
+    for (const auto& e : t.eventsCol) m = std::min(m, e->Starttime);
+    return m;
+}
+
+int32_t trackLastStarttime(const Track& t) {
+    int32_t m = 0;
+    for (const auto& e : t.eventsCol) m = std::max(m, e->Starttime);
+    return m;
+}
+
+int32_t trackEndTime(const Track& t) {
+    int64_t m = 0;
+    for (const auto& e : t.eventsCol) {
+        m = std::max<int64_t>(m, e->Starttime);
+        if (e->description == "NoteOn") m = std::max<int64_t>(m, int64_t(e->Starttime) + e->Length);
+    }
+    return static_cast<int32_t>(std::min<int64_t>(m, INT32_MAX));
+}
