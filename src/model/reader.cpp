@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/helpers.h"
+#include "model/arena.h"
 #include "model/model.h"
 #include "model/songio.h"
 
@@ -100,6 +101,7 @@ struct TrackReader {
     size_t pos, end;
     size_t fileSize;
     int trackNo;  // 1-based, for the job text
+    ArenaAllocator<EventO> alloc;
 
     int64_t tick = 0;
     uint8_t running = 0;
@@ -111,7 +113,7 @@ struct TrackReader {
     std::vector<int32_t> open = std::vector<int32_t>(16 * 128, -1);
 
     EventO& store(std::string_view description, uint8_t kanal) {
-        auto e = std::make_shared<EventO>();
+        auto e = std::allocate_shared<EventO>(alloc);
         e->description.assign(description.data(), description.size());
         e->Kanal = kanal;
         e->Starttime = static_cast<int32_t>(tick - startzeit);
@@ -138,7 +140,7 @@ struct TrackReader {
     }
 
     void run() {
-        track.eventsCol.reserve(track.eventsCol.size() + (end - pos) / 4);
+        track.eventsCol.reserve(track.eventsCol.size() + (end - pos) / 6);
         while (pos < end) {
             uint32_t delta;
             if (!readVlq(d, pos, end, delta)) break;
@@ -363,6 +365,7 @@ bool File::loadFromBytes(const std::string& bytesIn) {
     auflösung = d[12] * 256 + d[13];
 
     std::vector<TrackPtr> tracks;
+    auto arena = std::make_shared<EventArena>();
     size_t pos = 8 + std::clamp<size_t>(hdrLen, 6, size - 8);
     auto isMtrk = [&](size_t p) { return p + 4 <= size && std::memcmp(d + p, "MTrk", 4) == 0; };
     auto findMtrk = [&](size_t from) -> size_t {
@@ -384,7 +387,7 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         const size_t bodyEnd = body + std::min<size_t>(len, size - body);
         if (isMtrk(pos)) {
             auto t = std::make_shared<Track>();
-            TrackReader r{*this, *t, d, body, bodyEnd, size, static_cast<int>(tracks.size() + 1)};
+            TrackReader r{*this, *t, d, body, bodyEnd, size, static_cast<int>(tracks.size() + 1), ArenaAllocator<EventO>(arena)};
             r.run();
             tracks.push_back(std::move(t));
             progressValue = static_cast<uint8_t>(
