@@ -1,10 +1,61 @@
-// Klangora start-up; the application shell replaces this with the main window.
+// Klangora start-up.
 #include <QApplication>
-#include <QLabel>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+#include "app/appstate.h"
+#include "app/mainform.h"
+#include "app/qtdialogs.h"
+#include "core/dialogs.h"
+#include "filewindow/inputdialog.h"
+#include "model/model.h"
+
+namespace {
+void installModelHooks() {
+    ModelHooks& h = modelHooks();
+    h.askYesNo = [](const std::string& text) {
+        return dialogs().message(text, "Klangora", MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+    };
+    h.warn = [](const std::string& text) { dialogs().message(text, "Klangora", MsgIcon::Warning); };
+    h.askPassword = [](const std::string& prompt, const std::string& title) {
+        InputBoxArgs a;
+        a.Prompt = QString::fromStdString(prompt);
+        a.Title = QString::fromStdString(title);
+        a.PasswordChar = QStringLiteral("*");
+        return ShowInputBox(a).toStdString();
+    };
+    h.pump = [] { QCoreApplication::processEvents(); };
+}
+}  // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer clock;
+    clock.start();
     QApplication app(argc, argv);
-    QLabel l("Klangora");
-    l.show();
+    QApplication::setApplicationName(QStringLiteral("Klangora"));
+
+    QStringList args = QApplication::arguments().mid(1);
+    const bool measure = args.removeAll(QStringLiteral("--measure-startup")) > 0;
+
+    QtDialogs qtDialogs;
+    setDialogs(&qtDialogs);
+    installModelHooks();
+
+    MainForm main;
+    if (!main.startUp()) return 1;
+    if (measure) {
+        // Time to a visible main window holding an empty song; nothing is written.
+        main.quietExit = true;
+        main.showMaximized();
+        newSong();
+        while (!(main.windowHandle() && main.windowHandle()->isExposed()) && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents();
+        std::printf("Start bis sichtbares Hauptfenster mit leerem Song: %lld ms\n", (long long)clock.elapsed());
+        return 0;
+    }
+    main.showAndOpen(args);
     return app.exec();
 }

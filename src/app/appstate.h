@@ -4,6 +4,7 @@
 // numbered 1-based (fileNr); the vectors are 0-based, entry n-1 is song n.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,3 +64,33 @@ void enableSongMenus();
 void disableSongMenus();
 // Refreshes the opened-files tree when it exists.
 void RefreshTreeView();
+
+// ---- additions of the application shell ----
+
+// Window caption of a song's file window: its output name, "*" appended while changed.
+void updateSongCaption(int fileNr);
+// The last help text shown or asked for.
+extern QString lastHelpText;
+
+// Track clipboard commands ("Track kopieren", "Track ausschneiden", "Track einfügen").
+// They act on the song and track picked in the opened-files tree; without a tree, on the
+// current file window's song and its selected track.
+int trackCmdFileNr();   // 0 = none
+int trackCmdTrackNr();  // 0 = none
+void trackCopy();
+void trackCut();
+void trackPaste();
+
+// Hooks for windows of other parts of the program:
+// the opened-files tree refreshes itself and reports the node picked last (false = no tree or no node).
+extern std::function<void()> treeViewRefresher;
+extern std::function<bool(int& fileNr, int& trackNr)> treeSelection;
+// The welcome window, shown modally at start-up when showWelcome is set.
+extern std::function<void()> welcomeWindowHook;
+// Windows opened from the menus by name ("FilterForm", "PropertyForm", ...). Unregistered
+// names show a short note that the window is not available yet.
+void registerWindowOpener(const QString& windowName, std::function<void()> open);
+bool runWindowOpener(const QString& windowName);  // false when none is registered
+
+// Highest number of songs open at once (fileNr is 8 bits wide).
+constexpr int maxOpenSongs = 255;

@@ -1,5 +1,17 @@
 #include "core/settings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/progdir.h"
+
+namespace fs = std::filesystem;
+
 std::vector<std::string> instrumentNames;
 std::vector<std::string> drumNames;
 std::vector<std::string> controllerNames;
@@ -21,4 +33,252 @@ std::string noteName(int n) {
     if (n < 0 || n > 127) return {};
     std::string name = noteNames.size() >= 12 ? noteNames[n % 12] : fallback[n % 12];
     return name + std::to_string(n / 12);
+}
+
+// ---- files ----
+
+const char* const requiredDataFiles[7] = {"Hotkeys.ini", "Instrumente.txt", "ControlChange.txt", "Noten.txt",
+                                          "user.ini", "lastOpenedFiles.ini", "Schlagzeuginstrumente.txt"};
+
+namespace {
+const char* const kMissingHead[7] = {
+    "Die Datei 'HotKeys.ini' wurde im Verzeichnis ",
+    "Die Datei 'Instrumente.txt' wurde im Verzeichnis ",
+    "Die Datei 'ControlChange.txt' wurde im Verzeichnis ",
+    "Die Datei 'Noten.txt' wurde im Verzeichnis ",
+    "Die Datei 'user.ini' wurde im Verzeichnis ",
+    "Die Datei 'lastOpenedFiles.ini' wurde im Verzeichnis ",
+    "Die Datei 'Schlagzeuginstrumente.txt' wurde im Verzeichnis ",
+};
+const char* const kMissingTail =
+    " nicht gefunden. Ohne Sie ist das Programm nicht funktionsfähig. Sie können nach Ihr manuell suchen, "
+    "und sie in das o.g. Verzeichnis kopieren. Sollte sich diese Datei nicht auf Ihrem Rechner befinden, "
+    "dann installieren sie das Programm neu.";
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Leading decimal number of a field: blanks skipped, digits up to the first other character.
+long long leadingNumber(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
+    long long v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > 0xFFFFFFFFLL) v = 0xFFFFFFFFLL;
+    }
+    return neg ? -v : v;
+}
+
+std::vector<std::string> splitFields(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : line) {
+        if (c == ';') {
+            out.push_back(cur);
+            cur.clear();
+        } else if (c != '\r' && c != '\n') {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+void loadNames(const char* file, std::vector<std::string>& into, size_t max, size_t skip) {
+    std::string path = findFileNoCase(programDir(), file);
+    if (path.empty()) return;
+    auto lines = readTextLines(path);
+    if (lines.empty()) return;
+    into.clear();
+    for (size_t i = 0; i < lines.size() && i < max; ++i)
+        into.push_back(lines[i].size() > skip ? lines[i].substr(skip) : std::string());
+}
+}  // namespace
+
+std::string findFileNoCase(const std::string& dir, const std::string& name) {
+    std::error_code ec;
+    fs::path exact = fs::path(dir) / name;
+    if (fs::is_regular_file(exact, ec)) return exact.string();
+    std::string want = lower(name);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (lower(it->path().filename().string()) == want && it->is_regular_file(ec)) return it->path().string();
+    return {};
+}
+
+std::string missingDataFileMessage() {
+    std::string prog = programDir();
+    std::string set = settingsDir();
+    for (int i = 0; i < 7; ++i) {
+        bool found = !findFileNoCase(prog, requiredDataFiles[i]).empty() ||
+                     (set != prog && !findFileNoCase(set, requiredDataFiles[i]).empty());
+        if (!found) {
+            std::string shown = prog;
+            if (shown.size() > 1 && shown.back() == fs::path::preferred_separator) shown.pop_back();
+            return kMissingHead[i] + shown + kMissingTail;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> readTextLines(const std::string& path) {
+    std::string all = readAll(path);
+    std::vector<std::string> lines;
+    std::string cur;
+    for (char c : all) {
+        if (c == '\n') {
+            if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+            lines.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) {
+        if (cur.back() == '\r') cur.pop_back();
+        lines.push_back(cur);
+    }
+    return lines;
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& bytes) {
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(tmp.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void loadInstrumentNames() { loadNames("Instrumente.txt", instrumentNames, 128, 3); }
+void loadDrumNames() { loadNames("Schlagzeuginstrumente.txt", drumNames, 47, 0); }
+void loadControllerNames() { loadNames("ControlChange.txt", controllerNames, 128, 0); }
+void loadNoteNames() {
+    std::vector<std::string> names;
+    loadNames("Noten.txt", names, 12, 0);
+    if (names.size() == 12) noteNames = names;  // fewer lines: keep the built-in names
+}
+
+void readUserIni(const std::string& line) {
+    auto f = splitFields(line);
+    f.resize(std::max<size_t>(f.size(), 5));
+    helpMessagesOn = f[0] == "1";
+    showWelcome = f[1] == "1";
+    markedNoteColour = uint32_t(std::max(0LL, leadingNumber(f[2])));
+    unmarkedNoteColour = uint32_t(std::max(0LL, leadingNumber(f[3])));
+    growthSpeed = int(std::clamp(leadingNumber(f[4]), 0LL, 255LL));
+}
+
+std::string userIniText() {
+    return std::string(helpMessagesOn ? "1" : "0") + ";" + (showWelcome ? "1" : "0") + ";" +
+           std::to_string(markedNoteColour) + ";" + std::to_string(unmarkedNoteColour) + ";" +
+           std::to_string(growthSpeed);
+}
+
+void readHotkeys(const std::string& text) {
+    std::vector<std::string> fields;
+    for (auto& f : splitFields(text))
+        if (!f.empty()) fields.push_back(f);
+    // count / 2 rounded to the nearest whole number, halves to even
+    size_t pairs = size_t(std::nearbyint(fields.size() / 2.0));
+    hotKeys.clear();
+    for (size_t p = 0; p < pairs; ++p) {
+        HotKey h;
+        h.key = 2 * p < fields.size() ? int(leadingNumber(fields[2 * p])) : 0;
+        h.note = 2 * p + 1 < fields.size() ? int(leadingNumber(fields[2 * p + 1])) : 0;
+        hotKeys.push_back(h);
+    }
+}
+
+std::string hotkeysText() {
+    std::string s;
+    for (auto& h : hotKeys) {
+        if (!s.empty()) s += ";";
+        s += std::to_string(h.key) + ";" + std::to_string(h.note);
+    }
+    return s;
+}
+
+void readRecentFiles(const std::vector<std::string>& lines) {
+    recentFiles = {};
+    size_t n = 0;
+    std::error_code ec;
+    for (auto& l : lines) {
+        if (n == recentFiles.size()) break;
+        if (l.empty() || !fs::is_regular_file(l, ec)) continue;
+        recentFiles[n++] = l;
+    }
+}
+
+std::string recentFilesText() {
+    std::string s;
+    for (auto& r : recentFiles) s += r + "\r\n";
+    return s;
+}
+
+bool addRecentFile(const std::string& path) {
+    for (auto& r : recentFiles)
+        if (r == path) return false;
+    for (size_t i = recentFiles.size() - 1; i > 0; --i) recentFiles[i] = recentFiles[i - 1];
+    recentFiles[0] = path;
+    return true;
+}
+
+std::string fileTitleOf(const std::string& path) {
+    auto p = path.find_last_of(fs::path::preferred_separator);
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+void loadHotkeysFile() {
+    std::string p = findFileNoCase(settingsDir(), "hotkeys.ini");
+    if (p.empty()) p = findFileNoCase(programDir(), "hotkeys.ini");
+    if (!p.empty()) readHotkeys(readAll(p));
+}
+
+void loadRecentFilesFile() {
+    std::string p = settingsFile("lastOpenedFiles.ini");
+    readRecentFiles(readTextLines(p));
+}
+
+void loadUserIniFile() {
+    std::string p = settingsFile("user.ini");
+    if (!fs::exists(p)) return;
+    auto lines = readTextLines(p);
+    readUserIni(lines.empty() ? std::string() : lines[0]);
+}
+
+void saveSettingsFiles() {
+    std::string dir = settingsDir();
+    if (hotKeysChanged) {
+        std::string p = findFileNoCase(dir, "hotkeys.ini");
+        writeFileAtomic(p.empty() ? dir + "hotkeys.ini" : p, hotkeysText());
+    }
+    writeFileAtomic(dir + "user.ini", userIniText());
+    writeFileAtomic(dir + "lastOpenedFiles.ini", recentFilesText());
 }

@@ -31,3 +31,45 @@ extern std::optional<std::vector<EventPtr>> eventClipboard;
 
 // Name of note n (0..127): noteNames[n mod 12] + octave n div 12, e.g. "C5" for 60.
 std::string noteName(int n);
+
+// ---- Settings and name files ----
+
+// The seven files that must be present at start-up, in the order they are checked.
+extern const char* const requiredDataFiles[7];
+// The message for the first missing file, or "" when all are there (names compared
+// without regard to case; settings files also count when found in settingsDir()).
+std::string missingDataFileMessage();
+
+// Lines of a text file (CR LF or LF), empty when it cannot be read.
+std::vector<std::string> readTextLines(const std::string& path);
+// Full path of name in dir, matching its case-insensitively; "" when there is none.
+std::string findFileNoCase(const std::string& dir, const std::string& name);
+// Writes a file whole through a temporary file; false on any error.
+bool writeFileAtomic(const std::string& path, const std::string& bytes);
+
+// Name tables from the program directory.
+void loadInstrumentNames();
+void loadDrumNames();
+void loadControllerNames();
+void loadNoteNames();
+
+// user.ini: one line "help;welcome;marked;unmarked;growth".
+void readUserIni(const std::string& line);
+std::string userIniText();
+// hotkeys.ini: "key;note;key;note...".
+void readHotkeys(const std::string& text);
+std::string hotkeysText();
+// lastOpenedFiles.ini: one path per line; empty lines and missing files are skipped.
+void readRecentFiles(const std::vector<std::string>& lines);
+std::string recentFilesText();
+// Puts path first in recentFiles unless it is already listed. Returns whether the list changed.
+bool addRecentFile(const std::string& path);
+// The part after the last directory separator.
+std::string fileTitleOf(const std::string& path);
+
+// Reads hotkeys.ini, lastOpenedFiles.ini and user.ini (start-up).
+void loadHotkeysFile();
+void loadRecentFilesFile();
+void loadUserIniFile();
+// Writes hotkeys.ini (only when hotKeysChanged), user.ini and lastOpenedFiles.ini (program end).
+void saveSettingsFiles();

@@ -1,0 +1,511 @@
+#include "app/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/appstate.h"
+#include "core/dialogs.h"
+#include "core/helptexts.h"
+#include "core/settings.h"
+#include "filewindow/fileform.h"
+#include "noteeditor/notenobj.h"
+#include "playback/audition.h"
+#include "playback/playform.h"
+
+namespace {
+MainForm* g_main = nullptr;
+
+// The menu items that need an open song.
+const char* const kSongCommands[] = {
+    "mnuSpeichern", "mnuSpeichernUnter", "mnuKanaeleImportieren", "mnuKanaeleExportieren",
+    "mnuPresetErstellen", "mnuSchliessen", "mnuFilter", "mnuDateieigenschaften", "mnuAutoausrichten",
+    "mnuEffekte", "mnuBeat", "mnuEcho", "mnuLeadIn", "mnuTrackSplitten", "mnuTracksZusammenfassen",
+    "mnuTracksynchronisation", "mnuKlavier", "mnuPasswortschutz"};
+
+bool isMidiPath(const QString& p) {
+    const QString s = QFileInfo(p).suffix().toLower();
+    return s == QLatin1String("mid") || s == QLatin1String("midi");
+}
+}  // namespace
+
+MainForm* mainForm() { return g_main; }
+
+MainForm::MainForm() {
+    g_main = this;
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Klangora"));
+    setAcceptDrops(true);
+    buildStrips();
+    buildMenus();
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(5);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        HelpCb->move(HelpPic->width() - HelpCb->width() - int(20 * twipsX()), int(30 * twipsY()));
+        fitHelpLabel();
+    });
+    resize(1200, 800);
+}
+
+MainForm::~MainForm() {
+    if (g_main == this) g_main = nullptr;
+}
+
+double MainForm::twipsX() const { return (logicalDpiX() > 0 ? logicalDpiX() : 96) / 1440.0; }
+double MainForm::twipsY() const { return (logicalDpiY() > 0 ? logicalDpiY() : 96) / 1440.0; }
+
+void MainForm::buildStrips() {
+    auto* central = new QWidget(this);
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    HelpPic = new QWidget(central);
+    HelpPic->setObjectName(QStringLiteral("HelpPic"));
+    Shape1 = new QFrame(HelpPic);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setStyleSheet(QStringLiteral(
+        "#Shape1 { border: 1px solid #8a8a6a; border-radius: 6px; background: #ffffe1; }"));
+    HelpLbl = new QLabel(HelpPic);
+    HelpLbl->setWordWrap(true);
+    HelpLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(8.25);
+    HelpLbl->setFont(small);
+    HelpLbl->setStyleSheet(QStringLiteral("background: transparent;"));
+    HelpCb = new QPushButton(QStringLiteral("X"), HelpPic);
+    HelpCb->setFont(small);
+    HelpCb->setToolTip(QStringLiteral("Hilfemeldungen ausschalten"));
+    connect(HelpCb, &QPushButton::clicked, this, [this] {
+        helpMessagesOn = false;
+        setHelpMessagesChecked(false);
+        hideHelpPicture();
+    });
+    HelpPic->hide();
+    v->addWidget(HelpPic);
+
+    mdiArea = new QMdiArea(central);
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setBackground(QColor(0x6d, 0x7b, 0x8d));
+    mdiArea->viewport()->installEventFilter(this);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sw) {
+        if (!sw) return;
+        if (auto* ff = qobject_cast<FileForm*>(sw->widget())) {
+            currentFileNr = ff->fileNr;
+            currentFileForm = ff;
+        }
+    });
+    v->addWidget(mdiArea, 1);
+
+    ProgressPic = new QWidget(central);
+    ProgressPic->setObjectName(QStringLiteral("ProgressPic"));
+    auto* h = new QHBoxLayout(ProgressPic);
+    h->setContentsMargins(0, 1, int(30 * twipsX()), 1);
+    h->setSpacing(int(10 * twipsX()));
+    Status = new QLabel(QStringLiteral("(keine Aufgaben)"), ProgressPic);
+    Status->setAlignment(Qt::AlignCenter);
+    Status->setFixedWidth(int(std::lround(2150 * twipsX())));
+    Status->setFrameShape(QFrame::StyledPanel);
+    Progress = new QProgressBar(ProgressPic);
+    Progress->setRange(0, 100);
+    h->addWidget(Status);
+    h->addWidget(Progress, 1);
+    ProgressPic->setFixedHeight(std::max(int(std::lround(255 * twipsY())), Status->sizeHint().height() + 2));
+    v->addWidget(ProgressPic);
+    setCentralWidget(central);
+}
+
+void MainForm::buildMenus() {
+    auto add = [this](QMenu* m, const QString& text, const char* name, bool enabled, auto fn) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, fn);
+        return a;
+    };
+    auto tool = [this](const char* win, const char* caption) {
+        return [this, win, caption] { openWindow(QString::fromUtf8(win), QString::fromUtf8(caption), true); };
+    };
+    auto other = [this](const char* win, const char* caption) {
+        return [this, win, caption] { openWindow(QString::fromUtf8(win), QString::fromUtf8(caption), false); };
+    };
+    auto importer = [this] { openWindow(QStringLiteral("ImportForm"), QStringLiteral("Kanäle importieren"), true); };
+    QMenuBar* mb = menuBar();
+
+    QMenu* m = mb->addMenu(QStringLiteral("&Datei"));
+    m->setObjectName(QStringLiteral("mnuDatei"));
+    add(m, QStringLiteral("Neu"), "mnuNeu", true, [] { newSong(); })->setShortcut(QKeySequence::New);
+    add(m, QStringLiteral("Öffnen"), "mnuOeffnen", true, [] { openSongDialog(); })->setShortcut(QKeySequence::Open);
+    add(m, QStringLiteral("Speichern"), "mnuSpeichern", false, [] {
+        if (songAt(currentFileNr)) saveSong(currentFileNr);
+    })->setShortcut(QKeySequence::Save);
+    add(m, QStringLiteral("Speichern unter..."), "mnuSpeichernUnter", false, [] {
+        if (songAt(currentFileNr)) saveSongAs(currentFileNr);
+    });
+    m->addSeparator();
+    add(m, QStringLiteral("Kanäle importieren"), "mnuKanaeleImportieren", false, importer);
+    add(m, QStringLiteral("Kanäle exportieren"), "mnuKanaeleExportieren", false, [] {
+        if (!focusOpenTool()) showTrackExportWindow();
+    });
+    add(m, QStringLiteral("Preset erstellen"), "mnuPresetErstellen", false,
+        tool("PresetKonvertierenForm", "Preset erstellen"));
+    m->addSeparator();
+    add(m, QStringLiteral("Schließen"), "mnuSchliessen", false, [] {
+        if (focusOpenTool() || !songAt(currentFileNr)) return;
+        if (confirmDiscard(currentFileNr)) closeSong(currentFileNr);
+    });
+    add(m, QStringLiteral("Beenden"), "mnuBeenden", true, [this] { close(); });
+    m->addSeparator();
+    for (int i = 0; i < 4; ++i) {
+        File1[i] = add(m, QString(), qPrintable(QStringLiteral("File1_%1").arg(i)), true, [i] {
+            const std::string& e = recentFiles[i];
+            if (e.empty()) return;
+            // A file deleted since gets the "nicht gefunden" warning from openSong.
+            const QString path = QString::fromLocal8Bit(e.c_str());
+            openSong(path, QFileInfo(path).fileName());
+        });
+        File1[i]->setVisible(false);
+    }
+
+    m = mb->addMenu(QStringLiteral("&Bearbeiten"));
+    m->setObjectName(QStringLiteral("mnuBearbeiten"));
+    add(m, QStringLiteral("Ausschneiden"), "mnuAusschneiden", false, [this] { editCommand(0); });
+    add(m, QStringLiteral("Kopieren"), "mnuKopieren", false, [this] { editCommand(1); });
+    add(m, QStringLiteral("Einfügen"), "mnuEinfuegen", false, [this] { editCommand(2); });
+    add(m, QStringLiteral("Alle markieren"), "mnuAlleMarkieren", true, [this] { editCommand(3); });
+    m->addSeparator();
+    add(m, QStringLiteral("Filter"), "mnuFilter", false, tool("FilterForm", "Filter"));
+    add(m, QStringLiteral("Dateieigenschaften"), "mnuDateieigenschaften", false,
+        tool("PropertyForm", "Dateieigenschaften"));
+    add(m, QStringLiteral("Autoausrichten"), "mnuAutoausrichten", false, tool("KorrekturForm", "Autoausrichten"));
+    connect(m, &QMenu::aboutToShow, this, &MainForm::updateEditMenu);
+
+    m = mb->addMenu(QStringLiteral("&Einfügen"));
+    m->setObjectName(QStringLiteral("mnuEinfuegenMenu"));
+    add(m, QStringLiteral("Effekte"), "mnuEffekte", false, tool("EffekteForm", "Effekte"));
+    add(m, QStringLiteral("Beat/Preset/Rhythmus"), "mnuBeat", false, tool("BeatForm", "Beat/Preset/Rhythmus"));
+    add(m, QStringLiteral("Echo"), "mnuEcho", false, tool("EchoForm", "Echo"));
+    add(m, QStringLiteral("LeadIn && FadeOut"), "mnuLeadIn", false, tool("LeadInOutForm", "LeadIn & FadeOut"));
+
+    m = mb->addMenu(QStringLiteral("&Track"));
+    m->setObjectName(QStringLiteral("mnuTrack"));
+    add(m, QStringLiteral("Track ausschneiden"), "mnuTrackAusschneiden", false, [] { trackCut(); });
+    add(m, QStringLiteral("Track kopieren"), "mnuTrackKopieren", false, [] { trackCopy(); });
+    add(m, QStringLiteral("Track einfügen"), "mnuTrackEinfuegen", false, [] { trackPaste(); });
+    m->addSeparator();
+    add(m, QStringLiteral("Track splitten"), "mnuTrackSplitten", false, tool("SplitForm", "Track splitten"));
+    add(m, QStringLiteral("Tracks zusammenfassen"), "mnuTracksZusammenfassen", false,
+        tool("TracksZusammenfassenForm", "Tracks zusammenfassen"));
+    add(m, QStringLiteral("Tracksynchronisation"), "mnuTracksynchronisation", false,
+        tool("KanalSynchronisationForm", "Tracksynchronisation"));
+    connect(m, &QMenu::aboutToShow, this, &MainForm::updateTrackMenu);
+
+    m = mb->addMenu(QStringLiteral("&Ansicht"));
+    m->setObjectName(QStringLiteral("mnuAnsicht"));
+    add(m, QStringLiteral("Klavier"), "mnuKlavier", false, [] { showKlavierWindow(); });
+    add(m, QStringLiteral("Geöffnete Dateien"), "mnuGeoeffneteDateien", true,
+        other("GeöffneteDateien", "Geöffnete Dateien"));
+    add(m, QStringLiteral("Instrumente"), "mnuInstrumente", true, [] { showInstrumentsWindow(); });
+    add(m, QStringLiteral("Noten"), "mnuNoten", true, [] { showNotenWindow(); });
+    m->addSeparator();
+    QMenu* wl = m->addMenu(QStringLiteral("Aktive Fenster"));
+    wl->setObjectName(QStringLiteral("mnuAktiveFenster"));
+    wl->menuAction()->setObjectName(QStringLiteral("mnuAktiveFenster"));
+    connect(wl, &QMenu::aboutToShow, this, &MainForm::fillWindowList);
+    connect(m, &QMenu::aboutToShow, this, &MainForm::updateViewMenu);
+
+    // Context menu of the opened-files tree.
+    auto* k = new QMenu(QStringLiteral("Kontext"), this);
+    k->setObjectName(QStringLiteral("Kontext"));
+    add(k, QStringLiteral("Track Ausschneiden"), "kntTrackAusschneiden", true, [] { trackCut(); });
+    add(k, QStringLiteral("Track Kopieren"), "kntTrackKopieren", true, [] { trackCopy(); });
+    add(k, QStringLiteral("Track Einfügen"), "kntTrackEinfuegen", true, [] { trackPaste(); });
+    add(k, QStringLiteral("Kanäle importieren"), "kntKanaeleImportieren", true, importer);
+
+    m = mb->addMenu(QStringLiteral("&Extras"));
+    m->setObjectName(QStringLiteral("mnuExtras"));
+    add(m, QStringLiteral("Passwortschutz"), "mnuPasswortschutz", false,
+        tool("PasswortschutzForm", "Passwortschutz"));
+    add(m, QStringLiteral("Benutzereinstellungen"), "mnuBenutzereinstellungen", true,
+        other("UserPropertiesForm", "Benutzereinstellungen"));
+
+    m = mb->addMenu(QStringLiteral("&?"));
+    m->setObjectName(QStringLiteral("mnuHilfe"));
+    QAction* hm = add(m, QStringLiteral("Hilfemeldungen"), "mnuHilfemeldungen", true, [this](bool on) {
+        helpMessagesOn = on;
+        if (!on) hideHelpPicture();
+        else showHelpText(QString());
+    });
+    hm->setCheckable(true);
+    add(m, QStringLiteral("About"), "mnuAbout", true, other("AboutForm", "About"));
+    add(m, QStringLiteral("Startdialog"), "mnuStartdialog", true, [this] {
+        showWelcome = true;
+        openWindow(QStringLiteral("WelcomeForm"), QStringLiteral("Startdialog"), false);
+    });
+    add(m, QStringLiteral("Support und Bugfix-Center"), "mnuSupport", true,
+        other("SupportForm", "Support und Bugfix-Center"));
+
+    // Context menu of the event list.
+    auto* b2 = new QMenu(QStringLiteral("Bearbeiten2"), this);
+    b2->setObjectName(QStringLiteral("Bearbeiten2"));
+    add(b2, QStringLiteral("Ausschneiden"), "ctxAusschneiden", true, [this] { editCommand(0); });
+    add(b2, QStringLiteral("Kopieren"), "ctxKopieren", true, [this] { editCommand(1); });
+    add(b2, QStringLiteral("Einfügen"), "ctxEinfuegen", true, [this] { editCommand(2); });
+    b2->addSeparator();
+    add(b2, QStringLiteral("Alle markieren"), "ctxAlleMarkieren", true, [this] { editCommand(3); });
+    connect(b2, &QMenu::aboutToShow, this, [this, b2] {
+        updateEditMenu();
+        for (auto [from, to] : {std::pair{"mnuAusschneiden", "ctxAusschneiden"}, {"mnuKopieren", "ctxKopieren"},
+                                {"mnuEinfuegen", "ctxEinfuegen"}, {"mnuAlleMarkieren", "ctxAlleMarkieren"}})
+            action(QString::fromLatin1(to))->setEnabled(action(QString::fromLatin1(from))->isEnabled());
+    });
+}
+
+QAction* MainForm::action(const QString& name) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+QMenu* MainForm::menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+void MainForm::setSongCommandsEnabled(bool on) {
+    for (const char* n : kSongCommands)
+        if (QAction* a = action(QString::fromLatin1(n))) a->setEnabled(on);
+}
+
+void MainForm::setHelpMessagesChecked(bool on) {
+    if (QAction* a = action(QStringLiteral("mnuHilfemeldungen"))) a->setChecked(on);
+}
+
+void MainForm::updateEditMenu() {
+    QAction* cut = action(QStringLiteral("mnuAusschneiden"));
+    QAction* copy = action(QStringLiteral("mnuKopieren"));
+    QAction* paste = action(QStringLiteral("mnuEinfuegen"));
+    QAction* all = action(QStringLiteral("mnuAlleMarkieren"));
+    auto set = [&](bool c, bool p, bool a) {
+        copy->setEnabled(c);
+        cut->setEnabled(c);
+        paste->setEnabled(p);
+        all->setEnabled(a);
+    };
+    auto byEditor = [&](NotenObj* ed) {
+        if (ed) set(ed->IsMarked(), eventClipboard.has_value(), !ed->noteCol.empty());
+        else set(false, false, false);
+    };
+    NotenObj* ed = activeEditor;
+    if (ed && !ed->MDIForm) return byEditor(ed);
+    FileForm* host = ed ? qobject_cast<FileForm*>(ed->MDIForm) : currentFileForm;
+    if (!host) return set(false, false, false);
+    const QString tab = host->selectedTabName();
+    if (tab == QLatin1String("Noten")) byEditor(ed ? ed : host->noteEditor());
+    else if (tab == QLatin1String("Events"))
+        set(host->eventsHasSelection(), eventClipboard.has_value(), host->eventsRowCount() > 0);
+    else
+        set(false, false, false);
+}
+
+void MainForm::editCommand(int which) {
+    NotenObj* ed = activeEditor;
+    auto toEditor = [which](NotenObj* e) {
+        if (!e) return;
+        switch (which) {
+            case 0: e->Ausschneiden_Click(); break;
+            case 1: e->Kopieren_Click(); break;
+            case 2: e->Einfügen_Click(); break;
+            default: e->MarkAll(); break;
+        }
+    };
+    if (ed && !ed->MDIForm) return toEditor(ed);
+    FileForm* host = ed ? qobject_cast<FileForm*>(ed->MDIForm) : currentFileForm;
+    if (!host) return;
+    const QString tab = host->selectedTabName();
+    if (tab == QLatin1String("Noten")) {
+        toEditor(ed ? ed : host->noteEditor());
+    } else if (tab == QLatin1String("Events")) {
+        switch (which) {
+            case 0: host->eventsCopy(true); break;
+            case 1: host->eventsCopy(false); break;
+            case 2: host->eventsPaste(); break;
+            default: host->eventsSelectAll(); break;
+        }
+    }
+}
+
+void MainForm::updateTrackMenu() {
+    QAction* cut = action(QStringLiteral("mnuTrackAusschneiden"));
+    QAction* copy = action(QStringLiteral("mnuTrackKopieren"));
+    QAction* paste = action(QStringLiteral("mnuTrackEinfuegen"));
+    const int f = trackCmdFileNr(), t = trackCmdTrackNr();
+    cut->setEnabled(f && t);
+    copy->setEnabled(f && t);
+    paste->setEnabled(f && trackClipboard);
+}
+
+void MainForm::updateViewMenu() { action(QStringLiteral("mnuKlavier"))->setEnabled(activeEditor != nullptr); }
+
+void MainForm::fillWindowList() {
+    QMenu* wl = menu(QStringLiteral("mnuAktiveFenster"));
+    wl->clear();
+    const auto list = mdiArea->subWindowList();
+    int n = 0;
+    for (QMdiSubWindow* sw : list) {
+        if (!sw->isVisible()) continue;
+        QString title = sw->windowTitle();
+        title.replace(QLatin1String("&"), QLatin1String("&&"));
+        QAction* a = wl->addAction(QStringLiteral("&%1 %2").arg(++n).arg(title));
+        a->setCheckable(true);
+        a->setChecked(sw == mdiArea->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, sw] { mdiArea->setActiveSubWindow(sw); });
+    }
+    if (!n) wl->addAction(QStringLiteral("(keine Fenster)"))->setEnabled(false);
+}
+
+void MainForm::refreshRecentMenu() {
+    for (int i = 0; i < 4; ++i) {
+        const QString path = QString::fromLocal8Bit(recentFiles[i].c_str());
+        QString title = QFileInfo(path).fileName();
+        title.replace(QLatin1String("&"), QLatin1String("&&"));
+        File1[i]->setText(title);
+        File1[i]->setToolTip(path);
+        File1[i]->setVisible(!recentFiles[i].empty());
+    }
+}
+
+void MainForm::openWindow(const QString& windowName, const QString& caption, bool tool) {
+    if (tool && focusOpenTool()) return;
+    if (runWindowOpener(windowName)) return;
+    dialogs().message(("Das Fenster \"" + caption + "\" ist in dieser Version noch nicht verfügbar.").toStdString(),
+                      caption.toStdString(), MsgIcon::Information);
+}
+
+// ---- help bar ----
+
+void MainForm::showHelpBar(const QString& text, bool resize) {
+    HelpLbl->setText(text);
+    HelpPic->show();
+    if (resize) fitHelpLabel();
+}
+
+void MainForm::fitHelpLabel() {
+    const double tx = twipsX(), ty = twipsY();
+    const int widthTw = int(std::lround(HelpPic->width() / tx));
+    const double a = std::max(1, widthTw - 445);
+    const double w = QFontMetricsF(HelpLbl->font()).horizontalAdvance(HelpLbl->text()) / tx;
+    // One line of 210 twips per needed line plus one spare line.
+    const int lines = std::max(1, int(std::ceil(w / a)));
+    helpLabelTw_ = lines * 210 + 210;
+    const int shapeTw = helpLabelTw_ + 20;
+    HelpLbl->setGeometry(int(120 * tx), int(45 * ty), int(std::lround(a * tx)), int(std::lround(helpLabelTw_ * ty)));
+    Shape1->setGeometry(int(15 * tx), 0, HelpPic->width() - int(30 * tx), int(std::lround(shapeTw * ty)));
+    HelpPic->setFixedHeight(int(std::lround((shapeTw + 20) * ty)));
+    HelpCb->setFixedSize(int(std::lround(255 * tx)), int(std::lround(255 * ty)));
+    HelpCb->move(HelpPic->width() - HelpCb->width() - int(20 * tx), int(30 * ty));
+    HelpCb->raise();
+}
+
+// ---- start-up and end ----
+
+bool MainForm::startUp() {
+    const std::string missing = missingDataFileMessage();
+    if (!missing.empty()) {
+        dialogs().message(missing, "Klangora", MsgIcon::Critical);
+        return false;
+    }
+    fillHelpTexts();
+    loadInstrumentNames();
+    loadNoteNames();
+    loadDrumNames();
+    loadControllerNames();
+    loadHotkeysFile();
+    statusIdle();
+    loadRecentFilesFile();
+    refreshRecentMenu();
+    loadUserIniFile();
+    setHelpMessagesChecked(helpMessagesOn);
+    return true;
+}
+
+void MainForm::showAndOpen(const QStringList& args) {
+    if (showWelcome && welcomeWindowHook) welcomeWindowHook();
+    showMaximized();
+    if (!args.isEmpty()) {
+        const QString text = args.join(QLatin1Char(' '));
+        QFileInfo fi(text);
+        if (!text.isEmpty() && fi.isFile()) openSong(fi.absoluteFilePath(), fi.fileName());
+    }
+}
+
+bool MainForm::prepareQuit() {
+    if (!quietExit) {
+        for (int nr = 1; nr <= int(fileCol.size()); ++nr)
+            if (!confirmDiscard(nr)) return false;
+    }
+    playForm().command(QStringLiteral("close"));
+    shutdownPlayback();
+    closingSong = true;
+    if (!quietExit) saveSettingsFiles();
+    return true;
+}
+
+void MainForm::closeEvent(QCloseEvent* e) {
+    if (quitting_) return e->accept();
+    if (!prepareQuit()) return e->ignore();
+    quitting_ = true;
+    e->accept();
+    QApplication::quit();
+}
+
+void MainForm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Timer1->start();
+}
+
+void MainForm::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !mdiArea->activeSubWindow())
+        showHelpText(helpText(QStringLiteral("MainForm")));
+}
+
+bool MainForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == mdiArea->viewport() && e->type() == QEvent::MouseButtonPress) {
+        if (!focusOpenTool()) showHelpText(helpText(QStringLiteral("MainForm")));
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* e) {
+    if (!e->mimeData()->hasUrls()) return;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile() && isMidiPath(u.toLocalFile())) return e->acceptProposedAction();
+}
+
+void MainForm::dropEvent(QDropEvent* e) {
+    QStringList paths;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile() && isMidiPath(u.toLocalFile())) paths << u.toLocalFile();
+    if (paths.isEmpty()) return;
+    e->acceptProposedAction();
+    // Open after the drop returns, so the file manager is not kept waiting.
+    QTimer::singleShot(0, this, [paths] {
+        for (const QString& p : paths) openSong(QFileInfo(p).absoluteFilePath(), QFileInfo(p).fileName());
+    });
+}

@@ -1,0 +1,69 @@
+#include "core/progdir.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string g_dir;
+
+std::string withSep(std::string d) {
+    if (d.empty()) return d;
+    if (d.back() != fs::path::preferred_separator) d += fs::path::preferred_separator;
+    return d;
+}
+
+bool dirWritable(const std::string& d) { return !d.empty() && ::access(d.c_str(), W_OK | X_OK) == 0; }
+
+const char* kSettingsFiles[] = {"user.ini", "hotkeys.ini", "lastOpenedFiles.ini"};
+}  // namespace
+
+std::string executablePath() {
+    std::error_code ec;
+    auto p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+const std::string& programDir() {
+    if (g_dir.empty()) {
+        const char* home = std::getenv("KLANGORA_HOME");
+        if (home && *home) {
+            g_dir = withSep(home);
+        } else {
+            std::string exe = executablePath();
+            g_dir = withSep(exe.empty() ? fs::current_path().string() : fs::path(exe).parent_path().string());
+        }
+    }
+    return g_dir;
+}
+
+void setProgramDir(const std::string& dir) { g_dir = withSep(dir); }
+
+std::string settingsDir() {
+    const std::string& prog = programDir();
+    if (dirWritable(prog)) return prog;
+    std::string base;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
+    else return prog;
+    fs::path dir = fs::path(base) / "klangora";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    // First start of an installed copy: take the shipped settings as the user's own.
+    for (const char* name : kSettingsFiles) {
+        fs::path to = dir / name;
+        if (!fs::exists(to, ec)) fs::copy_file(fs::path(prog) / name, to, ec);
+    }
+    return withSep(dir.string());
+}
+
+std::string settingsFile(const std::string& name) {
+    std::string d = settingsDir();
+    std::error_code ec;
+    if (fs::exists(fs::path(d) / name, ec)) return d + name;
+    return programDir() + name;
+}
