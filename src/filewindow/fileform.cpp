@@ -1,33 +1,606 @@
-// Placeholder document window: caption and track count. The full window replaces this.
+// The document window of one song: toolbar, track list, track information, the three tabs.
 #include "filewindow/fileform.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/appstate.h"
+#include "core/dialogs.h"
+#include "core/helpers.h"
+#include "core/trackinfo.h"
+#include "model/timing.h"
+#include "filewindow/eventlist.h"
+#include "filewindow/eventtext.h"
+#include "noteeditor/notenobj.h"
+#include "playback/playform.h"
+
+static QString U(const char* s) { return QString::fromUtf8(s); }
+static QString latin(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+static const char* const kCloseQuestion =
+    "Bei diesem Vorgang wird diese Datei geschlossen. Die Veränderungen werden nicht übernommen. "
+    "Sind Sie sicher, dass Sie den Vorgang fortsetzen möchten?";
+
+// ---------------------------------------------------------------- icons
+
+static QIcon drawnIcon(const std::function<void(QPainter&)>& paint) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    return QIcon(pm);
+}
+
+static QIcon lupeIcon(bool plus) {
+    return drawnIcon([plus](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 3));
+        p.setBrush(QColor(200, 225, 255));
+        p.drawEllipse(QRectF(3, 3, 19, 19));
+        p.setPen(QPen(QColor(90, 60, 20), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(20, 20), QPointF(29, 29));
+        p.setPen(QPen(QColor(20, 20, 20), 2.5));
+        p.drawLine(QPointF(8, 12.5), QPointF(17, 12.5));
+        if (plus) p.drawLine(QPointF(12.5, 8), QPointF(12.5, 17));
+    });
+}
+
+static QIcon lockIcon() {
+    return drawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(90, 90, 90), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(9, 3, 14, 16), 0, 180 * 16);
+        p.drawLine(QPointF(9, 11), QPointF(9, 15));
+        p.drawLine(QPointF(23, 11), QPointF(23, 15));
+        p.setPen(QPen(QColor(120, 80, 0), 1.5));
+        p.setBrush(QColor(230, 180, 40));
+        p.drawRoundedRect(QRectF(5, 14, 22, 16), 3, 3);
+        p.setBrush(QColor(60, 40, 0));
+        p.drawEllipse(QRectF(14, 19, 4, 4));
+    });
+}
+
+static QIcon themed(const char* name, QStyle::StandardPixmap fallback, const QWidget* w) {
+    return QIcon::fromTheme(QString::fromLatin1(name), w->style()->standardIcon(fallback));
+}
+
+// ---------------------------------------------------------------- construction
 
 FileForm::FileForm(int nr, QWidget* parent) : QWidget(parent), fileNr(nr) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // 12735 x 9945 twips at 96 dpi.
+    resize(849, 663);
+    statusBusy(U("Fenster initialisieren"), 0);
+
     auto* lay = new QVBoxLayout(this);
-    info_ = new QLabel(this);
-    lay->addWidget(info_);
+    lay->setContentsMargins(8, 0, 8, 8);
+    lay->setSpacing(4);
+
+    // Toolbar and password picture.
+    auto* top = new QHBoxLayout;
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setIconSize(QSize(24, 24));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    buildToolbar();
+    top->addWidget(Toolbar1, 1);
+    Protected = new QLabel(this);
+    Protected->setPixmap(lockIcon().pixmap(32, 32));
+    Protected->setToolTip(U("Datei ist durch ein Passwort geschützt"));
+    Protected->hide();
+    top->addWidget(Protected);
+    lay->addLayout(top);
+
+    TrackCmb = new QComboBox(this);
+    TrackCmb->setEditable(false);
+    TrackCmb->installEventFilter(this);
+    lay->addWidget(TrackCmb);
+
+    // Track information.
+    Frame1 = new QGroupBox(U("Trackinformationen..."), this);
+    auto* fl = new QHBoxLayout(Frame1);
+    fl->setContentsMargins(8, 2, 8, 4);
+    fl->addWidget(new QLabel(U("Noten"), Frame1));
+    NotenAnzahl = new QLabel(QStringLiteral("0"), Frame1);
+    NotenAnzahl->setMinimumWidth(50);
+    fl->addWidget(NotenAnzahl);
+    fl->addWidget(new QLabel(U("Events"), Frame1));
+    Events = new QLabel(QStringLiteral("0"), Frame1);
+    Events->setMinimumWidth(50);
+    fl->addWidget(Events);
+    DoRefresh = new QPushButton(U("Aktualisieren"), Frame1);
+    fl->addWidget(DoRefresh);
+    fl->addSpacing(10);
+    auto slider = [&](const char* left, const char* right) {
+        fl->addWidget(new QLabel(U(left), Frame1));
+        auto* s = new QSlider(Qt::Horizontal, Frame1);
+        s->setRange(0, 127);
+        s->setSingleStep(1);
+        s->setPageStep(5);
+        s->setValue(64);
+        s->setMinimumWidth(90);
+        fl->addWidget(s, 1);
+        fl->addWidget(new QLabel(U(right), Frame1));
+        return s;
+    };
+    PanSlider = slider("Links", "Rechts");
+    VolSlider = slider("Leise", "Laut");
+    fl->addSpacing(10);
+    StartzeitLbl = new QLabel(U("Startzeit: 0"), Frame1);
+    fl->addWidget(StartzeitLbl);
+    lay->addWidget(Frame1);
+
+    // Tabs.
+    TabStrip1 = new QTabWidget(this);
+    NotenObj1 = new NotenObj(TabStrip1);
+    DiagrammPic = new QWidget(TabStrip1);
+    EventsPic = new EventsPanel(this, TabStrip1);
+    TabStrip1->addTab(NotenObj1, U("Noten"));
+    TabStrip1->addTab(DiagrammPic, U("Diagramm"));
+    TabStrip1->addTab(EventsPic, U("Events"));
+    lay->addWidget(TabStrip1, 1);
+
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(10);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+
+    connect(TrackCmb, &QComboBox::activated, this, [this] { TrackCmb_Click(); });
+    connect(DoRefresh, &QPushButton::clicked, this, [this] { DoRefresh_Click(); });
+    connect(TabStrip1, &QTabWidget::currentChanged, this, [this] {
+        if (loaded_) TabStrip1_Click();
+    });
+    for (QSlider* s : {VolSlider, PanSlider}) {
+        const int ctrl = s == VolSlider ? 7 : 10;
+        connect(s, &QSlider::valueChanged, this, [this, ctrl](int v) { applySlider(ctrl, v); });
+        connect(s, &QSlider::sliderPressed, this, [this, s, ctrl] { applySlider(ctrl, s->value()); });
+        connect(s, &QSlider::sliderReleased, this, [this, s, ctrl] { applySlider(ctrl, s->value()); });
+    }
+    connect(&playForm(), &PlayForm::playbackEnded, this, [this](int nr) {
+        if (nr == fileNr) playbackEnded();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) makeCurrent();
+    });
+
+    File* f = song();
+    NotenObj1->auflösung = f ? f->auflösung : 192;
+    NotenObj1->InitLength();
+    NotenObj1->MDIForm = this;
+
+    diagramZoom = 1;
+    if (f) {
+        setWindowTitle(latin(f->fileNameOut));
+        setProtected(!f->pass.empty());
+    }
+    TabStrip1->setCurrentIndex(0);
+    loaded_ = true;
+    if (f) LadeGeneralInformation(true);
+    statusIdle();
 }
 
-FileForm::~FileForm() = default;
+FileForm::~FileForm() {
+    if (currentFileForm == this) currentFileForm = nullptr;
+    if (activeEditor == NotenObj1) activeEditor = nullptr;
+}
 
-void FileForm::LadeGeneralInformation() {
-    File* f = songAt(fileNr);
+void FileForm::buildToolbar() {
+    struct B {
+        const char* caption;
+        const char* tip;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+        std::vector<const char*> menu;
+    };
+    const B defs[10] = {
+        {"Neu", "erstellt neue Datei oder neuen Track", "document-new", QStyle::SP_FileIcon,
+         {"Datei in diesem Fenster", "Datei in neuem Fenster", "Track"}},
+        {"Speichern", "speichert Datei", "document-save", QStyle::SP_DialogSaveButton,
+         {"Speichern", "Speichern unter..."}},
+        {"Öffnen", "öffnet Datei", "document-open", QStyle::SP_DialogOpenButton,
+         {"In diesem Fenster", "In neuem Fenster"}},
+        {"Abspielen", "spielt Datei ab", "media-playback-start", QStyle::SP_MediaPlay,
+         {"Alle Tracks", "Diesen Track", "Endlosschleife"}},
+        {"Stop", "beendet das Abspielen der Datei", "media-playback-stop", QStyle::SP_MediaStop, {}},
+        {"Vergrößern", "vergrößert die Ansicht", "zoom-in", QStyle::SP_CustomBase, {}},
+        {"Verkleinern", "verkleinert die Ansicht", "zoom-out", QStyle::SP_CustomBase, {}},
+        {"Löschen", "löscht selektierte Noten", "edit-delete", QStyle::SP_TrashIcon,
+         {"Selektierte Noten", "Track "}},
+        {"Schließen", "schließt Datei", "window-close", QStyle::SP_DialogCloseButton, {}},
+        {"Trackinfo", "zeigt Trackinformationen für aktuellen Track an", "dialog-information",
+         QStyle::SP_MessageBoxInformation, {}},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const B& d = defs[i];
+        auto* b = new QToolButton(Toolbar1);
+        const QString caption = U(d.caption);
+        b->setText(caption);
+        b->setToolTip(U(d.tip));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        if (i == 5 || i == 6)
+            b->setIcon(QIcon::fromTheme(QString::fromLatin1(d.theme), lupeIcon(i == 5)));
+        else
+            b->setIcon(themed(d.theme, d.fallback, this));
+        // Queued: a command may close this window, which must not happen inside the button's click.
+        connect(b, &QToolButton::clicked, this, [this, caption] { toolbarCommand(caption); }, Qt::QueuedConnection);
+        if (!d.menu.empty()) {
+            auto* m = new QMenu(b);
+            for (const char* entry : d.menu) {
+                QAction* a = m->addAction(U(entry));
+                connect(a, &QAction::triggered, this, [this, a] { menuCommand(a->text()); }, Qt::QueuedConnection);
+                if (QString::fromUtf8(entry) == u"Endlosschleife") loopAction = a;
+                if (QString::fromUtf8(entry) == u"Selektierte Noten") deleteNotesAction = a;
+            }
+            b->setMenu(m);
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        Toolbar1->addWidget(b);
+        buttons[i] = b;
+    }
+    buttons[4]->setEnabled(false);
+    buttons[3]->setEnabled(!buttons[4]->isEnabled());
+}
+
+// ---------------------------------------------------------------- song access
+
+File* FileForm::song() const { return songAt(fileNr); }
+
+TrackPtr FileForm::currentTrack() const {
+    File* f = song();
+    if (!f || trackNr < 1 || trackNr > int(f->trackCol.size())) return nullptr;
+    return f->trackCol[size_t(trackNr - 1)];
+}
+
+void FileForm::makeCurrent() {
+    currentFileNr = fileNr;
+    currentFileForm = this;
+    activeEditor = NotenObj1;
+}
+
+void FileForm::songChanged() { markChanged(song()); }
+
+void FileForm::setProtected(bool on) { Protected->setVisible(on); }
+
+// ---------------------------------------------------------------- tracks
+
+void FileForm::LadeGeneralInformation() { LadeGeneralInformation(true); }
+
+void FileForm::LadeGeneralInformation(bool loadSettings) {
+    File* f = song();
+    const QSignalBlocker block(TrackCmb);
+    TrackCmb->clear();
+    setLoadSettings = loadSettings;
+    if (f) {
+        setWindowTitle(latin(f->fileNameOut));
+        setProtected(!f->pass.empty());
+        for (size_t i = 0; i < f->trackCol.size(); ++i)
+            TrackCmb->addItem(QString::number(i + 1) + QStringLiteral("# ") + latin(f->trackCol[i]->header));
+    }
+    if (TrackCmb->count() > 0) {
+        TrackCmb->setCurrentIndex(0);
+        TrackCmb_Click();
+    } else {
+        trackNr = 1;
+        EventsPic->clearList();
+        NotenAnzahl->setText(QStringLiteral("0"));
+        Events->setText(QStringLiteral("0"));
+    }
+    setLoadSettings = true;
+}
+
+void FileForm::DoRefresh_Click() { TrackCmb_Click(); }
+
+void FileForm::TrackCmb_Click() {
+    if (TrackCmb->currentIndex() < 0) return;
+    trackNr = TrackCmb->currentIndex() + 1;
+    makeCurrent();
+    if (!setLoadSettings) return;
+    CollectTrackInfo();
+    TabStrip1_Click();
+    TrackPtr t = currentTrack();
+    StartzeitLbl->setText(U("Startzeit: ") + QString::number(t ? t->Startzeit : 0));
+}
+
+void FileForm::renameTrack() {
+    TrackPtr t = currentTrack();
+    if (!t || trackNr == 0) return;
+    auto answer = dialogs().input("Neuen Track-Header eingeben", "Track umbenennen", t->header);
+    // Cancelling keeps the old name.
+    if (!answer) return;
+    const QString typed = QString::fromUtf8(answer->c_str());
+    if (QString::fromLatin1(typed.toLatin1()) != typed) {
+        dialogs().message("Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.",
+                          "Track umbenennen", MsgIcon::Warning, MsgButtons::Ok);
+        return;
+    }
+    const QByteArray bytes = typed.toLatin1();
+    t->header.assign(bytes.constData(), size_t(bytes.size()));
+    songChanged();
+    const int keep = trackNr;
+    LadeGeneralInformation(false);
+    setLoadSettings = false;
+    TrackCmb->setCurrentIndex(keep - 1);
+    trackNr = keep;
+    setLoadSettings = true;
+    RefreshTreeView();
+}
+
+void FileForm::newTrack() {
+    File* f = song();
     if (!f) return;
-    setWindowTitle(QString::fromLatin1(f->fileNameOut.c_str()));
-    info_->setText(QStringLiteral("Tracks: %1").arg(f->trackCol.size()));
+    auto answer = dialogs().input("Bitte geben Sie den Track-Header ein", "Track Header");
+    // Cancelling adds nothing.
+    if (!answer) return;
+    const QString typed = QString::fromUtf8(answer->c_str());
+    if (QString::fromLatin1(typed.toLatin1()) != typed) {
+        dialogs().message("Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.",
+                          "Track Header", MsgIcon::Warning, MsgButtons::Ok);
+        return;
+    }
+    auto t = std::make_shared<Track>();
+    const QByteArray bytes = typed.toLatin1();
+    t->header.assign(bytes.constData(), size_t(bytes.size()));
+    f->trackCol.push_back(t);
+    songChanged();
+    LadeGeneralInformation(true);
+    RefreshTreeView();
 }
 
-void FileForm::DoRefresh_Click() { LadeGeneralInformation(); }
+void FileForm::deleteTrack() {
+    File* f = song();
+    if (!f || !currentTrack()) return;
+    if (dialogs().message("Sind Sie sicher, dass Sie diesen Track löschen möchten?", "Track löschen?",
+                          MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    if (f->trackCol.size() <= 1) {
+        dialogs().message("Sie können den letzten Track einer Datei nicht löschen.", "Track löschen?",
+                          MsgIcon::Warning, MsgButtons::Ok);
+        return;
+    }
+    f->trackCol.erase(f->trackCol.begin() + (trackNr - 1));
+    songChanged();
+    LadeGeneralInformation(true);
+    RefreshTreeView();
+}
 
-void FileForm::startProgress(const QString&) {}
+// ---------------------------------------------------------------- tabs
+
+QString FileForm::selectedTabName() const { return TabStrip1->tabText(TabStrip1->currentIndex()); }
+
+void FileForm::selectTab(const QString& caption) {
+    for (int i = 0; i < TabStrip1->count(); ++i)
+        if (TabStrip1->tabText(i) == caption) {
+            if (TabStrip1->currentIndex() == i) TabStrip1_Click();
+            else TabStrip1->setCurrentIndex(i);
+            return;
+        }
+}
+
+void FileForm::TabStrip1_Click() {
+    tabStripHelp = true;
+    makeCurrent();
+    buttons[5]->setEnabled(false);
+    buttons[6]->setEnabled(false);
+    deleteNotesAction->setEnabled(false);
+    buttons[7]->setToolTip(U("löscht Track"));
+    const QString tab = selectedTabName();
+    if (tab == u"Noten") {
+        showHelpText(helpText(QStringLiteral("NotenObj1")));
+        buttons[5]->setEnabled(true);
+        buttons[6]->setEnabled(true);
+        deleteNotesAction->setEnabled(true);
+        buttons[7]->setToolTip(U("löscht selektierte Noten"));
+        NotenObj1->auflösung = song() ? song()->auflösung : 192;
+        NotenObj1->DrawNotes(currentTrack());
+        if (NotenObj1->progressValue < 100) {
+            // The editor draws in steps of its own; show them.
+            progressValSource.clear();
+            Timer2->start();
+        }
+    } else if (tab == u"Diagramm") {
+        showHelpText(helpText(QStringLiteral("Diagramm")));
+        buttons[5]->setEnabled(true);
+        buttons[6]->setEnabled(true);
+    } else if (tab == u"Events") {
+        showHelpText(helpText(QStringLiteral("Events")));
+        progressValSource = U("Eventliste füllen");
+        EventsPic->FillEventList();
+        progressPercent = 100;
+    }
+}
+
+// ---------------------------------------------------------------- progress
+
+void FileForm::startProgress(const QString& job) {
+    progressValSource = job;
+    File* f = song();
+    saveErrorAtStart_ = f ? f->lastError : std::string();
+    if (job != u"SaveFile" && !job.isEmpty()) progressPercent = 0;
+    Timer2->start();
+}
+
+void FileForm::finishProgress() {
+    Timer2->stop();
+    setEnabled(true);
+    statusIdle();
+}
+
+void FileForm::Timer2_Timer() {
+    File* f = song();
+    if (!f) {
+        finishProgress();
+        return;
+    }
+    setEnabled(false);
+    int percent = 100;
+    QString text;
+    if (progressValSource == u"SaveFile") {
+        percent = f->progressValue;
+        text = QString::fromUtf8(f->curJob.c_str());
+        // A failed save may stop before 100: it reports through lastError.
+        if (f->lastError != saveErrorAtStart_) percent = 100;
+    } else if (!progressValSource.isEmpty()) {
+        percent = progressPercent;
+        text = progressValSource;
+    } else if (f->progressValue != 100) {
+        percent = int(std::lround(f->progressValue / 2.0));
+        text = QString::fromUtf8(f->curJob.c_str());
+    } else {
+        percent = 50 + int(std::lround(NotenObj1->progressValue / 2.0));
+        text = NotenObj1->curJob;
+    }
+    percent = std::clamp(percent, 0, 100);
+    const bool own = !progressValSource.isEmpty() && progressValSource != u"SaveFile";
+    statusBusy(own ? text : QString(), percent);
+    if (percent >= 100) finishProgress();
+}
+
+// ---------------------------------------------------------------- toolbar
+
+bool FileForm::confirmClose() {
+    return dialogs().message(kCloseQuestion, "Achtung!", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+void FileForm::toolbarCommand(const QString& caption) {
+    tabStripHelp = false;
+    showHelpText(helpText(QStringLiteral("FileForm")));
+    makeCurrent();
+    const int nr = fileNr;
+    if (caption == u"Neu") {
+        if (!confirmClose()) return;
+        closeSong(nr);  // may delete this window: nothing of it is used below
+        newSong();
+    } else if (caption == u"Speichern") {
+        saveSong(nr);
+    } else if (caption == u"Öffnen") {
+        if (!confirmClose()) return;
+        closeSong(nr);
+        openSongDialog();
+    } else if (caption == u"Abspielen") {
+        playSong(false);
+    } else if (caption == u"Stop") {
+        stopPlay();
+    } else if (caption == u"Vergrößern") {
+        zoom(true);
+    } else if (caption == u"Verkleinern") {
+        zoom(false);
+    } else if (caption == u"Löschen") {
+        if (selectedTabName() == u"Noten") NotenObj1->Löschen();
+        else deleteTrack();
+    } else if (caption == u"Schließen") {
+        if (!confirmClose()) return;
+        closeSong(nr);
+    } else if (caption == u"Trackinfo") {
+        showTrackInfo();
+    }
+}
+
+void FileForm::menuCommand(const QString& text) {
+    currentFileForm = this;
+    const int nr = fileNr;
+    if (text == u"Datei in diesem Fenster") {
+        if (!confirmClose()) return;
+        closeSong(nr);
+        newSong();
+    } else if (text == u"Datei in neuem Fenster") {
+        newSong();
+    } else if (text == u"Track") {
+        newTrack();
+    } else if (text == u"Speichern") {
+        saveSong(nr);
+    } else if (text == u"Speichern unter...") {
+        currentFileNr = nr;
+        saveSongAs(nr);
+    } else if (text == u"In diesem Fenster") {
+        if (!confirmClose()) return;
+        closeSong(nr);
+        openSongDialog();
+    } else if (text == u"In neuem Fenster") {
+        openSongDialog();
+    } else if (text == u"Alle Tracks") {
+        playSong(false);
+    } else if (text == u"Diesen Track") {
+        playSong(true);
+    } else if (text == u"Endlosschleife") {
+        loopAction->setText(U("(X) Endlosschleife"));
+        playForm().endless = true;
+    } else if (text == u"(X) Endlosschleife") {
+        loopAction->setText(U("Endlosschleife"));
+        playForm().endless = false;
+    } else if (text == u"Selektierte Noten") {
+        NotenObj1->Löschen();
+    } else if (text == u"Track ") {
+        deleteTrack();
+    }
+}
+
+void FileForm::zoom(bool in) {
+    if (selectedTabName() == u"Diagramm") {
+        diagramZoom = std::clamp(diagramZoom + (in ? 0.25f : -0.25f), 0.25f, 10.0f);
+        DiagrammPic->update();
+    } else if (in) {
+        NotenObj1->Vergrößern();
+    } else {
+        NotenObj1->Verkleinern();
+    }
+}
+
+void FileForm::playSong(bool thisTrackOnly) {
+    if (!song() || (thisTrackOnly && !currentTrack())) return;
+    playForm().endless = loopAction->text() == u"(X) Endlosschleife";
+    buttons[3]->setEnabled(false);
+    // Writes "<filePathOut><fileNameOut>.kgp" through the progress display and starts it.
+    const bool started = ::playSong(fileNr, thisTrackOnly ? trackNr : 0);
+    finishProgress();
+    buttons[3]->setEnabled(!started);
+    buttons[4]->setEnabled(started);
+}
+
+void FileForm::stopPlay() {
+    stopPlayback();
+    playbackEnded();
+}
+
+void FileForm::playbackEnded() {
+    buttons[4]->setEnabled(false);
+    buttons[3]->setEnabled(true);
+}
+
+void FileForm::showTrackInfo() {
+    File* f = song();
+    TrackPtr t = currentTrack();
+    if (!f || !t) return;
+    statusBusy(U("Trackinformationen erstellen"), 0);
+    const std::string text = trackInfoText(*t, f->auflösung, *f);
+    statusIdle();
+    dialogs().message(text, "Trackinfo", MsgIcon::Information, MsgButtons::Ok);
+}
+
+// ---------------------------------------------------------------- window events
 
 void FileForm::closeEvent(QCloseEvent* e) {
+    hideHelpPicture();
     if (!closingSong) {
+        // Only hidden: the song stays open and the opened-files tree can show it again.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->hide();
         hide();
         e->ignore();
         return;
@@ -35,10 +608,36 @@ void FileForm::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-QString FileForm::selectedTabName() const { return QStringLiteral("Noten"); }
-NotenObj* FileForm::noteEditor() const { return nullptr; }
-void FileForm::eventsCopy(bool) {}
-void FileForm::eventsPaste() {}
-void FileForm::eventsSelectAll() {}
-bool FileForm::eventsHasSelection() const { return false; }
-int FileForm::eventsRowCount() const { return 0; }
+void FileForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->isHidden()) sub->show();
+}
+
+void FileForm::mousePressEvent(QMouseEvent* e) {
+    tabStripHelp = false;
+    makeCurrent();
+    showHelpText(helpText(QStringLiteral("FileForm")));
+    QWidget::mousePressEvent(e);
+}
+
+void FileForm::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) makeCurrent();
+    QWidget::changeEvent(e);
+}
+
+bool FileForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == TrackCmb && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+        renameTrack();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- edit menu routing
+
+NotenObj* FileForm::noteEditor() const { return NotenObj1; }
+void FileForm::eventsCopy(bool cut) { ClipBoardSet(cut); }
+void FileForm::eventsPaste() { ClipBoardGet(); }
+void FileForm::eventsSelectAll() { MarkAll(); }
+bool FileForm::eventsHasSelection() const { return EventsPic->hasSelection(); }
+int FileForm::eventsRowCount() const { return EventsPic->rowCount(); }

@@ -1,10 +1,24 @@
 #pragma once
 // The document window of one open song.
 
+#include <QString>
 #include <QWidget>
+#include <vector>
+
+#include "model/model.h"
 
 class QLabel;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QAction;
 class NotenObj;
+class EventsPanel;
 
 class FileForm : public QWidget {
     Q_OBJECT
@@ -17,6 +31,7 @@ public:
 
     // Rebuilds the track list and views from the song.
     void LadeGeneralInformation();
+    void LadeGeneralInformation(bool loadSettings);
     // "Aktualisieren": reloads the selected track's views.
     void DoRefresh_Click();
     // Starts the 10 ms progress display for a job ("SaveFile", "" for loading).
@@ -31,9 +46,85 @@ public:
     bool eventsHasSelection() const;
     int eventsRowCount() const;
 
+    // Event list selection and clipboard.
+    void MarkAll();
+    void ClipBoardSet(bool delAfterCopy);
+    void ClipBoardGet();
+
+    // The song and the current track, or nullptr.
+    File* song() const;
+    TrackPtr currentTrack() const;
+
+    // Track selection (TrackCmb click): trackNr from the list, then reloads the views.
+    void TrackCmb_Click();
+    // Counts, volume and pan events of the current track; sets the sliders.
+    void CollectTrackInfo();
+    // Selects a tab by caption and reloads its view.
+    void selectTab(const QString& caption);
+    // Toolbar commands by button caption or menu text.
+    void toolbarCommand(const QString& caption);
+    void menuCommand(const QString& text);
+    // The password picture (shown by the password dialog too).
+    void setProtected(bool on);
+    // Playback finished or stopped: "Abspielen" on, "Stop" off.
+    void playbackEnded();
+    // Slider handlers (controller 7 and 10).
+    void applyVolume(int value);
+    void applyPan(int value);
+    // Makes this window the current one for the menus.
+    void makeCurrent();
+    // Called after every change to the song.
+    void songChanged();
+
+    bool setLoadSettings = true;
+    bool tabStripHelp = false;
+    QString progressValSource;
+    int progressPercent = 100;
+    std::vector<EventPtr> volEvents, panEvents;
+    float diagramZoom = 1;
+
+    // Controls.
+    QToolBar* Toolbar1 = nullptr;
+    QToolButton* buttons[10] = {};
+    QAction* loopAction = nullptr;
+    QAction* deleteNotesAction = nullptr;
+    QLabel* Protected = nullptr;
+    QComboBox* TrackCmb = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* NotenAnzahl = nullptr;
+    QLabel* Events = nullptr;
+    QPushButton* DoRefresh = nullptr;
+    QSlider* PanSlider = nullptr;
+    QSlider* VolSlider = nullptr;
+    QLabel* StartzeitLbl = nullptr;
+    QTabWidget* TabStrip1 = nullptr;
+    NotenObj* NotenObj1 = nullptr;
+    QWidget* DiagrammPic = nullptr;
+    EventsPanel* EventsPic = nullptr;
+    QTimer* Timer2 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QLabel* info_ = nullptr;
+    void buildToolbar();
+    void TabStrip1_Click();
+    void Timer2_Timer();
+    void finishProgress();
+    bool confirmClose();
+    void deleteTrack();
+    void newTrack();
+    void renameTrack();
+    void playSong(bool thisTrackOnly);
+    void stopPlay();
+    void zoom(bool in);
+    void showTrackInfo();
+    void applySlider(int controller, int value);
+
+    bool loaded_ = false;
+    std::string saveErrorAtStart_;
 };
