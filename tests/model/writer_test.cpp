@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/helpers.h"
+#include "smf.h"
+
+using smf::bytes;
+
+namespace {
+
+EventPtr ev(const std::string& d, int start, int kanal = 0, int v1 = 0, int v2 = 0, int len = 0) {
+    auto e = std::make_shared<EventO>();
+    e->description = d;
+    e->Starttime = start;
+    e->Kanal = static_cast<uint8_t>(kanal);
+    e->value1 = static_cast<uint8_t>(v1);
+    e->value2 = static_cast<uint8_t>(v2);
+    e->Length = len;
+    return e;
+}
+
+TrackPtr trk(std::vector<EventPtr> events, int startzeit = 0, const std::string& header = "") {
+    auto t = std::make_shared<Track>();
+    t->eventsCol = std::move(events);
+    t->Startzeit = startzeit;
+    t->header = header;
+    return t;
+}
+
+// Body of track chunk i (0-based) of written bytes.
+std::string body(const std::string& file, size_t i) {
+    size_t pos = 14;
+    for (;;) {
+        const auto* d = reinterpret_cast<const uint8_t*>(file.data());
+        const uint32_t len = uint32_t(d[pos + 4]) << 24 | uint32_t(d[pos + 5]) << 16 | uint32_t(d[pos + 6]) << 8 | d[pos + 7];
+        if (i-- == 0) return file.substr(pos + 8, len);
+        pos += 8 + len;
+    }
+}
+
+struct WriteCase {
+    const char* name;
+    std::vector<TrackPtr> tracks;  // track 1 stays meta only, so nothing moves
+    std::string body;              // expected body of the last track
+};
+
+}  // namespace
+
+TEST(Writer, EncodesTracksInTheStandardForm) {
+    modelHooks() = {};
+    const std::string x200(200, 'x');
+    const std::vector<WriteCase> cases = {
+        {"one note: prefix, note-on, note-off after Length",
+         {trk({ev("NoteOn", 0, 1, 60, 100, 480)})},
+         bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0x90, 0x3C, 0x64, 0x83, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00})},
+        {"running status for every repeated status byte; written again after a meta event",
+         {trk({ev("NoteOn", 0, 1, 60, 1, 10), ev("NoteOn", 0, 1, 61, 2, 10), ev("NoteOn", 0, 1, 62, 3, 10),
+               ev("Text;t", 0), ev("NoteOn", 0, 1, 63, 4, 10)})},
+         bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0x90, 0x3C, 0x01, 0x00, 0x3D, 0x02, 0x00, 0x3E, 0x03, 0x00,
+                0xFF, 0x01, 0x01, 't', 0x00, 0x90, 0x3F, 0x04, 0x0A, 0x80, 0x3F, 0x00, 0x00, 0x3E, 0x00, 0x00,
+                0x3D, 0x00, 0x00, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00})},
+        {"a note ending where the next starts: its note-off comes first",
+         {trk({ev("NoteOn", 0, 2, 60, 100, 96), ev("NoteOn", 96, 2, 60, 90, 96)})},
+         bytes({0x00, 0xFF, 0x20, 0x01, 0x01, 0x00, 0x91, 0x3C, 0x64, 0x60, 0x81, 0x3C, 0x00, 0x00, 0x91, 0x3C, 0x5A,
+                0x60, 0x81, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00})},
+        {"a note of length 0: its note-off never comes before its note-on",
+         {trk({ev("NoteOn", 5, 1, 60, 100, 0), ev("ControlChange", 5, 1, 7, 1)})},
+         bytes({0x05, 0xFF, 0x20, 0x01, 0x00, 0x00, 0x90, 0x3C, 0x64, 0x00, 0xB0, 0x07, 0x01, 0x00, 0x80, 0x3C,
+                0x00, 0x00, 0xFF, 0x2F, 0x00})},
+        {"Startzeit: prefix at the earliest event, then the offset; meta events keep their ticks",
+         {trk({ev("Marker;m", 10), ev("ProgramChange", 30, 4, 7)}, 480, "P")},
+         bytes({0x00, 0xFF, 0x03, 0x01, 'P', 0x0A, 0xFF, 0x20, 0x01, 0x03, 0x83, 0x60, 0xFF, 0x06, 0x01, 'm', 0x14,
+                0xC3, 0x07, 0x00, 0xFF, 0x2F, 0x00})},
+        {"meta events: tempo with comma or point, 3/4, 6/8, key, SysEx and long texts",
+         {trk({ev("Tempo;117,1875", 0), ev("Tempo;117.1875", 0), ev("Tempo;3", 0), ev("Takt;", 0, 0, 3, 4),
+               ev("Takt;", 0, 0, 6, 8), ev("Tonart;", 0, 0, 30), ev("SysEx;\x7E;\x01", 0), ev("Lyric;" + x200, 0)})},
+         bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xD0, 0x00, 0x00, 0xFF, 0x51, 0x03, 0x07, 0xD0, 0x00, 0x00, 0xFF, 0x51,
+                0x03, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0x58, 0x04, 0x03, 0x02, 0x18, 0x08, 0x00, 0xFF, 0x58, 0x04, 0x06,
+                0x03, 0x18, 0x08, 0x00, 0xFF, 0x59, 0x02, 0xFB, 0x01, 0x00, 0xF0, 0x04, 0x7E, ';', 0x01, 0xF7, 0x00,
+                0xFF, 0x05, 0x81, 0x48}) + x200 + bytes({0x00, 0xFF, 0x2F, 0x00})},
+        {"a track with neither name nor events", {trk({})}, bytes({0x00, 0xFF, 0x2F, 0x00})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        File song;
+        song.trackCol.push_back(trk({}));
+        for (const auto& t : c.tracks) song.trackCol.push_back(t);
+        const std::string out = song.buildFileBytes();
+        ASSERT_FALSE(out.empty()) << song.lastError;
+        EXPECT_EQ(escapeBytes(body(out, song.trackCol.size() - 1)), escapeBytes(c.body));
+        // The song itself is unchanged: no note-offs left behind, nothing moved.
+        EXPECT_EQ(song.trackCol.size(), c.tracks.size() + 1);
+        EXPECT_EQ(song.trackCol.back()->eventsCol.size(), c.tracks.back()->eventsCol.size());
+    }
+}
+
+TEST(Writer, NewSongTemplateFile) {
+    File song;
+    song.auflösung = 192;
+    song.trackCol = {newMasterTrack(120), trk({})};
+    const std::string out = song.buildFileBytes();
+    EXPECT_EQ(escapeBytes(out),
+              escapeBytes("MThd" + bytes({0, 0, 0, 6, 0, 1, 0, 2, 0, 0xC0}) + "MTrk" +
+                          bytes({0, 0, 0, 0x13, 0x00, 0xFF, 0x58, 0x04, 0x03, 0x02, 0x18, 0x08, 0x00, 0xFF, 0x51,
+                                 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00}) +
+                          "MTrk" + bytes({0, 0, 0, 4, 0x00, 0xFF, 0x2F, 0x00})));
+    File back;
+    ASSERT_TRUE(back.loadFromBytes(out));
+    EXPECT_EQ(dumpSong(back), "auflösung 192\ntrack 1 startzeit=0 header= events=2\n0\t0\tTakt;\t0\t3\t4\t0\n"
+                              "0\t0\tTempo;120\t0\t0\t0\t0\ntrack 2 startzeit=0 header= events=0\n");
+}
+
+TEST(Writer, OpenSaveOpenKeepsEveryEvent) {
+    modelHooks() = {};
+    // Lengths, offsets, metas before the first channel event, overlapping channels. A negative
+    // offset cannot be written: what would lie before tick 0 starts at 0 and still ends in time.
+    File song;
+    song.trackCol = {trk({ev("Tempo;133.3333", 0), ev("Takt;", 96, 0, 7, 8), ev("Text;t", 5000)}),
+                     trk({ev("Marker;a", 7), ev("NoteOn", 100, 3, 60, 1, 1), ev("NoteOn", 100, 4, 60, 2, 50),
+                          ev("PitchWheel", 20, 3, 0, 64), ev("NoteOn", 300, 3, 61, 3, 17000)}, 1000, "B"),
+                     trk({ev("ChannelPressure", 10, 16, 5), ev("NoteOn", 0, 16, 1, 127, 7)}, -5),
+                     trk({ev("Copyright;c", 0)}, 200)};
+    const std::string once = song.buildFileBytes();
+    File back;
+    ASSERT_TRUE(back.loadFromBytes(once));
+    EXPECT_EQ(smf::events(dumpSong(back)),
+              "0 Tempo;133.3333 0 0 0 0\n96 Takt; 0 7 8 0\n5000 Text;t 0 0 0 0\n"
+              "1007 Marker;a 0 0 0 0\n1020 PitchWheel 3 0 64 0\n1100 NoteOn 3 60 1 1\n1100 NoteOn 4 60 2 50\n"
+              "1300 NoteOn 3 61 3 17000\n"
+              "0 NoteOn 16 1 127 2\n5 ChannelPressure 16 5 0 0\n"
+              "200 Copyright;c 0 0 0 0\n");
+    // Saved again, the file comes out byte for byte the same.
+    EXPECT_EQ(back.buildFileBytes(), once);
+}
+
+TEST(Writer, ConformanceFilesSurviveOpenSaveOpen) {
+    const char* dir = std::getenv("KLANGORA_SHARED_FIXTURES");
+    if (!dir) GTEST_SKIP() << "KLANGORA_SHARED_FIXTURES not set";
+    modelHooks() = {};
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(dir) + "/smf-conformance")) {
+        File first;
+        first.doNotCheckFirstTrack = true;
+        if (!first.loadFromBytes(readWholeFile(entry.path().string()))) continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        // Song-wide event lists in time order: the save may move channel events off track 1.
+        auto sorted = [](const File& s) {
+            std::vector<std::string> lines;
+            std::string all = smf::events(dumpSong(s));
+            size_t p = 0;
+            while (p < all.size()) {
+                size_t nl = all.find('\n', p);
+                lines.push_back(all.substr(p, nl - p));
+                p = nl + 1;
+            }
+            std::sort(lines.begin(), lines.end());
+            return lines;
+        };
+        const auto before = sorted(first);
+        const std::string bytes1 = first.buildFileBytes();
+        File second;
+        second.doNotCheckFirstTrack = true;
+        ASSERT_TRUE(second.loadFromBytes(bytes1));
+        EXPECT_EQ(sorted(second), before);
+        EXPECT_EQ(second.buildFileBytes(), bytes1);
+    }
+    EXPECT_GT(files, 60);
+}
+
+TEST(Writer, RefusesWhatAFileCannotHoldAndKeepsTheOldFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("klangora_writer_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string target = (dir / "song.mid").string();
+    { std::ofstream(target) << "old"; }
+    std::vector<std::string> warnings;
+    modelHooks() = {};
+    modelHooks().warn = [&](const std::string& t) { warnings.push_back(t); };
+    struct Bad { const char* name; EventPtr e; const char* message; };
+    const std::vector<Bad> bad = {
+        {"denominator 3", ev("Takt;", 0, 0, 4, 3), "Track 1 enthält eine Taktangabe 4/3. Eine MIDI-Datei kann nur Zweierpotenzen (1, 2, 4, 8 ...) als Nenner speichern. Die Datei wurde nicht gespeichert."},
+        {"key row 31", ev("Tonart;", 0, 0, 31), "Track 1 enthält eine ungültige Tonart (31). Die Datei wurde nicht gespeichert."},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.name);
+        warnings.clear();
+        File song;
+        song.trackCol = {trk({b.e, ev("NoteOn", 0, 1, 60, 100, 10)})};
+        song.filePathOut = dir.string() + "/";
+        song.fileNameOut = "song.mid";
+        song.changed = true;
+        EXPECT_FALSE(song.SaveFile());
+        EXPECT_EQ(song.lastError, b.message);
+        EXPECT_EQ(warnings, std::vector<std::string>{b.message});
+        EXPECT_EQ(song.trackCol.size(), 1u);  // not even the first-track move happened
+        EXPECT_TRUE(song.changed);
+        EXPECT_EQ(readWholeFile(target), "old");
+    }
+    // A directory that does not exist: nothing written, the caller is told why.
+    File song;
+    song.trackCol = {trk({})};
+    song.filePathOut = dir.string() + "/missing/";
+    song.fileNameOut = "x.mid";
+    EXPECT_FALSE(song.SaveFile());
+    EXPECT_NE(song.lastError.find("konnte nicht geschrieben werden"), std::string::npos);
+    // A good save replaces the file and leaves no temporary file behind.
+    song.filePathOut = dir.string() + "/";
+    song.fileNameOut = "song.mid";
+    song.changed = true;
+    EXPECT_TRUE(song.SaveFile());
+    EXPECT_FALSE(song.changed);
+    EXPECT_EQ(readWholeFile(target).substr(0, 4), "MThd");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
+}
+
+TEST(Writer, ReCountDelayFollowsTimeOrder) {
+    File song;
+    song.trackCol = {trk({ev("Text;c", 300), ev("Text;a", 100), ev("Text;b", 100)})};
+    song.ReCountDelay(1);
+    const auto& e = song.trackCol[0]->eventsCol;
+    EXPECT_EQ(e[0]->delay, 0);
+    EXPECT_EQ(e[1]->delay, 0);    // the earlier-listed one of the two at tick 100
+    EXPECT_EQ(e[2]->delay, 200);
+}
+
+TEST(Writer, SkipsDeactivatedTracks) {
+    File song;
+    song.trackCol = {trk({}), trk({ev("ProgramChange", 0, 1, 1)}), trk({ev("ProgramChange", 0, 2, 2)})};
+    song.trackCol[1]->deAktiviert = true;
+    const std::string out = song.buildFileBytes();
+    EXPECT_EQ(static_cast<uint8_t>(out[11]), 2);
+    File back;
+    ASSERT_TRUE(back.loadFromBytes(out));
+    ASSERT_EQ(back.trackCol.size(), 2u);
+    EXPECT_EQ(back.trackCol[1]->eventsCol.at(0)->Kanal, 2);
+}
