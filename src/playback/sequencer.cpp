@@ -31,9 +31,9 @@ void SequencerDevice::command(const QString& cmd) {
         }
         doPlay();
     } else if (c == QLatin1String("stop")) {
-        if (open_) doStop();
+        doStop();
     } else if (c == QLatin1String("close")) {
-        if (open_) doClose();
+        doClose();  // also after a failed "open": lets go of whatever it got
         open_ = false;
         clearError();
     } else {
@@ -383,9 +383,8 @@ void FluidSynthDevice::doClose() {
 qint64 FluidSynthDevice::position() const {
     if (!d->player) return 0;
     if (fluid_player_get_status(d->player) == FLUID_PLAYER_DONE) return d->len;
-    const qint64 tick = fluid_player_get_current_tick(d->player);
-    // Equality with the length means "done"; leave that to the player's own end.
-    return std::clamp<qint64>(tick, 0, std::max<qint64>(0, d->len - 1));
+    // The player itself ends only when the last notes have died away; the song ends earlier.
+    return std::clamp<qint64>(fluid_player_get_current_tick(d->player), 0, d->len);
 }
 
 qint64 FluidSynthDevice::length() const { return d->player ? d->len : 0; }
@@ -417,7 +416,8 @@ struct OfflineSynth {
         QFile f(midiPath);
         QByteArray bytes;
         if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
-        if (smfLengthTicks(bytes) < 0) {
+        len = smfLengthTicks(bytes);
+        if (len < 0) {
             error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
                         .arg(midiPath);
             return false;
@@ -430,7 +430,11 @@ struct OfflineSynth {
         }
         return true;
     }
-    bool playing() const { return fluid_player_get_status(player) == FLUID_PLAYER_PLAYING; }
+    qint64 len = 0;
+    // Until the song's last event; the player alone would go on while the last notes die away.
+    bool playing() const {
+        return fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && fluid_player_get_current_tick(player) < len;
+    }
     double sampleRate() const {
         double rate = 44100;
         fluid_settings_getnum(settings, "synth.sample-rate", &rate);

@@ -1,0 +1,143 @@
+// FluidSynth renders played songs to WAV files; the real device reports a missing SoundFont.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "playback/playform.h"
+#include "playback/sequencer.h"
+#include "playtest.h"
+#include "support/fakedialogs.h"
+
+namespace {
+QString fixture(const char* name) {
+    return QString::fromLocal8Bit(qgetenv("KLANGORA_TEST_FIXTURES")) + "/playback/" + name;
+}
+
+struct EnvGuard {
+    QByteArray name, old;
+    bool had;
+    EnvGuard(const char* n, const QByteArray& value) : name(n), old(qgetenv(n)), had(qEnvironmentVariableIsSet(n)) {
+        qputenv(n, value);
+    }
+    ~EnvGuard() {
+        if (had)
+            qputenv(name.constData(), old);
+        else
+            qunsetenv(name.constData());
+    }
+};
+}  // namespace
+
+TEST(SmfLength, TicksToTheLastEvent) {
+    QFile f(fixture("scale-2s.mid"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray scale = f.readAll();
+    const QByteArray header("MThd\0\0\0\x06\0\x01\0\0\x01\xe0", 14);
+    // Running status: one note-on, then a second one 0x60 ticks later without its status byte.
+    const QByteArray running = header + QByteArray("MTrk\0\0\0\x0b\0\x90\x3c\x40\x60\x3e\x40\0\xff\x2f\0", 19);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qint64 ticks;
+    } cases[] = {
+        {"fixture of four quarter notes", scale, 1920},
+        {"header without tracks", header, 0},
+        {"running status", running, 0x60},
+        {"not a MIDI file", QByteArray("RIFF0000WAVE....."), -1},
+        {"empty", QByteArray(), -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(smfLengthTicks(c.bytes), c.ticks) << c.what;
+}
+
+TEST(Render, PlayedSongIsAudibleAndLastsAsLongAsTheSong) {
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("scale.wav");
+    const RenderResult r = renderMidiToWav(fixture("scale-2s.mid"), wav);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const WavInfo w = readWav(wav);
+    ASSERT_TRUE(w.ok);
+    EXPECT_EQ(w.channels, 2);
+    EXPECT_NEAR(double(w.frames) / w.rate, 2.0, 0.05);
+    EXPECT_NEAR(r.seconds, 2.0, 0.05);
+    EXPECT_GT(w.peak, 1000);
+}
+
+// The writer leaves deactivated tracks out, so what is muted must not sound.
+TEST(Render, OnlyActiveTracksSound) {
+    struct Case {
+        const char* what;
+        std::vector<int> muted;  // 1-based
+        bool audible;
+    } cases[] = {
+        {"all tracks", {}, true},
+        {"bass only", {2}, true},
+        {"every note track muted", {2, 3}, false},
+    };
+    FakeDialogs fake;
+    setDialogs(&fake);
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        auto song = threeTrackSong();
+        song->filePathOut = QFile::encodeName(dir.path() + "/").toStdString();
+        song->fileNameOut = "Lied.mid";
+        for (int m : c.muted) song->trackCol[m - 1]->deAktiviert = true;
+        const QString play = writePlayFile(*song);
+        ASSERT_FALSE(play.isEmpty()) << c.what << ": " << song->lastError;
+        const QString wav = dir.filePath("out.wav");
+        const RenderResult r = renderMidiToWav(play, wav);
+        ASSERT_TRUE(r.ok) << c.what;
+        const WavInfo w = readWav(wav);
+        ASSERT_TRUE(w.ok) << c.what;
+        if (c.audible)
+            EXPECT_GT(w.peak, 1000) << c.what;
+        else
+            EXPECT_LE(w.peak, 2) << c.what;  // FluidSynth dithers its 16-bit output
+        QFile::remove(play);
+    }
+    EXPECT_EQ(fake.count("message"), 0);
+}
+
+// A new user without a SoundFont presses "Abspielen": one German message telling what to
+// install or set, the play file is gone, nothing hangs.
+TEST(RealDevice, MissingSoundFontIsReportedOnce) {
+    QTemporaryDir dir;
+    EnvGuard sf("KLANGORA_SOUNDFONT", QFile::encodeName(dir.filePath("fehlt.sf2")));
+    FakeDialogs fake;
+    setDialogs(&fake);
+    PlayForm& p = playForm();
+    p.setDevice(nullptr);
+    p.endless = true;  // an error never restarts
+    const QString play = dir.filePath("Lied.mid.kgp");
+    ASSERT_TRUE(QFile::copy(fixture("scale-2s.mid"), play));
+    playMidiFile(play);
+    p.Timer1_Timer();
+    p.Timer1_Timer();
+    ASSERT_EQ(fake.count("message"), 1);
+    const std::string text = fake.last()->text;
+    EXPECT_EQ(text.rfind("Beim Abspielen ist folgender Fehler aufgetreten:\nFehlernummer:2\n", 0), 0u) << text;
+    EXPECT_NE(text.find("KLANGORA_SOUNDFONT"), std::string::npos) << text;
+    EXPECT_FALSE(QFile::exists(play));
+    EXPECT_FALSE(p.Timer1.isActive());
+    p.endless = false;
+    p.shutdown();
+}
+
+TEST(RealDevice, UnreadableFileIsAnErrorNotAHang) {
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("kaputt.mid");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kein MIDI");
+    f.close();
+    FluidSynthDevice dev;
+    dev.fileName = bad;
+    dev.command("OPEN");
+    dev.command("Play");
+    EXPECT_EQ(dev.errorNumber(), SequencerDevice::ErrFile);
+    EXPECT_NE(dev.errorText().indexOf("kaputt.mid"), -1);
+    dev.command("Close");
+    EXPECT_TRUE(dev.errorText().isEmpty());
+    EXPECT_EQ(dev.length(), 0);
+}
