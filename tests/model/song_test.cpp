@@ -1,0 +1,223 @@
+// Scrambling, the first-track rules, time bookkeeping and the small song queries.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/helpers.h"
+#include "model/timing.h"
+#include "smf.h"
+
+using smf::bytes;
+
+namespace {
+EventPtr ev(const std::string& d, int start, int kanal = 0, int v1 = 0, int v2 = 0, int len = 0) {
+    auto e = std::make_shared<EventO>();
+    e->description = d;
+    e->Starttime = start;
+    e->Kanal = static_cast<uint8_t>(kanal);
+    e->value1 = static_cast<uint8_t>(v1);
+    e->value2 = static_cast<uint8_t>(v2);
+    e->Length = len;
+    return e;
+}
+TrackPtr trk(std::vector<EventPtr> events, int startzeit = 0) {
+    auto t = std::make_shared<Track>();
+    t->eventsCol = std::move(events);
+    t->Startzeit = startzeit;
+    return t;
+}
+struct Hooks {
+    std::vector<std::string> passwords;  // answers, in order; "" when used up
+    std::vector<std::string> asked, warned;
+    bool yes = false;
+    Hooks() {
+        modelHooks() = {};
+        modelHooks().askPassword = [this](const std::string& prompt, const std::string& title) {
+            asked.push_back(title + ": " + prompt);
+            if (passwords.empty()) return std::string();
+            std::string p = passwords.front();
+            passwords.erase(passwords.begin());
+            return p;
+        };
+        modelHooks().warn = [this](const std::string& t) { warned.push_back(t); };
+        modelHooks().askYesNo = [this](const std::string& t) {
+            asked.push_back(t);
+            return yes;
+        };
+    }
+    ~Hooks() { modelHooks() = {}; }
+};
+const std::string kFormat0 = smf::file({bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, 0x05, 0x00, 0xB0,
+                                               0x07, 0x64, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF,
+                                               0x01, 0x01, 'e'}) + smf::kEnd}, 96, 0);
+}  // namespace
+
+TEST(Scrambling, EveryByteValueComesBack) {
+    std::string all;
+    for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+    for (const std::string& pw : std::vector<std::string>{"a", "Geheim", std::string("\xFF\x00\x80", 3), std::string(300, 'z')}) {
+        const std::string s = scrambleText(all, pw);
+        ASSERT_EQ(s.size(), all.size());
+        EXPECT_NE(s, all);
+        EXPECT_EQ(unscrambleText(pw, s), all);
+        EXPECT_EQ(unscrambleText(pw, s, 20), all.substr(0, 20));
+    }
+    EXPECT_EQ(escapeBytes(scrambleText(bytes({0x01, 0xFF, 0x10}), "ab")), "baq");  // 1+97, (255+98) mod 256, 16+97
+}
+
+TEST(Scrambling, ProtectedSongOpensOnlyWithTheRightPassword) {
+    File song;
+    song.trackCol = {trk({ev("Text;geheim", 0)}), trk({ev("NoteOn", 0, 1, 60, 100, 10)})};
+    song.pass = "Pw";
+    const std::string locked = song.buildFileBytes();
+    ASSERT_EQ(locked.size(), song.buildFileBytes(true, false).size());
+    EXPECT_NE(locked.substr(0, 4), "MThd");
+    EXPECT_EQ(unscrambleText("Pw", locked), song.buildFileBytes(true, false));
+    {
+        Hooks h;
+        h.passwords = {"pw", "Pw"};  // wrong case first
+        File back;
+        ASSERT_TRUE(back.loadFromBytes(locked));
+        EXPECT_EQ(back.pass, "Pw");
+        EXPECT_EQ(h.asked.size(), 2u);
+        EXPECT_EQ(h.asked[0], "Passwort eingeben: Die von Ihnen geöffnete Datei ist Passwortgeschützt, bitte geben "
+                              "Sie das zum Öffnen der Datei notwendige Passwort ein.");
+        ASSERT_EQ(h.warned.size(), 1u);
+        EXPECT_EQ(h.warned[0].substr(0, 46), "Das von Ihnen eingegebene Passwort war falsch.");
+        EXPECT_EQ(back.trackCol.at(0)->eventsCol.at(0)->description, "Text;geheim");
+        // Saved again it stays protected; without the password it is plain.
+        EXPECT_EQ(back.buildFileBytes(), locked);
+        back.pass.clear();
+        EXPECT_EQ(back.buildFileBytes().substr(0, 4), "MThd");
+    }
+    {
+        Hooks h;
+        h.passwords = {"x", "y"};  // then "" ends the loop
+        File back;
+        EXPECT_FALSE(back.loadFromBytes(locked));
+        EXPECT_TRUE(back.trackCol.empty());
+        EXPECT_EQ(h.asked.size(), 3u);
+        EXPECT_EQ(h.warned.size(), 2u);
+    }
+}
+
+TEST(FirstTrack, QuestionAfterReadingMovesChannelEventsOnYes) {
+    Hooks h;
+    h.yes = true;
+    File song;
+    ASSERT_TRUE(song.loadFromBytes(kFormat0));
+    ASSERT_EQ(h.asked.size(), 1u);
+    EXPECT_EQ(h.asked[0].substr(0, 60), "Es wurde festgestellt, dass sich auf dem ersten Track Notene");
+    EXPECT_EQ(smf::events(dumpSong(song)),
+              "0 Tempo;120 0 0 0 0\n96 Text;e 0 0 0 0\n"
+              "0 ProgramChange 1 5 0 0\n0 ControlChange 1 7 100 0\n0 NoteOn 1 60 100 96\n");
+    EXPECT_EQ(song.trackCol.at(1)->header, "Autogenerierter Track");
+    EXPECT_EQ(song.progressValue, 100);
+}
+
+TEST(FirstTrack, SaveMovesNotesButNotControllersAndWarns) {
+    Hooks h;
+    File song;
+    ASSERT_TRUE(song.loadFromBytes(kFormat0));  // answered No
+    ASSERT_EQ(song.trackCol.size(), 1u);
+    const std::string out = song.buildFileBytes();
+    ASSERT_EQ(song.trackCol.size(), 2u);  // the song keeps the new track
+    EXPECT_EQ(song.trackCol[1]->header, "Kanalbezogene Events auf Track 1");
+    ASSERT_EQ(h.warned.size(), 1u);
+    EXPECT_EQ(h.warned[0].substr(0, 40), "Auf dem 1.Track wurden kanalbezogene Eve");
+    EXPECT_EQ(smf::events(dumpSong(song)),
+              "0 Tempo;120 0 0 0 0\n0 ControlChange 1 7 100 0\n96 Text;e 0 0 0 0\n"
+              "0 ProgramChange 1 5 0 0\n0 NoteOn 1 60 100 96\n");
+    // Meta events and controllers only, or an empty first track: nothing asked, nothing moved.
+    for (auto first : {trk({ev("Tempo;90", 0), ev("ControlChange", 0, 1, 7, 1)}), trk({})}) {
+        Hooks quiet;
+        File s;
+        s.trackCol = {first};
+        ASSERT_FALSE(s.buildFileBytes().empty());
+        File back;
+        ASSERT_TRUE(back.loadFromBytes(s.buildFileBytes()));
+        EXPECT_TRUE(quiet.asked.empty());
+        EXPECT_TRUE(quiet.warned.empty());
+        EXPECT_EQ(s.trackCol.size(), 1u);
+    }
+}
+
+TEST(FirstTrack, MovedEventsKeepTheirAbsoluteTime) {
+    Hooks h;
+    h.yes = true;
+    File song;
+    song.trackCol = {trk({ev("Text;t", 0), ev("NoteOn", 10, 1, 60, 100, 5)}, 480)};
+    ASSERT_TRUE(checkFirstTrack(song));
+    EXPECT_EQ(song.trackCol.at(1)->Startzeit, 480);
+}
+
+TEST(Timing, SecondsFromTicks) {
+    File song;
+    song.trackCol = {trk({ev("Tempo;120", 0), ev("Tempo;60", 1920)}), trk({ev("Tempo;117,1875", 5000)})};
+    struct Case { const char* name; bool tempos; int pos, ticks; double seconds; };
+    const Case cases[] = {
+        {"no tempo: two quarters at 120", false, 960, 0, 1.0},
+        {"120 then 60 from tick 1920", true, 3840, 0, 6.0},
+        {"position 0", true, 0, 0, 0.0},
+        {"duration at the tempo in effect", true, 2000, 480, 1.0},
+        {"decimal comma counts", true, 5000, 117, 117.0 / 480 * 60 / 117.1875},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tempos) buildTempoList(song);
+        else tempoList.clear();
+        EXPECT_NEAR(ticksToSeconds(c.pos, 480, c.ticks), c.seconds, 1e-6);
+    }
+    EXPECT_FLOAT_EQ(songTempo(song), 120);
+    song.trackCol[0]->eventsCol.erase(song.trackCol[0]->eventsCol.begin(), song.trackCol[0]->eventsCol.end());
+    EXPECT_FLOAT_EQ(songTempo(song), 117);  // only the leading number
+    File none;
+    EXPECT_FLOAT_EQ(songTempo(none), 120);
+}
+
+TEST(Timing, TextsAndExtents) {
+    const std::pair<double, const char*> texts[] = {{75.5, "1:15.500"}, {0, "0:00.000"}, {59.9996, "1:00.000"},
+                                                    {3600.25, "60:00.250"}, {0.0015, "0:00.002"}};
+    for (const auto& [s, t] : texts) EXPECT_EQ(secondsToText(s), t) << s;
+
+    Track t;
+    EXPECT_EQ(trackFirstStarttime(t), 0);
+    EXPECT_EQ(trackLastStarttime(t), 0);
+    EXPECT_EQ(t.Kanal(), 1);
+    t.eventsCol = {ev("NoteOn", 50, 3, 60, 1, 1000), ev("ControlChange", 400, 3), ev("Text;x", 20)};
+    EXPECT_EQ(trackFirstStarttime(t), 20);
+    EXPECT_EQ(trackLastStarttime(t), 400);
+    EXPECT_EQ(trackEndTime(t), 1050);
+    EXPECT_EQ(t.Kanal(), 1);  // the last event is a meta event
+
+    File song;
+    song.trackCol = {trk({ev("NoteOn", 0, 1, 60, 1, 99999)})};
+    EXPECT_EQ(song.GlobalStarttimeMax(), 0);
+    for (int k = 1; k <= 9; ++k) song.trackCol[0]->eventsCol.push_back(ev("ProgramChange", 0, k));
+    EXPECT_EQ(song.freeKanal(), 11);
+    song.trackCol.push_back(trk({}));
+    song.trackCol[1]->deAktiviert = true;
+    EXPECT_EQ(song.ActiveCount(), 1);
+}
+
+TEST(Model, CopiesAreDeepAndTablesMatch) {
+    auto t = trk({ev("NoteOn", 5, 2, 60, 100, 7)}, 3);
+    t->header = "H";
+    t->deAktiviert = true;
+    TrackPtr c = copyTrack(*t);
+    c->eventsCol[0]->value1 = 1;
+    EXPECT_EQ(t->eventsCol[0]->value1, 60);
+    EXPECT_EQ(c->header, "H");
+    EXPECT_EQ(c->Startzeit, 3);
+    EXPECT_TRUE(c->deAktiviert);
+    EXPECT_EQ(descriptionForNibble("1001"), "NoteOn");
+    EXPECT_EQ(statusNibbleFor("PitchWheel"), "1110");
+    EXPECT_EQ(statusNibbleFor("SysEx"), "11110111");
+    EXPECT_EQ(dataByteCount("ProgramChange"), 1);
+    EXPECT_EQ(dataByteCount("Takt;"), 2);
+    EXPECT_EQ(dataByteCount("Tempo;120"), -1);
+    EXPECT_EQ(metaTextKind(4), "Instrumentenbeschreibung");
+    EXPECT_EQ(metaTextNumber("Cue Pt"), 7);
+    EXPECT_EQ(keyTableRow(251, 1), 30);
+    EXPECT_STREQ(keyTable[25].name, "D# Minor");
+}
