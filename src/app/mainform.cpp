@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -446,7 +447,10 @@ bool MainForm::startUp() {
 
 void MainForm::showAndOpen(const QStringList& args) {
     if (showWelcome && welcomeWindowHook) welcomeWindowHook();
+    // Without a window manager (bare X servers) maximising does nothing: fill the screen ourselves.
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     showMaximized();
+    showHelpText(helpText(QStringLiteral("MainForm")));
     if (!args.isEmpty()) {
         const QString text = args.join(QLatin1Char(' '));
         QFileInfo fi(text);

@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string g_dir;
+std::optional<bool> g_writable;
 
 std::string withSep(std::string d) {
     if (d.empty()) return d;
@@ -17,7 +18,10 @@ std::string withSep(std::string d) {
     return d;
 }
 
-bool dirWritable(const std::string& d) { return !d.empty() && ::access(d.c_str(), W_OK | X_OK) == 0; }
+bool dirWritable(const std::string& d) {
+    if (g_writable) return *g_writable;
+    return !d.empty() && ::access(d.c_str(), W_OK | X_OK) == 0;
+}
 
 const char* kSettingsFiles[] = {"user.ini", "hotkeys.ini", "lastOpenedFiles.ini"};
 }  // namespace
@@ -42,6 +46,8 @@ const std::string& programDir() {
 }
 
 void setProgramDir(const std::string& dir) { g_dir = withSep(dir); }
+
+void overrideProgramDirWritable(std::optional<bool> writable) { g_writable = writable; }
 
 std::string settingsDir() {
     const std::string& prog = programDir();

@@ -1,0 +1,440 @@
+// The main window and the registry of open songs, under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/appstate.h"
+#include "app/mainform.h"
+#include "core/progdir.h"
+#include "core/settings.h"
+#include "filewindow/fileform.h"
+#include "support/fakedialogs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string shared(const char* name) { return std::string(std::getenv("KLANGORA_SHARED_FIXTURES")) + "/smf-conformance/" + name; }
+QString qshared(const char* name) { return QString::fromStdString(shared(name)); }
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const char* const kSongCommands[] = {
+    "mnuSpeichern", "mnuSpeichernUnter", "mnuKanaeleImportieren", "mnuKanaeleExportieren",
+    "mnuPresetErstellen", "mnuSchliessen", "mnuFilter", "mnuDateieigenschaften", "mnuAutoausrichten",
+    "mnuEffekte", "mnuBeat", "mnuEcho", "mnuLeadIn", "mnuTrackSplitten", "mnuTracksZusammenfassen",
+    "mnuTracksynchronisation", "mnuKlavier", "mnuPasswortschutz"};
+
+class Shell : public ::testing::Test {
+protected:
+    fs::path dir;
+    FakeDialogs fake;
+    MainForm* main = nullptr;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("klangora-shell-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (auto& e : fs::directory_iterator(std::getenv("KLANGORA_HOME")))
+            if (e.is_regular_file() && e.path().extension() != "" && e.path().filename().string().find("klangora") == std::string::npos)
+                fs::copy_file(e.path(), dir / e.path().filename());
+        setProgramDir(dir.string());
+        overrideProgramDirWritable(true);
+        setDialogs(&fake);
+        recentFiles = {};
+        main = new MainForm;
+        ASSERT_TRUE(main->startUp());
+        main->resize(1000, 700);
+        main->show();
+        QApplication::processEvents();
+        fake.prompts.clear();
+    }
+    void TearDown() override {
+        while (!fileCol.empty()) closeSong(int(fileCol.size()));
+        openToolForm = nullptr;
+        trackClipboard.reset();
+        delete main;
+        recentFiles = {};
+        setProgramDir(std::getenv("KLANGORA_HOME"));
+        overrideProgramDirWritable(std::nullopt);
+        fs::remove_all(dir);
+    }
+    QAction* act(const char* name) {
+        QAction* a = main->action(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    int visibleFrames() {
+        int n = 0;
+        for (auto* sw : main->mdiArea->subWindowList()) n += sw->isVisible();
+        return n;
+    }
+};
+}  // namespace
+
+TEST(ShellStart, MissingNameFileShowsItsMessageAndEnds) {
+    fs::path d = fs::temp_directory_path() / ("klangora-start-" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    for (const char* n : requiredDataFiles)
+        if (std::string(n) != "ControlChange.txt")
+            fs::copy_file(findFileNoCase(std::getenv("KLANGORA_HOME"), n), d / n, fs::copy_options::overwrite_existing);
+    setProgramDir(d.string());
+    overrideProgramDirWritable(true);
+    FakeDialogs fake;
+    setDialogs(&fake);
+    {
+        MainForm m;
+        EXPECT_FALSE(m.startUp());
+    }
+    ASSERT_EQ(fake.count("message"), 1);
+    EXPECT_EQ(fake.last()->text.rfind("Die Datei 'ControlChange.txt' wurde im Verzeichnis " + d.string() +
+                                          " nicht gefunden.",
+                                      0),
+              0u);
+    EXPECT_EQ(fake.last()->icon, MsgIcon::Critical);
+    setProgramDir(std::getenv("KLANGORA_HOME"));
+    overrideProgramDirWritable(std::nullopt);
+    fs::remove_all(d);
+}
+
+TEST_F(Shell, MenusCarryTheirCaptionsAndSongCommandsFollowOpenSongs) {
+    EXPECT_EQ(act("mnuLeadIn")->text(), QStringLiteral("LeadIn && FadeOut"));
+    EXPECT_EQ(act("mnuSpeichernUnter")->text(), QStringLiteral("Speichern unter..."));
+    EXPECT_TRUE(act("mnuHilfemeldungen")->isCheckable());
+    EXPECT_TRUE(act("mnuHilfemeldungen")->isChecked());  // shipped user.ini has help on
+    for (const char* n : kSongCommands) EXPECT_FALSE(act(n)->isEnabled()) << n;
+    for (const char* n : {"mnuNeu", "mnuOeffnen", "mnuBeenden", "mnuGeoeffneteDateien", "mnuInstrumente", "mnuNoten",
+                          "mnuBenutzereinstellungen", "mnuAbout", "mnuStartdialog", "mnuSupport"})
+        EXPECT_TRUE(act(n)->isEnabled()) << n;
+
+    act("mnuNeu")->trigger();
+    act("mnuNeu")->trigger();
+    for (const char* n : kSongCommands) EXPECT_TRUE(act(n)->isEnabled()) << n;
+    closeSong(1);
+    for (const char* n : kSongCommands) EXPECT_TRUE(act(n)->isEnabled()) << n;
+    closeSong(1);
+    for (const char* n : kSongCommands) EXPECT_FALSE(act(n)->isEnabled()) << n;
+    for (const char* n : {"mnuAusschneiden", "mnuKopieren", "mnuEinfuegen", "mnuTrackAusschneiden",
+                          "mnuTrackKopieren", "mnuTrackEinfuegen"})
+        EXPECT_FALSE(act(n)->isEnabled()) << n;
+    EXPECT_EQ(currentFileForm, nullptr);
+}
+
+TEST_F(Shell, SongsAreNumberedDenselyAndCloseRenumbers) {
+    const char* files[] = {"test-c-major-scale.mid", "test-2-tracks-type-1.mid", "test-c-major-scale.mid"};
+    for (const char* f : files) openSong(qshared(f), QString::fromLatin1(f));
+    ASSERT_EQ(fileCol.size(), 3u);
+    ASSERT_EQ(fileFormCol.size(), 3u);
+    EXPECT_NE(fileCol[0].get(), fileCol[2].get());  // the same file twice gives two songs
+    FileForm* second = fileFormCol[1];
+    FileForm* third = fileFormCol[2];
+    File* secondSong = fileCol[1].get();
+    EXPECT_EQ(visibleFrames(), 3);
+
+    closeSong(1);
+    ASSERT_EQ(fileCol.size(), 2u);
+    EXPECT_EQ(fileFormCol[0], second);
+    EXPECT_EQ(fileFormCol[1], third);
+    EXPECT_EQ(fileCol[0].get(), secondSong);
+    for (int n = 1; n <= 2; ++n) {
+        EXPECT_EQ(fileCol[n - 1]->fileNr, n);
+        EXPECT_EQ(fileFormCol[n - 1]->fileNr, n);
+    }
+    EXPECT_EQ(visibleFrames(), 2);
+    EXPECT_EQ(fileCol[0]->fileName(), "test-2-tracks-type-1.mid");
+    EXPECT_EQ(fileCol[0]->filePath, shared("") );
+}
+
+TEST_F(Shell, UnreadableOrMissingFilesLeaveNothingOpen) {
+    openSong(qshared("test-not-a-midi-file.mid"), QStringLiteral("test-not-a-midi-file.mid"));
+    EXPECT_TRUE(fileCol.empty());
+    EXPECT_TRUE(fileFormCol.empty());
+    EXPECT_TRUE(main->mdiArea->subWindowList().isEmpty());
+    ASSERT_NE(fake.last(), nullptr);
+    EXPECT_NE(fake.last()->text.find("test-not-a-midi-file.mid' konnte nicht ge\xc3\xb6" "ffnet werden."), std::string::npos);
+    EXPECT_FALSE(act("mnuSpeichern")->isEnabled());
+    EXPECT_EQ(recentFiles[0], "");
+
+    fake.prompts.clear();
+    openSong(QStringLiteral("/nirgends/da.mid"), QStringLiteral("da.mid"));
+    EXPECT_TRUE(fileCol.empty());
+    ASSERT_EQ(fake.count("message"), 1);
+    EXPECT_EQ(fake.last()->text, "Die Datei '/nirgends/da.mid' wurde nicht gefunden. Bitte \xc3\xbc" "berpr\xc3\xbc"
+                                 "fen Sie die Schreibweise und wiederholen Sie den Vorgang.");
+    EXPECT_EQ(fake.last()->icon, MsgIcon::Warning);
+}
+
+TEST_F(Shell, RecentFileListFollowsOpenedSongs) {
+    const std::string a = shared("test-c-major-scale.mid"), b = shared("test-2-tracks-type-1.mid");
+    openSong(QString::fromStdString(a), QStringLiteral("test-c-major-scale.mid"));
+    openSong(QString::fromStdString(b), QStringLiteral("test-2-tracks-type-1.mid"));
+    openSong(QString::fromStdString(a), QStringLiteral("test-c-major-scale.mid"));  // known: order unchanged
+    EXPECT_EQ(recentFiles[0], b);
+    EXPECT_EQ(recentFiles[1], a);
+    EXPECT_TRUE(main->File1[0]->isVisible());
+    EXPECT_EQ(main->File1[0]->text(), QStringLiteral("test-2-tracks-type-1.mid"));
+    EXPECT_TRUE(main->File1[1]->isVisible());
+    EXPECT_FALSE(main->File1[2]->isVisible());
+    main->File1[1]->trigger();
+    EXPECT_EQ(fileCol.size(), 4u);
+    newSong();  // new songs stay out of the list
+    EXPECT_EQ(recentFiles[2], "");
+
+    main->quietExit = false;
+    ASSERT_TRUE(main->prepareQuit());
+    EXPECT_EQ(readFile(dir / "lastOpenedFiles.ini"), b + "\r\n" + a + "\r\n\r\n\r\n");
+    closingSong = false;
+}
+
+TEST_F(Shell, NewSongIsTheTemplateAndSavesTheExpectedBytes) {
+    newSong();
+    ASSERT_EQ(fileCol.size(), 1u);
+    File* s = fileCol[0].get();
+    EXPECT_EQ(s->fileNameOut, "Unbenannt.mid");
+    EXPECT_EQ(s->filePathOut, programDir());
+    EXPECT_EQ(s->auflösung, 192);
+    ASSERT_EQ(s->trackCol.size(), 2u);
+    ASSERT_EQ(s->trackCol[0]->eventsCol.size(), 2u);
+    EXPECT_EQ(s->trackCol[0]->eventsCol[0]->description, "Takt;");
+    EXPECT_EQ(s->trackCol[0]->eventsCol[0]->value1, 3);
+    EXPECT_EQ(s->trackCol[0]->eventsCol[0]->value2, 4);
+    EXPECT_EQ(s->trackCol[0]->eventsCol[1]->description, "Tempo;120");
+    EXPECT_TRUE(s->trackCol[1]->eventsCol.empty());
+    EXPECT_EQ(fileFormCol[0]->trackNr, 1);
+
+    // "Speichern" on a song that was never named asks for a name.
+    const std::string out = (dir / "neu.mid").string();
+    fake.fileAnswers.push_back(out);
+    act("mnuSpeichern")->trigger();
+    EXPECT_EQ(fake.count("save"), 1);
+    const std::string expected = std::string("MThd\0\0\0\6\0\1\0\2\0\xc0", 14) +
+                                 std::string("MTrk\0\0\0\x13", 8) +
+                                 std::string("\0\xff\x58\x04\x03\x02\x18\x08\0\xff\x51\x03\x07\xa1\x20\0\xff\x2f\0", 19) +
+                                 std::string("MTrk\0\0\0\4\0\xff\x2f\0", 12);
+    EXPECT_EQ(readFile(out), expected);
+    EXPECT_FALSE(fs::exists(dir / "Unbenannt.mid"));
+    EXPECT_EQ(fileFormCol[0]->windowTitle(), QStringLiteral("neu.mid"));
+
+    // Later saves go to the chosen name without a dialog.
+    fake.prompts.clear();
+    act("mnuSpeichern")->trigger();
+    EXPECT_EQ(fake.count("save"), 0);
+    EXPECT_EQ(readFile(out), expected);
+}
+
+TEST_F(Shell, ChangedSongsAskBeforeTheyAreLost) {
+    newSong();
+    File* s = fileCol[0].get();
+    s->filePathOut = dir.string() + "/";
+    s->fileNameOut = "lied.mid";
+    fake.fileAnswers.push_back((dir / "lied.mid").string());
+    ASSERT_TRUE(saveSongAs(1));
+    markChanged(s);
+    EXPECT_EQ(fileFormCol[0]->windowTitle(), QStringLiteral("lied.mid*"));
+
+    struct Case {
+        MsgResult answer;
+        bool goesOn, stillChanged;
+    } cases[] = {{MsgResult::Cancel, false, true}, {MsgResult::No, true, true}, {MsgResult::Yes, true, false}};
+    for (const auto& c : cases) {
+        markChanged(s);
+        fake.prompts.clear();
+        fake.messageAnswers = {c.answer};
+        EXPECT_EQ(confirmDiscard(1), c.goesOn);
+        ASSERT_EQ(fake.count("message"), 1);
+        EXPECT_EQ(fake.last()->text,
+                  "Die Datei 'lied.mid' wurde ge\xc3\xa4ndert. Sollen die \xc3\x84nderungen gespeichert werden?");
+        EXPECT_EQ(fake.last()->buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(s->changed, c.stillChanged);
+    }
+    EXPECT_EQ(fileFormCol[0]->windowTitle(), QStringLiteral("lied.mid"));
+    fake.prompts.clear();
+    EXPECT_TRUE(confirmDiscard(1));  // unchanged: no question
+    EXPECT_EQ(fake.count("message"), 0);
+
+    // "Schließen" with a changed song and "Abbrechen" keeps it open; quitting likewise.
+    markChanged(s);
+    fake.messageAnswers = {MsgResult::Cancel};
+    act("mnuSchliessen")->trigger();
+    EXPECT_EQ(fileCol.size(), 1u);
+    fake.messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(main->prepareQuit());
+    EXPECT_FALSE(closingSong);
+    fake.messageAnswers = {MsgResult::No};
+    act("mnuSchliessen")->trigger();
+    EXPECT_TRUE(fileCol.empty());
+}
+
+TEST_F(Shell, FailedSaveSaysSoAndKeepsTheSongChanged) {
+    newSong();
+    File* s = fileCol[0].get();
+    fake.fileAnswers.push_back((dir / "fehlt" / "lied.mid").string());  // directory does not exist
+    markChanged(s);
+    EXPECT_FALSE(saveSong(1));
+    ASSERT_GE(fake.count("message"), 1);
+    EXPECT_NE(fake.last()->text.find("konnte nicht gespeichert werden"), std::string::npos);
+    EXPECT_TRUE(s->changed);
+    EXPECT_EQ(s->fileNameOut, "Unbenannt.mid");  // still names what it was
+    EXPECT_EQ(fileFormCol[0]->windowTitle(), QStringLiteral("Unbenannt.mid*"));
+}
+
+TEST_F(Shell, TrackClipboardCutCopyPaste) {
+    newSong();
+    File* s = fileCol[0].get();
+    s->trackCol.resize(1);  // one track only
+    fileFormCol[0]->trackNr = 1;
+    TrackPtr only = s->trackCol[0];
+    trackCut();
+    EXPECT_EQ(s->trackCol.size(), 1u);
+    EXPECT_EQ(trackClipboard, only);
+    EXPECT_EQ(fake.last()->text, "Sie k\xc3\xb6nnen den letzten Track einer Datei nicht ausschneiden. Es wurde der "
+                                 "Befehl 'Track kopieren' anstattdessen ausgef\xc3\xbchrt.");
+
+    // Three tracks, paste with the default answer 3: the pasted track becomes 3, the old 3 becomes 4.
+    for (int i = 0; i < 2; ++i) s->trackCol.push_back(std::make_shared<Track>());
+    TrackPtr old3 = s->trackCol[2];
+    only->header = "nachher";  // changed after copying: the paste shows it
+    fake.inputAnswers = {std::string("3")};
+    trackPaste();
+    ASSERT_EQ(s->trackCol.size(), 4u);
+    EXPECT_EQ(s->trackCol[3], old3);
+    EXPECT_EQ(s->trackCol[2]->header, "nachher");
+    EXPECT_NE(s->trackCol[2], only);  // a copy
+    EXPECT_EQ(fake.last()->text, "An welcher Stelle soll der Track eingef\xc3\xbcgt werden?");
+    EXPECT_EQ(fake.last()->title, "Neue Trackposition eingeben");
+    EXPECT_TRUE(s->changed);
+
+    struct Case {
+        std::optional<std::string> answer;
+        int insertedAt;  // 0 = nothing inserted
+    } cases[] = {{std::nullopt, 0}, {std::string("abc"), 0}, {std::string(""), 0}, {std::string("99"), 4},
+                 {std::string("-2"), 1}, {std::string(" 2.5"), 2}};
+    for (const auto& c : cases) {
+        auto before = s->trackCol;
+        fake.inputAnswers = {c.answer};
+        trackPaste();
+        if (!c.insertedAt) {
+            EXPECT_EQ(s->trackCol, before) << c.answer.value_or("<abgebrochen>");
+        } else {
+            ASSERT_EQ(s->trackCol.size(), before.size() + 1);
+            EXPECT_EQ(s->trackCol[c.insertedAt - 1]->header, "nachher") << *c.answer;
+            s->trackCol = before;
+        }
+    }
+
+    fileFormCol[0]->trackNr = 2;
+    TrackPtr t2 = s->trackCol[1];
+    trackCut();
+    EXPECT_EQ(s->trackCol.size(), 3u);
+    EXPECT_EQ(trackClipboard, t2);
+}
+
+TEST_F(Shell, HelpBarGrowsByWholeLines) {
+    helpMessagesOn = true;
+    main->resize(900, 600);
+    QApplication::processEvents();
+    showHelpText(QStringLiteral("Kurz."));
+    EXPECT_TRUE(main->HelpPic->isVisible());
+    EXPECT_EQ(main->HelpLbl->text(), QStringLiteral("Kurz."));
+    EXPECT_EQ(main->helpLabelHeightTwips(), 420);
+    EXPECT_EQ(main->helpBarHeightTwips(), 460);
+
+    QString longer;
+    for (int i = 0; i < 30; ++i) longer += QStringLiteral("Ein Satz, der die Hilfe verlängert. ");
+    showHelpText(longer);
+    const int grown = main->helpLabelHeightTwips();
+    EXPECT_GT(grown, 420);
+    EXPECT_EQ(grown % 210, 0);
+
+    // The same text again does not resize, even after the window got wider.
+    main->resize(1400, 600);
+    QApplication::processEvents();
+    main->Timer1->stop();
+    showHelpText(longer);
+    EXPECT_EQ(main->helpLabelHeightTwips(), grown);
+
+    // Off: texts are only remembered; on again shows the last one.
+    act("mnuHilfemeldungen")->trigger();
+    EXPECT_FALSE(helpMessagesOn);
+    EXPECT_FALSE(main->HelpPic->isVisible());
+    showHelpText(QStringLiteral("Zuletzt."));
+    EXPECT_FALSE(main->HelpPic->isVisible());
+    act("mnuHilfemeldungen")->trigger();
+    EXPECT_TRUE(main->HelpPic->isVisible());
+    EXPECT_EQ(main->HelpLbl->text(), QStringLiteral("Zuletzt."));
+    main->HelpCb->click();
+    EXPECT_FALSE(helpMessagesOn);
+    EXPECT_FALSE(act("mnuHilfemeldungen")->isChecked());
+    EXPECT_FALSE(main->HelpPic->isVisible());
+}
+
+TEST_F(Shell, StatusStripShowsJobsAndIdle) {
+    statusBusy(QStringLiteral("Trackinformationen erstellen"), 40);
+    EXPECT_TRUE(main->Progress->isVisible());
+    EXPECT_EQ(main->Progress->value(), 40);
+    EXPECT_EQ(main->Status->text(), QStringLiteral("Trackinformationen erstellen"));
+    statusBusy(QString(), 70);  // empty caption keeps the last one
+    EXPECT_EQ(main->Status->text(), QStringLiteral("Trackinformationen erstellen"));
+    statusIdle();
+    EXPECT_FALSE(main->Progress->isVisible());
+    EXPECT_FALSE(main->Status->isEnabled());
+    EXPECT_EQ(main->Status->text(), QStringLiteral("(keine Aufgaben)"));
+}
+
+TEST_F(Shell, OpenToolWindowBlocksSongCommands) {
+    newSong();
+    QWidget tool;
+    tool.setObjectName(QStringLiteral("EchoForm"));
+    openToolForm = &tool;
+    helpMessagesOn = true;
+    act("mnuNeu")->trigger();
+    act("mnuSchliessen")->trigger();
+    act("mnuFilter")->trigger();
+    openSong(qshared("test-c-major-scale.mid"), QStringLiteral("test-c-major-scale.mid"));
+    EXPECT_EQ(fileCol.size(), 1u);
+    EXPECT_EQ(fake.count("message"), 0);
+    EXPECT_EQ(main->HelpLbl->text(), helpText(QStringLiteral("EchoForm")));
+    openToolForm = nullptr;
+}
+
+TEST_F(Shell, DroppedMidiFilesOpen) {
+    auto drop = [&](const QStringList& paths) {
+        auto* mime = new QMimeData;
+        QList<QUrl> urls;
+        for (auto& p : paths) urls << QUrl::fromLocalFile(p);
+        mime->setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main, &enter);
+        const bool accepted = enter.isAccepted();
+        if (accepted) {
+            QDropEvent ev(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(main, &ev);
+        }
+        QApplication::processEvents();
+        delete mime;
+        return accepted;
+    };
+    EXPECT_FALSE(drop({QString::fromStdString((dir / "user.ini").string())}));
+    EXPECT_TRUE(drop({qshared("test-c-major-scale.mid"), QString::fromStdString((dir / "user.ini").string()),
+                      qshared("test-2-tracks-type-1.mid")}));
+    ASSERT_EQ(fileCol.size(), 2u);
+    EXPECT_EQ(fileCol[1]->fileName(), "test-2-tracks-type-1.mid");
+}
