@@ -313,6 +313,8 @@ KlavierForm::KlavierForm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Klavier"));
     auto* viewport = new QWidget(this);
     viewport->setFixedHeight(px(975, this));
+    // About nineteen white keys in view: the scroll range leaves the last ones at the right end.
+    viewport->setMinimumWidth(px(495 * 19, this));
     Picture1 = new QWidget(viewport);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setRange(0, 56);
@@ -330,8 +332,6 @@ KlavierForm::KlavierForm(QWidget* parent) : QWidget(parent) {
     lay->addLayout(row);
 
     buildKeys();
-    // About nineteen white keys in view, as the scroll range leaves the last ones at the right end.
-    resize(px(495 * 19, this) + 24, sizeHint().height());
 
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(-px(v * 495, this), 0); });
     connect(Check1, &QCheckBox::toggled, this, [](bool on) { pianoOnTop = on; });
@@ -467,7 +467,7 @@ void KanalForm::DoRefresh() {
     if (fileCol.empty()) return;
     if (fileNr == 0 || fileNr > int(fileCol.size())) fileNr = 1;
     Combo1->clear();
-    for (auto& f : fileCol) Combo1->addItem(latin1(f->fileNameOut));
+    for (auto& f : fileCol) Combo1->addItem(QFile::decodeName(QByteArray::fromStdString(f->fileNameOut)));
     Combo1->setCurrentIndex(fileNr - 1);
     fillList();
 }

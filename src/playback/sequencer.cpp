@@ -332,7 +332,7 @@ bool FluidSynthDevice::doOpen() {
         fluid_settings_foreach_option(d->settings, "audio.driver", &available, collectOption);
         // Sound servers first; JACK is left out because it may start a server of its own.
         setFluidLogQuiet(true);
-        for (const char* name : {"pipewire", "pulseaudio", "alsa", "oss"}) {
+        for (const char* name : {"pipewire", "pulseaudio", "alsa"}) {
             if (!available.contains(QLatin1String(name))) continue;
             fluid_settings_setstr(d->settings, "audio.driver", name);
             d->driver = new_fluid_audio_driver(d->settings, d->synth);
