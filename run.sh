@@ -13,6 +13,12 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
 fi
 cmake --build "$BUILD" -j"$(nproc)" --target klangora klangora-cli
 
+# A file name is made absolute (the program may change its directory); options pass as they are.
 ARGS=()
-if [ $# -gt 0 ]; then ARGS=("$(realpath -m "$1")"); fi
+for a in "$@"; do
+  case "$a" in
+    --*) ARGS+=("$a") ;;
+    *) ARGS+=("$(realpath -m -- "$a")") ;;
+  esac
+done
 exec "$BUILD/bin/klangora" "${ARGS[@]}"

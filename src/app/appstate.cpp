@@ -120,6 +120,14 @@ void addChildWindow(QWidget* w) {
     }
     QMdiSubWindow* frame = m->mdiArea->addSubWindow(w);
     new FrameFollower(frame, w);
+    if (qobject_cast<FileForm*>(w)) {
+        // Song windows get most of the frame, each one a step further down and right.
+        const QSize area = m->mdiArea->viewport()->size();
+        const int step = 24 * (int(m->mdiArea->subWindowList().size() - 1) % 8);
+        const QSize want(std::max(area.width() * 9 / 10 - step, 640), std::max(area.height() * 9 / 10 - step, 420));
+        frame->resize(want.expandedTo(frame->minimumSizeHint()));
+        frame->move(step, step);
+    }
     w->show();
     frame->show();
 }

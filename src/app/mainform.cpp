@@ -127,6 +127,9 @@ void MainForm::buildStrips() {
     Status->setFrameShape(QFrame::StyledPanel);
     Progress = new QProgressBar(ProgressPic);
     Progress->setRange(0, 100);
+    QSizePolicy sp = Progress->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);  // the status label stays at the left when idle
+    Progress->setSizePolicy(sp);
     h->addWidget(Status);
     h->addWidget(Progress, 1);
     ProgressPic->setFixedHeight(std::max(int(std::lround(255 * twipsY())), Status->sizeHint().height() + 2));
