@@ -404,9 +404,12 @@ void KlavierForm::keyUp(int) {
     ed->SetNote(e);
     ed->SetSel(ed->CalcXPos(e->Starttime + e->Length + 5), ed->CalcYPos(e->value1), true);
     // The inserted note is an edit of the song that owns the track.
+    File* owner = ed->song;
     for (auto& f : fileCol)
         for (auto& t : f->trackCol)
-            if (t == ed->currTrack) markChanged(f.get());
+            if (!owner && t == ed->currTrack) owner = f.get();
+    if (owner) markChanged(owner);
+    if (ed->onChanged) ed->onChanged();
     LengthLbl->setText(QString());
 }
 

@@ -123,6 +123,8 @@ TEST_F(AuditionTest, PianoKeyInsertsHeldNoteIntoActiveEditor) {
     NotenObj editor;
     editor.currTrack = track;
     editor.faktor = 100;
+    int changes = 0;
+    editor.onChanged = [&] { ++changes; };
     activeEditor = &editor;
 
     QPointer<KlavierForm> piano = new KlavierForm;
@@ -145,6 +147,8 @@ TEST_F(AuditionTest, PianoKeyInsertsHeldNoteIntoActiveEditor) {
     EXPECT_EQ(e.Kanal, 5);
     EXPECT_EQ(e.Starttime, start);
     EXPECT_TRUE(piano->LengthLbl->text().isEmpty());
+    EXPECT_EQ(std::count(editor.noteCol.begin(), editor.noteCol.end(), track->eventsCol.back()), 1);
+    EXPECT_EQ(changes, 1);
 
     // Without a note editor the release closes the piano and inserts nothing.
     activeEditor = nullptr;

@@ -135,15 +135,22 @@ TEST_F(PlayFormTest, SongWindowPlaysBesideTheSongAndRestoresIt) {
         int trackNr;
         int tracksPlayed;
         std::vector<int> channels;  // of the notes played
+        const char* tempo;          // the song's tempo event, "" = none
+        QByteArray tempoBytes;      // microseconds per quarter note in the played file
     } cases[] = {
-        {"Alle Tracks", 0, 3, {1, 2}},
-        {"Diesen Track 2", 2, 2, {1}},
-        {"Diesen Track 3", 3, 2, {2}},
+        {"Alle Tracks", 0, 3, {1, 2}, "Tempo;120", QByteArray("\x07\xa1\x20", 3)},
+        {"Diesen Track 2", 2, 2, {1}, "Tempo;90", QByteArray("\x0a\x2c\x2b", 3)},
+        {"Diesen Track 3 without tempo", 3, 2, {2}, "", QByteArray("\x07\xa1\x20", 3)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string folder = QFile::encodeName(dir.path() + "/").toStdString();
         auto song = addSong(folder);
+        auto& first = song->trackCol[0]->eventsCol;
+        if (*c.tempo)
+            first[0]->description = c.tempo;
+        else
+            first.clear();
         song->changed = true;
         ASSERT_TRUE(playSong(1, c.trackNr)) << song->lastError;
         const QString path = dir.filePath("Lied.mid.kgp");
@@ -162,8 +169,8 @@ TEST_F(PlayFormTest, SongWindowPlaysBesideTheSongAndRestoresIt) {
         for (auto& n : smf.notes)
             if (std::find(channels.begin(), channels.end(), n.channel) == channels.end()) channels.push_back(n.channel);
         EXPECT_EQ(channels, c.channels);
-        // A single track carries the song's tempo (120 per minute = 500000 microseconds).
-        EXPECT_TRUE(dev.openedBytes.contains(QByteArray("\xff\x51\x03\x07\xa1\x20", 6)));
+        // A single track carries the song's first tempo, 120 per minute when there is none.
+        EXPECT_TRUE(dev.openedBytes.contains(QByteArray("\xff\x51\x03", 3) + c.tempoBytes));
 
         dev.pos = dev.len;
         playForm().Timer1_Timer();
