@@ -138,3 +138,21 @@ TEST(Reader, EveryConformanceFileOpensOrFailsWithAMessage) {
     }
     EXPECT_EQ(opened, 6);
 }
+
+TEST(Reader, FileOfTheEarlierProgramOpens) {
+    const char* dir = std::getenv("KLANGORA_TEST_FIXTURES");
+    if (!dir) GTEST_SKIP() << "KLANGORA_TEST_FIXTURES not set";
+    File song;
+    song.filePath = std::string(dir) + "/model/";
+    song.doNotCheckFirstTrack = true;
+    ASSERT_TRUE(song.setFileName("earlier-program.mid")) << song.lastError;
+    EXPECT_EQ(dumpSong(song), "auflösung 192\n" + head(1, 0, "", 3) + line(0, 0, "Takt;", 0, 6, 8) +
+                                  line(0, 0, "Tempo;120") + line(0, 0, "Text;" + std::string(200, 'o')) +
+                                  head(2, 480, "Bass ", 3) + line(480, 0, "NoteOn", 2, 48, 100, 96) +
+                                  line(576, 96, "NoteOn", 2, 50, 100, 96) + line(672, 192, "SysEx;A\\x10B"));
+    // Written in the standard form, it reads back the same.
+    File back;
+    back.doNotCheckFirstTrack = true;
+    ASSERT_TRUE(back.loadFromBytes(song.buildFileBytes()));
+    EXPECT_EQ(dumpSong(back), dumpSong(song));
+}
