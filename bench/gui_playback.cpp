@@ -81,6 +81,15 @@ static void BM_LoadToFirstSound(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadToFirstSound)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The fixed part of the above: synth and SoundFont on a song of four notes.
+static void BM_FirstSoundTinySong(benchmark::State& state) {
+    const fs::path tiny = fs::path(__FILE__).parent_path().parent_path() / "tests/fixtures/playback/scale-2s.mid";
+    const QString play = QString::fromStdString(tiny.string());
+    for (auto _ : state)
+        if (renderUntilFirstSound(play) < 0) return state.SkipWithError("no sound (SoundFont missing?)");
+}
+BENCHMARK(BM_FirstSoundTinySong)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Both together: what the user waits for after pressing "Abspielen".
 static void BM_AbspielenToFirstSound(benchmark::State& state) {
     File song;

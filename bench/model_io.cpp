@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/helpers.h"
@@ -31,12 +32,16 @@ static void BM_Open(benchmark::State& state) {
         return;
     }
     const fs::path p(path);
+    auto song = std::make_unique<File>();
     for (auto _ : state) {
-        File song;
-        song.doNotCheckFirstTrack = true;
-        song.filePath = p.parent_path().string() + "/";
-        if (!song.setFileName(p.filename().string())) state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(song.trackCol.data());
+        // Closing the previous song is not part of opening.
+        state.PauseTiming();
+        song = std::make_unique<File>();
+        song->doNotCheckFirstTrack = true;
+        song->filePath = p.parent_path().string() + "/";
+        state.ResumeTiming();
+        if (!song->setFileName(p.filename().string())) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(song->trackCol.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -42,7 +42,11 @@ bool File::setFileName(const std::string& name) {
         lastError = "Die Datei \"" + filePath + name + "\" ist leer oder konnte nicht gelesen werden.";
         return false;
     }
-    return loadFromBytes(bytes);
+    if (!loadFromBytes(bytes)) return false;
+    // Saving writes back to where the song came from until the user picks another name.
+    filePathOut = filePath;
+    fileNameOut = name;
+    return true;
 }
 
 int32_t File::GlobalStarttimeMax() const {
