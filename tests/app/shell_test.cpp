@@ -23,6 +23,7 @@
 #include "core/progdir.h"
 #include "core/settings.h"
 #include "filewindow/fileform.h"
+#include "noteeditor/notenobj.h"
 #include "support/fakedialogs.h"
 
 namespace fs = std::filesystem;
@@ -437,4 +438,42 @@ TEST_F(Shell, DroppedMidiFilesOpen) {
                       qshared("test-2-tracks-type-1.mid")}));
     ASSERT_EQ(fileCol.size(), 2u);
     EXPECT_EQ(fileCol[1]->fileName(), "test-2-tracks-type-1.mid");
+}
+
+TEST_F(Shell, EditMenuFollowsTheViewTheUserWorksIn) {
+    const char* names[] = {"mnuAusschneiden", "mnuKopieren", "mnuEinfuegen", "mnuAlleMarkieren"};
+    auto states = [&] {
+        main->updateEditMenu();
+        std::vector<bool> s;
+        for (const char* n : names) s.push_back(act(n)->isEnabled());
+        return s;
+    };
+    eventClipboard.reset();
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false, false}));  // no song, no editor
+
+    fake.messageAnswers = {MsgResult::No};  // notes stay on track 1
+    openSong(qshared("test-c-major-scale.mid"), QStringLiteral("test-c-major-scale.mid"));
+    ASSERT_EQ(fileCol.size(), 1u);
+    FileForm* form = fileFormCol[0];
+    form->selectTab(QStringLiteral("Noten"));
+    activeEditor = form->noteEditor();
+    ASSERT_NE(activeEditor, nullptr);
+    ASSERT_FALSE(activeEditor->noteCol.empty());
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false, true}));
+    act("mnuAlleMarkieren")->trigger();  // goes to the note editor
+    EXPECT_TRUE(activeEditor->IsMarked());
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, false, true}));
+    act("mnuKopieren")->trigger();
+    EXPECT_TRUE(eventClipboard.has_value());
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true, true}));
+
+    form->selectTab(QStringLiteral("Diagramm"));
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false, false}));
+    form->selectTab(QStringLiteral("Events"));
+    activeEditor = form->noteEditor();
+    auto s = states();
+    EXPECT_EQ(s[3], form->eventsRowCount() > 0);
+    EXPECT_EQ(s[1], form->eventsHasSelection());
+    EXPECT_TRUE(s[2]);
+    eventClipboard.reset();
 }
