@@ -431,8 +431,8 @@ void FileForm::TabStrip1_Click() {
 
 void FileForm::startProgress(const QString& job) {
     progressValSource = job;
-    File* f = song();
-    saveErrorAtStart_ = f ? f->lastError : std::string();
+    // A failed save may end below 100; it always leaves its reason in lastError.
+    if (File* f = song(); f && job == u"SaveFile") f->lastError.clear();
     if (job != u"SaveFile" && !job.isEmpty()) progressPercent = 0;
     Timer2->start();
 }
@@ -455,8 +455,7 @@ void FileForm::Timer2_Timer() {
     if (progressValSource == u"SaveFile") {
         percent = f->progressValue;
         text = QString::fromUtf8(f->curJob.c_str());
-        // A failed save may stop before 100: it reports through lastError.
-        if (f->lastError != saveErrorAtStart_) percent = 100;
+        if (!f->lastError.empty()) percent = 100;
     } else if (!progressValSource.isEmpty()) {
         percent = progressPercent;
         text = progressValSource;

@@ -126,5 +126,4 @@ private:
     void applySlider(int controller, int value);
 
     bool loaded_ = false;
-    std::string saveErrorAtStart_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -202,6 +204,35 @@ TEST_F(FileWindow, ClosingTheWindowOnlyHidesIt) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(fileCol.size(), 1u);
     EXPECT_EQ(fileFormCol.size(), 1u);
+}
+
+TEST_F(FileWindow, ProgressDisplayEndsEvenWhenASaveFails) {
+    QTemporaryDir dir;
+    FileForm* w = open({track("A", {ev("NoteOn", 0, 60, 90, 1, 10)})});
+    File& f = songOf(w);
+    struct Case {
+        std::string dir;
+        bool ok;
+    } cases[] = {{QDir(dir.path()).absolutePath().toStdString() + "/", true},
+                 {"/nonexistent-klangora-dir/", false},
+                 {"/nonexistent-klangora-dir/", false}};  // the same failure twice
+    for (const auto& c : cases) {
+        f.filePathOut = c.dir;
+        w->startProgress("SaveFile");
+        EXPECT_EQ(f.SaveFile(true, true), c.ok) << c.dir;
+        QElapsedTimer clock;
+        clock.start();
+        while (w->Timer2->isActive() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(w->Timer2->isActive()) << c.dir;
+        EXPECT_TRUE(w->isEnabled()) << c.dir;
+    }
+}
+
+TEST_F(FileWindow, TrackinfoSummarisesTheCurrentTrack) {
+    FileForm* w = open({track("A", {ev("NoteOn", 0, 60, 90, 1, 10), ev("ProgramChange", 0, 5, 0, 1)})});
+    w->toolbarCommand("Trackinfo");
+    ASSERT_EQ(fake().count("message"), 1);
+    EXPECT_NE(fake().last()->text.find("2 Events"), std::string::npos) << fake().last()->text;
 }
 
 TEST_F(FileWindow, DiagramZoomStaysWithinItsLimits) {
