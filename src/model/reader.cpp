@@ -102,6 +102,11 @@ struct TrackReader {
     size_t fileSize;
     int trackNo;  // 1-based, for the job text
     ArenaAllocator<EventO> alloc;
+    // Open notes by channel and key: index in eventsCol, -1 never used in this track, -2 ended.
+    // Shared by the tracks of one file; touched lists the used slots, so ending a track does
+    // not sweep the whole table.
+    std::vector<int32_t>& open;
+    std::vector<uint16_t>& touched;
 
     int64_t tick = 0;
     uint8_t running = 0;
@@ -110,7 +115,6 @@ struct TrackReader {
     int64_t startzeit = 0;
     EventO* lastStored = nullptr;
     bool lastWasStored = false;
-    std::vector<int32_t> open = std::vector<int32_t>(16 * 128, -1);
 
     EventO& store(std::string_view description, uint8_t kanal) {
         auto e = std::allocate_shared<EventO>(alloc);
@@ -175,15 +179,17 @@ struct TrackReader {
                 pos += static_cast<size_t>(n);
                 const uint8_t ch = status & 0x0F;
                 if (hi == 0x9 || hi == 0x8) {
-                    int32_t& slot = open[ch * 128u + v1];
+                    const uint16_t key = static_cast<uint16_t>(ch * 128u + v1);
+                    int32_t& slot = open[key];
                     if (slot >= 0) endNote(slot);
                     if (hi == 0x9 && v2 != 0) {
+                        if (slot == -1) touched.push_back(key);
                         slot = static_cast<int32_t>(track.eventsCol.size());
                         EventO& e = store(kDescByNibble[1], static_cast<uint8_t>(ch + 1));
                         e.value1 = v1;
                         e.value2 = v2;
-                    } else {
-                        slot = -1;
+                    } else if (slot >= 0) {
+                        slot = -2;
                     }
                 } else {
                     EventO& e = store(kDescByNibble[hi - 8], static_cast<uint8_t>(ch + 1));
@@ -311,8 +317,11 @@ struct TrackReader {
 
     // Notes still sounding at the end of the track last to its end, at least one tick.
     void finish() {
-        for (int32_t idx : open)
-            if (idx >= 0) endNote(idx);
+        for (uint16_t key : touched) {
+            if (open[key] >= 0) endNote(open[key]);
+            open[key] = -1;
+        }
+        touched.clear();
         if (lastWasStored && lastStored) lastStored->delay = 0;
         if (pendingPrefix) startzeit = 0;
         track.Startzeit = static_cast<int32_t>(std::min<int64_t>(startzeit, INT32_MAX));
@@ -366,6 +375,8 @@ bool File::loadFromBytes(const std::string& bytesIn) {
 
     std::vector<TrackPtr> tracks;
     auto arena = std::make_shared<EventArena>();
+    std::vector<int32_t> openNotes(16 * 128, -1);
+    std::vector<uint16_t> touched;
     size_t pos = 8 + std::clamp<size_t>(hdrLen, 6, size - 8);
     auto isMtrk = [&](size_t p) { return p + 4 <= size && std::memcmp(d + p, "MTrk", 4) == 0; };
     auto findMtrk = [&](size_t from) -> size_t {
@@ -387,7 +398,8 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         const size_t bodyEnd = body + std::min<size_t>(len, size - body);
         if (isMtrk(pos)) {
             auto t = std::make_shared<Track>();
-            TrackReader r{*this, *t, d, body, bodyEnd, size, static_cast<int>(tracks.size() + 1), ArenaAllocator<EventO>(arena)};
+            TrackReader r{*this, *t, d, body, bodyEnd, size, static_cast<int>(tracks.size() + 1),
+                          ArenaAllocator<EventO>(arena), openNotes, touched};
             r.run();
             tracks.push_back(std::move(t));
             progressValue = static_cast<uint8_t>(
