@@ -507,7 +507,7 @@ void NotenObj::paintRuler(QPainter& p) {
     p.setFont(f);
     QFontMetrics fm(f);
     double px = pxPerCmX();
-    double origin = canvasLeft_ - kKlavierWidth;  // ruler left, cm, relative to this strip
+    double origin = canvasLeft_;  // canvas left, cm, relative to this strip
     double visLo = -origin - 2, visHi = -origin + Frame1->width() / px + 2;
     int64_t cLo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(visLo * rulerFaktor_ / 500)) * 500);
     int64_t cMax = static_cast<int64_t>(std::floor(canvasWidth_ * 2 + 1e-9)) * 500;  // s <= width
@@ -524,9 +524,10 @@ void NotenObj::paintRuler(QPainter& p) {
 
 void NotenObj::paintCanvas(QPainter& p, const QRect& clip) {
     const double px = pxPerCmX(), py = pxPerCmY();
-    p.fillRect(clip, QColor(0x80, 0x80, 0x80));
-    QRectF canvasPx((canvasLeft_)*px, canvasTop_ * py, canvasWidth_ * px, kH * py);
-    p.fillRect(canvasPx.intersected(QRectF(clip)), Qt::white);
+    // Every pixel once: white canvas, grey around it.
+    QRect canvasPx = QRectF(canvasLeft_ * px, canvasTop_ * py, canvasWidth_ * px, kH * py).toAlignedRect();
+    p.fillRect(canvasPx.intersected(clip), Qt::white);
+    for (const QRect& r : QRegion(clip).subtracted(QRegion(canvasPx))) p.fillRect(r, QColor(0x80, 0x80, 0x80));
     if (drawing_) return;  // hidden while a track is being drawn
 
     // Visible part of the canvas, in cm.
@@ -587,8 +588,26 @@ void NotenObj::paintCanvas(QPainter& p, const QRect& clip) {
         nfm = QFontMetricsF(nf, Picture1);
     }
     p.setFont(nf);
-    std::array<double, 128> capW{};
-    capW.fill(-1);
+    // Captions are drawn once per note name, font and text colour and then copied.
+    if (captionFont_ != nf) {
+        captionFont_ = nf;
+        for (auto& c : captionCache_) c = QImage();
+    }
+    auto captionImage = [&](int note, bool dark) -> const QImage& {
+        QImage& img = captionCache_[note * 2 + (dark ? 1 : 0)];
+        if (img.isNull()) {
+            QString t = caption(note);
+            QSize sz(static_cast<int>(std::ceil(nfm.horizontalAdvance(t))) + 1,
+                     static_cast<int>(std::ceil(nfm.height())));
+            img = QImage(sz, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter ip(&img);
+            ip.setFont(nf);
+            ip.setPen(dark ? QColor(Qt::white) : QColor(Qt::black));
+            ip.drawText(QPointF(0, nfm.ascent()), t);
+        }
+        return img;
+    };
     QPen outline(QColor(0, 0, 0, 110));
     for (int k : vis) {
         const View& v = views_[k];
@@ -599,12 +618,9 @@ void NotenObj::paintCanvas(QPainter& p, const QRect& clip) {
             p.setPen(outline);
             p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         }
-        if (capW[v.note] < 0) capW[v.note] = nfm.horizontalAdvance(caption(v.note));
-        if (r.width() > capW[v.note] + 4) {
-            p.setPen(v.marked ? textMarked : textUnmarked);
-            p.drawText(QPointF(r.left() + 2, r.top() + (rowPx + nfm.ascent() - nfm.descent()) / 2),
-                       caption(v.note));
-        }
+        const QImage& cap = captionImage(v.note, (v.marked ? textMarked : textUnmarked) == Qt::white);
+        if (r.width() > cap.width() + 4)
+            p.drawImage(QPointF(std::round(r.left() + 2), std::round(r.top() + (rowPx - cap.height()) / 2)), cap);
     }
 
     // Outline of a note being dragged.
@@ -747,10 +763,9 @@ void NotenObj::layoutChildren() {
     int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int statusH = StatusBar1->sizeHint().height();
     int rulerH = static_cast<int>(std::lround(kRulerHeight * py));
-    int stripPx = static_cast<int>(std::lround(kKlavierWidth * px));
     int vpW = std::max(10, w - static_cast<int>(std::lround(kRightColumn * px)));
     int vpH = std::max(10, h - rulerH - sb - statusH);
-    Frame1->setGeometry(stripPx, 0, std::max(0, vpW - stripPx), rulerH);
+    Frame1->setGeometry(0, 0, vpW, rulerH);  // also above the keyboard strip, so "0" shows whole
     Picture1->setGeometry(0, rulerH, vpW, vpH);
     scroll->setGeometry(0, rulerH + vpH, vpW, sb);
     VScroll->setGeometry(vpW, rulerH, sb, vpH);

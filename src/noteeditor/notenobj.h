@@ -13,6 +13,8 @@
 //  - `onActivated`: optional, called on a mouse press in the editor and when it gets the focus;
 //    the file window sets its tabStripHelp flag there.
 
+#include <QFont>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -239,5 +241,7 @@ private:
     QPointF pressPos_;             // viewport px of that press
     bool dragStarted_ = false;     // moved beyond the drag distance
     double dragX_ = 0, dragY_ = 0; // last drag point (canvas cm), for the drag outline
-    QString detailsBefore_[3];     // last accepted texts of Startzeit, Länge, Lautstärke
+    QString detailsBefore_[3];
+    QFont captionFont_;
+    std::array<QImage, 256> captionCache_;  // note captions: note * 2 + (white text)     // last accepted texts of Startzeit, Länge, Lautstärke
 };
