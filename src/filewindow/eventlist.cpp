@@ -495,6 +495,7 @@ void EventsPanel::ShowSelectedEvent() {
     StarttimeTxt->setText(QString::number(ev->Starttime));
     const int ti = TypeCmb->findText(QString::fromLatin1(type.c_str()));
     if (ti >= 0) TypeCmb->setCurrentIndex(ti);
+    Edit->setEnabled(ti >= 0);
     PrepareEditor(type, ev.get());
     if (type == "NoteOn") {
         Kanal10Lbl->show();
@@ -736,6 +737,12 @@ void EventsPanel::Edit_Click() {
         return;
     }
     const EventPtr target = model->row(r).ev;
+    const auto& types = editorTypes();
+    if (std::find(types.begin(), types.end(), typeOf(target->description)) == types.end()) {
+        // A type the editor cannot show would be overwritten with the fields of another one.
+        warn("Dieser Event kann hier nicht bearbeitet werden.");
+        return;
+    }
     const bool tempoBefore = typeOf(target->description) == "Tempo";
     target->description = built->description;
     target->value1 = built->value1;

@@ -422,6 +422,17 @@ TEST_F(FileWindow, SelectingARowFillsTheEditorAndReplaceKeepsTheObject) {
     EXPECT_EQ(target->value2, 70);
     EXPECT_EQ(rowTexts(w, 1)[evtext::ColLength], "24");
 
+    // A type the editor has no layout for is not overwritten.
+    auto odd = ev("Instrument", 0, 1);
+    songOf(w).trackCol[0]->eventsCol.push_back(odd);
+    w->DoRefresh_Click();
+    p->selectRows({1});  // after the tempo event at the same tick
+    p->EventLst->selectionModel()->setCurrentIndex(p->model->index(1, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(p->model->row(1).ev, odd);
+    p->Edit_Click();
+    EXPECT_EQ(odd->description, "Instrument");
+    EXPECT_EQ(fake().last()->text, "Dieser Event kann hier nicht bearbeitet werden.");
+
     // "Ersetzen" without a selected row.
     p->EventLst->clearSelection();
     p->Edit_Click();
