@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -77,6 +78,7 @@ static void BM_LoadToFirstSound(benchmark::State& state) {
         if (songTime < 0) return state.SkipWithError("no sound (SoundFont missing?)");
     }
     state.counters["first_sound_song_s"] = songTime;
+    state.counters["play_file_bytes"] = double(QFileInfo(play).size());
     QFile::remove(play);
 }
 BENCHMARK(BM_LoadToFirstSound)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -51,6 +51,33 @@ TEST(SmfLength, TicksToTheLastEvent) {
     for (const auto& c : cases) EXPECT_EQ(smfLengthTicks(c.bytes), c.ticks) << c.what;
 }
 
+TEST(SoundFont, TheUsersChoiceComesFirstAndAMissingOneIsSaid) {
+    QTemporaryDir dir;
+    const QString mine = dir.filePath("mein.sf2"), gone = dir.filePath("weg.sf2");
+    QFile f(mine);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct Case {
+        const char* what;
+        QString env, setting, found;
+        const char* problemNames;  // part of the German reason, "" = no problem
+    } cases[] = {
+        {"variable", mine, gone, mine, ""},
+        {"settings window", "", mine, mine, ""},
+        {"variable names a missing file", gone, mine, "", "weg.sf2"},
+        {"setting names a missing file", "", gone, "", "den Einstellungen"},
+    };
+    for (const auto& c : cases) {
+        EnvGuard env("KLANGORA_SOUNDFONT", QFile::encodeName(c.env));
+        setUserSoundFont(c.setting);
+        QString problem;
+        EXPECT_EQ(resolveSoundFont(&problem), c.found) << c.what;
+        if (*c.problemNames)
+            EXPECT_NE(problem.indexOf(QString::fromUtf8(c.problemNames)), -1) << c.what << problem.toStdString();
+    }
+    setUserSoundFont({});
+}
+
 TEST(Render, PlayedSongIsAudibleAndLastsAsLongAsTheSong) {
     QTemporaryDir dir;
     const QString wav = dir.filePath("scale.wav");
