@@ -164,7 +164,7 @@ std::string File::buildFileBytes(bool doResort, bool usePassword) {
 
     size_t estimate = 14;
     for (const auto& t : trackCol)
-        if (!t->deAktiviert) estimate += 32 + t->header.size() + t->eventsCol.size() * 7;
+        if (!t->deAktiviert) estimate += 32 + t->header.size() + t->eventsCol.size() * 10;  // a note writes its note-off too
     std::string out;
     out.reserve(estimate);
     out.append("MThd", 4);
