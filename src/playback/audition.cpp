@@ -1,6 +1,7 @@
 // Instrument, drum and note auditions, the piano and the track export window.
 #include "playback/audition.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -337,7 +338,23 @@ KlavierForm::KlavierForm(QWidget* parent) : QWidget(parent) {
     connect(Check1, &QCheckBox::toggled, this, [](bool on) { pianoOnTop = on; });
     Timer1.setInterval(50);
     connect(&Timer1, &QTimer::timeout, this, &KlavierForm::Timer1_Timer);
+    // A click into a note editor brings the piano back up while "Immer im Vordergrund halten" is on.
+    qApp->installEventFilter(this);
     showHelpText(helpText(QStringLiteral("KlavierForm")));
+}
+
+bool KlavierForm::eventFilter(QObject* o, QEvent* e) {
+    if (pianoOnTop && e->type() == QEvent::MouseButtonRelease && o->isWidgetType()) {
+        for (QObject* w = o; w; w = w->parent())
+            if (qobject_cast<NotenObj*>(w)) {
+                QTimer::singleShot(0, this, [this] {
+                    raise();
+                    if (QWidget* frame = parentWidget()) frame->raise();  // the MDI frame, if any
+                });
+                break;
+            }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 KlavierForm::~KlavierForm() { pianoOnTop = false; }
@@ -420,9 +437,11 @@ void KlavierForm::closeEvent(QCloseEvent* e) {
 }
 
 void bringPianoToFront() {
-    if (!g_klavier || !pianoOnTop) return;
-    g_klavier->raise();
-    if (QWidget* frame = g_klavier->parentWidget()) frame->raise();  // the MDI frame, if any
+    if (!pianoOnTop) return;
+    KlavierForm* piano = g_klavier;
+    if (!piano) return;
+    piano->raise();
+    if (QWidget* frame = piano->parentWidget()) frame->raise();  // the MDI frame, if any
 }
 
 // ---------------------------------------------------------------------------------------------
