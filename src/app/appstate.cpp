@@ -50,10 +50,22 @@ public:
     FrameFollower(QMdiSubWindow* frame, QWidget* child) : QObject(frame), frame_(frame) {
         child->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Hide && frame_->isVisible()) frame_->hide();
         else if (e->type() == QEvent::ShowToParent && !frame_->isVisible()) frame_->show();
+        else if (e->type() == QEvent::WindowTitleChange) keepSongCaption(qobject_cast<FileForm*>(o));
         return false;
+    }
+    // A song window that sets its caption from the song's name keeps the "*" of unsaved changes
+    // and shows the name as the file system spells it.
+    static void keepSongCaption(FileForm* w) {
+        File* f = w ? songAt(w->fileNr) : nullptr;
+        if (!f) return;
+        QString t = w->windowTitle();
+        if (t.endsWith(QLatin1Char('*'))) t.chop(1);
+        if (t != QString::fromLatin1(f->fileNameOut.c_str()) && t != shownName(f->fileNameOut)) return;
+        const QString want = shownName(f->fileNameOut) + (f->changed ? QStringLiteral("*") : QString());
+        if (w->windowTitle() != want) w->setWindowTitle(want);
     }
 
 private:

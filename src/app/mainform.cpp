@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -372,13 +373,22 @@ void MainForm::fillWindowList() {
     const auto list = mdiArea->subWindowList();
     int n = 0;
     for (QMdiSubWindow* sw : list) {
-        if (!sw->isVisible()) continue;
-        QString title = sw->windowTitle();
+        // Song windows closed with their close box only hide; list them so they can come back.
+        const bool hidden = !sw->isVisible();
+        if (hidden && !qobject_cast<FileForm*>(sw->widget())) continue;
+        QString title = sw->widget() ? sw->widget()->windowTitle() : sw->windowTitle();
         title.replace(QLatin1String("&"), QLatin1String("&&"));
+        if (hidden) title += QStringLiteral(" (ausgeblendet)");
         QAction* a = wl->addAction(QStringLiteral("&%1 %2").arg(++n).arg(title));
         a->setCheckable(true);
-        a->setChecked(sw == mdiArea->activeSubWindow());
-        connect(a, &QAction::triggered, this, [this, sw] { mdiArea->setActiveSubWindow(sw); });
+        a->setChecked(sw == mdiArea->activeSubWindow() && !hidden);
+        QPointer<QMdiSubWindow> guard(sw);
+        connect(a, &QAction::triggered, this, [this, guard] {
+            if (!guard) return;
+            if (guard->widget()) guard->widget()->show();
+            guard->show();
+            mdiArea->setActiveSubWindow(guard);
+        });
     }
     if (!n) wl->addAction(QStringLiteral("(keine Fenster)"))->setEnabled(false);
 }

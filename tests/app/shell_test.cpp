@@ -477,3 +477,29 @@ TEST_F(Shell, EditMenuFollowsTheViewTheUserWorksIn) {
     EXPECT_TRUE(s[2]);
     eventClipboard.reset();
 }
+
+TEST_F(Shell, ClosedSongWindowHidesAndComesBackFromTheWindowList) {
+    newSong();
+    newSong();
+    FileForm* first = fileFormCol[0];
+    auto* frame = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->close();  // the close box only hides a song window
+    QApplication::processEvents();
+    EXPECT_EQ(fileCol.size(), 2u);
+    EXPECT_FALSE(frame->isVisible());
+
+    QMenu* list = main->menu(QStringLiteral("mnuAktiveFenster"));
+    emit list->aboutToShow();
+    ASSERT_EQ(list->actions().size(), 2);
+    EXPECT_EQ(list->actions()[0]->text(), QStringLiteral("&1 Unbenannt.mid (ausgeblendet)"));
+    list->actions()[0]->trigger();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(first->isVisible());
+
+    // The unsaved-changes mark survives the window reloading its caption.
+    markChanged(fileCol[0].get());
+    first->LadeGeneralInformation();
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Unbenannt.mid*"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Unbenannt.mid*"));
+}
