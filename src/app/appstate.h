@@ -35,7 +35,9 @@ MainForm* mainForm();
 // Shows a window as a child of the main window's MDI area (top-level when there is no main window).
 void addChildWindow(QWidget* w);
 
-// Tool windows: if one is open, focus it, show its help text and return true.
+// Tool windows: if one is open, focus it, show its help text (helpTexts under the window's
+// objectName, e.g. "EchoForm") and return true. Tool windows set openToolForm when they open
+// and clear it when they close.
 bool focusOpenTool();
 
 // Registry.
