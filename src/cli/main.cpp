@@ -93,10 +93,8 @@ int main(int argc, char** argv) {
         if (!load(song, argv[2], password)) return 1;
         if (!password.empty()) song.pass = password;
         splitPath(argv[3], song.filePathOut, song.fileNameOut);
-        // The first-track move is worth a note; a refused save is reported once, below.
-        modelHooks().warn = [&song](const std::string& text) {
-            if (text != song.lastError) std::fprintf(stderr, "Hinweis: %s\n", text.c_str());
-        };
+        // The first-track move is worth a note on stderr.
+        modelHooks().warn = [](const std::string& text) { std::fprintf(stderr, "Hinweis: %s\n", text.c_str()); };
         if (!song.SaveFile(true, true)) {
             std::fprintf(stderr, "%s: %s\n", argv[3], song.lastError.c_str());
             return 1;

@@ -46,7 +46,7 @@ struct ModelHooks {
     std::function<bool(const std::string& text)> askYesNo;
     // Password prompt; "" ends the unlock loop.
     std::function<std::string(const std::string& prompt, const std::string& title)> askPassword;
-    // Warnings (wrong password, save-time first-track move, save refused).
+    // Warnings (wrong password, save-time first-track move). A failed save only sets lastError.
     std::function<void(const std::string& text)> warn;
     // Lets the user interface process its messages during long jobs.
     std::function<void()> pump;

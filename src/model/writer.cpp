@@ -333,10 +333,9 @@ std::string File::buildFileBytes(bool doResort, bool usePassword) {
 
 bool File::SaveFile(bool doResort, bool usePassword) {
     std::string bytes = buildFileBytes(doResort, usePassword);
-    if (bytes.empty()) {
+    if (bytes.empty()) {  // refused; the caller shows lastError
         curJob.clear();
         progressValue = 100;
-        if (modelHooks().warn && !lastError.empty()) modelHooks().warn(lastError);
         return false;
     }
     curJob = "Datei schreiben";
@@ -346,7 +345,6 @@ bool File::SaveFile(bool doResort, bool usePassword) {
     curJob.clear();
     if (!ok) {
         lastError = error;
-        if (modelHooks().warn) modelHooks().warn(lastError);
         return false;
     }
     changed = false;

@@ -194,7 +194,7 @@ TEST(Writer, RefusesWhatAFileCannotHoldAndKeepsTheOldFile) {
         song.changed = true;
         EXPECT_FALSE(song.SaveFile());
         EXPECT_EQ(song.lastError, b.message);
-        EXPECT_EQ(warnings, std::vector<std::string>{b.message});
+        EXPECT_TRUE(warnings.empty());  // the caller shows lastError
         EXPECT_EQ(song.trackCol.size(), 1u);  // not even the first-track move happened
         EXPECT_TRUE(song.changed);
         EXPECT_EQ(readWholeFile(target), "old");
