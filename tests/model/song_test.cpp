@@ -221,3 +221,28 @@ TEST(Model, CopiesAreDeepAndTablesMatch) {
     EXPECT_EQ(keyTableRow(251, 1), 30);
     EXPECT_STREQ(keyTable[25].name, "D# Minor");
 }
+
+TEST(Model, LongJobsLetTheWindowsBreathe) {
+    std::string notes;
+    for (int i = 0; i < 5000; ++i) notes += bytes({0x00, 0x90, 0x3C, 0x64, 0x01, 0x80, 0x3C, 0x00});
+    int pumps = 0;
+    std::vector<std::string> jobs;
+    File song;
+    modelHooks() = {};
+    modelHooks().pump = [&] {
+        ++pumps;
+        if (jobs.empty() || jobs.back() != song.curJob) jobs.push_back(song.curJob);
+    };
+    ASSERT_TRUE(song.loadFromBytes(smf::file({smf::bytes({0x00, 0xFF, 0x01, 0x01, 'x'}) + smf::kEnd,
+                                              notes + smf::kEnd})));
+    EXPECT_GE(pumps, 50);  // every 100 events
+    EXPECT_NE(std::find(jobs.begin(), jobs.end(), "Datei laden 2: 5000"), jobs.end());
+    EXPECT_EQ(song.progressValue, 100);
+    pumps = 0;
+    song.filePathOut = "/nonexistent/";
+    song.fileNameOut = "x.mid";
+    EXPECT_FALSE(song.SaveFile());
+    EXPECT_GE(pumps, 5);  // every 1000 events
+    EXPECT_EQ(song.progressValue, 100);
+    modelHooks() = {};
+}
