@@ -1,5 +1,8 @@
-# Extra targets: the libFuzzer reader target (fuzz builds only).
+# Extra targets: the libFuzzer reader target (fuzz builds with Clang only, see scripts/fuzz.sh).
 if(KLANGORA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "KLANGORA_FUZZ needs Clang (libFuzzer)")
+  endif()
   add_executable(fuzz_reader ${CMAKE_CURRENT_SOURCE_DIR}/model/fuzz/reader_fuzz.cpp)
   target_include_directories(fuzz_reader PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(fuzz_reader PRIVATE klangora_base)
