@@ -311,7 +311,8 @@ std::string File::buildFileBytes(bool doResort, bool usePassword) {
             offs.pop();
         }
         if (prevModel && doResort) prevModel->delay = 0;
-        delta(cur);
+        // A track without events still carries its offset: the end of track stands at it.
+        delta(order.empty() && prefix && exact ? sz : cur);
         out.append("\xFF\x2F\x00", 3);
         if (tooFar) {
             lastError = trackLabel(ti) +

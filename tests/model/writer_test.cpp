@@ -81,6 +81,8 @@ TEST(Writer, EncodesTracksInTheStandardForm) {
                 0x03, 0x18, 0x08, 0x00, 0xFF, 0x59, 0x02, 0xFB, 0x01, 0x00, 0xF0, 0x04, 0x7E, ';', 0x01, 0xF7, 0x00,
                 0xFF, 0x05, 0x81, 0x48}) + x200 + bytes({0x00, 0xFF, 0x2F, 0x00})},
         {"a track with neither name nor events", {trk({})}, bytes({0x00, 0xFF, 0x2F, 0x00})},
+        {"an empty track keeps its offset", {trk({}, 300)},
+         bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x82, 0x2C, 0xFF, 0x2F, 0x00})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +92,9 @@ TEST(Writer, EncodesTracksInTheStandardForm) {
         const std::string out = song.buildFileBytes();
         ASSERT_FALSE(out.empty()) << song.lastError;
         EXPECT_EQ(escapeBytes(body(out, song.trackCol.size() - 1)), escapeBytes(c.body));
+        File back;
+        ASSERT_TRUE(back.loadFromBytes(out));
+        EXPECT_EQ(back.trackCol.back()->Startzeit, c.tracks.back()->Startzeit);
         // The song itself is unchanged: no note-offs left behind, nothing moved.
         EXPECT_EQ(song.trackCol.size(), c.tracks.size() + 1);
         EXPECT_EQ(song.trackCol.back()->eventsCol.size(), c.tracks.back()->eventsCol.size());
