@@ -357,7 +357,10 @@ bool KlavierForm::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-KlavierForm::~KlavierForm() { pianoOnTop = false; }
+KlavierForm::~KlavierForm() {
+    pianoOnTop = false;
+    playForm().holdErrorReports = false;
+}
 
 void KlavierForm::buildKeys() {
     const int whiteW = px(495, this), whiteH = px(975, this), blackW = px(255, this), blackH = px(615, this);
@@ -390,6 +393,7 @@ void KlavierForm::buildKeys() {
 
 void KlavierForm::keyDown(int n) {
     showHelpText(helpText(QStringLiteral("KlavierForm")));
+    playForm().holdErrorReports = true;
     playNote(n, 0);
     pianoNote = n;
     pianoLength = 0;
@@ -403,6 +407,7 @@ void KlavierForm::Timer1_Timer() {
 
 void KlavierForm::keyUp(int) {
     Timer1.stop();
+    playForm().holdErrorReports = false;
     NotenObj* ed = activeEditor;
     if (!ed || !ed->currTrack) {
         close();
@@ -432,6 +437,7 @@ void KlavierForm::keyUp(int) {
 
 void KlavierForm::closeEvent(QCloseEvent* e) {
     Timer1.stop();
+    playForm().holdErrorReports = false;
     pianoOnTop = false;
     QWidget::closeEvent(e);
 }

@@ -108,6 +108,7 @@ void PlayForm::Timer1_Timer() {
     showHelpText(helpText(QStringLiteral("PlayErr")));
     SequencerDevice& dev = device();
     if (!dev.errorText().isEmpty() && dev.lastCommand() == QLatin1String("Play")) {
+        if (holdErrorReports) return;
         errCode = true;
         // The message box runs its own event loop: without this the watch would report again.
         Timer1.stop();

@@ -20,6 +20,9 @@ public:
     QString ToDelFileName;   // play file deleted when playback ends
     bool errCode = false;    // true while a device error is being reported
     QTimer Timer1;           // the 10 ms playback watch
+    // While set, a device error waits to be reported: the piano sets it while a key is held,
+    // since a message box would swallow the key's release.
+    bool holdErrorReports = false;
 
     // Device commands: "open", "play", "stop", "close" in any case.
     void command(const QString& cmd);

@@ -150,13 +150,26 @@ TEST_F(AuditionTest, PianoKeyInsertsHeldNoteIntoActiveEditor) {
     EXPECT_EQ(std::count(editor.noteCol.begin(), editor.noteCol.end(), track->eventsCol.back()), 1);
     EXPECT_EQ(changes, 1);
 
+    // Without sound the key still inserts its note; the device error comes after the release,
+    // since a message box during the hold would swallow it.
+    dev.failNo = 4;
+    dev.failText = "Keine Audioausgabe";
+    piano->keyDown(62);
+    playForm().Timer1_Timer();
+    EXPECT_EQ(fake.count("message"), 0);
+    piano->keyUp(62);
+    EXPECT_EQ(track->eventsCol.size(), 3u);
+    playForm().Timer1_Timer();
+    EXPECT_EQ(fake.count("message"), 1);
+    dev.failNo = 0;
+
     // Without a note editor the release closes the piano and inserts nothing.
     activeEditor = nullptr;
     piano->keyDown(60);
     piano->keyUp(60);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(piano.isNull());
-    EXPECT_EQ(track->eventsCol.size(), 2u);
+    EXPECT_EQ(track->eventsCol.size(), 3u);
 }
 
 TEST_F(AuditionTest, ExportWritesOnlyTheTickedTracks) {
