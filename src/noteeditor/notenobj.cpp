@@ -33,6 +33,8 @@
 #include "app/appstate.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
+#include "filewindow/fileform.h"
+#include "playback/audition.h"
 
 namespace {
 
@@ -137,14 +139,6 @@ protected:
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ToolTip) return o_->canvasToolTip(static_cast<QHelpEvent*>(e));
-        // Tab is an ordinary key in the editor, not a focus move.
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-                keyPressEvent(k);
-                return true;
-            }
-        }
         return QWidget::event(e);
     }
 
@@ -350,7 +344,13 @@ void NotenObj::pump() { QCoreApplication::processEvents(QEventLoop::ExcludeUserI
 
 void NotenObj::changed() {
     if (song) markChanged(song);
+    else if (auto* host = qobject_cast<FileForm*>(MDIForm)) host->songChanged();
     if (onChanged) onChanged();
+}
+
+void NotenObj::activated() {
+    if (auto* host = qobject_cast<FileForm*>(MDIForm)) host->tabStripHelp = true;
+    if (onActivated) onActivated();
 }
 
 // ---------------------------------------------------------------- index of shown views
@@ -437,6 +437,13 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
 
 void NotenObj::DrawNote(const EventPtr& nEvent) {
     if (!nEvent) return;
+    // A host that gave the editor a new, shorter note list (beat window) starts the views anew,
+    // so that view i keeps showing note i.
+    int expected = static_cast<int>(noteCol.size()) - (!noteCol.empty() && noteCol.back() == nEvent ? 1 : 0);
+    if (labelsUsed_ > expected) {
+        labelsUsed_ = expected;
+        indexDirty_ = true;
+    }
     if (labelsUsed_ >= static_cast<int>(views_.size())) views_.emplace_back();
     ++labelsUsed_;
     curJob = "Noten zeichnen: " + QString::number(labelsUsed_);
@@ -790,7 +797,7 @@ void NotenObj::focusInEvent(QFocusEvent* e) {
 void NotenObj::canvasFocusIn() {
     activeEditor = this;
     showHelpText(helpText("NotenObj1"));
-    if (onActivated) onActivated();
+    activated();
     if (!Timer2->isActive()) Timer2->start();
 }
 
@@ -1175,9 +1182,10 @@ bool NotenObj::inEdgeZone(int k, double xRel) const {
 }
 
 void NotenObj::canvasMousePress(QMouseEvent* e) {
-    if (onActivated) onActivated();
+    activated();
     activeEditor = this;
     showHelpText(helpText("NotenObj1"));
+    bringPianoToFront();
     QPointF c = toCanvas(e->position());
     if (e->position().x() < kKlavierWidth * pxPerCmX()) return;  // the keyboard strip
     int k = hitNote(c.x(), c.y());

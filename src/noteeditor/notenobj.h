@@ -7,11 +7,12 @@
 // DrawNote / RedrawNote; painting and hit-testing read the views through a per-row index.
 //
 // Host wiring:
-//  - `song`: the song whose track is shown. Every edit calls markChanged(song). Leave it null for
-//    tracks that belong to no song (beat window); then only `onChanged` is called.
-//  - `onChanged`: optional, called after every edit of the notes (after markChanged).
-//  - `onActivated`: optional, called on a mouse press in the editor and when it gets the focus;
-//    the file window sets its tabStripHelp flag there.
+//  - `song`: the song whose track is shown. Every edit calls markChanged(song). When it is null
+//    and `MDIForm` is a FileForm, that window's songChanged() is called instead; a track of no
+//    song (beat window) leaves both empty.
+//  - `onChanged`: optional, called after every edit of the notes (after the above).
+//  - `onActivated`: optional, called on a mouse press in the editor and when it gets the focus
+//    (a FileForm host gets its tabStripHelp set there without it).
 
 #include <QFont>
 #include <QImage>
@@ -169,6 +170,7 @@ private:
     void ApplyNoteValue();
     void ResizeMarked(int d, int i);
     void changed();
+    void activated();
     void pump();
 
     // Input on the viewport.

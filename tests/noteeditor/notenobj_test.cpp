@@ -494,3 +494,29 @@ TEST_F(NoteEditor, DeleteRemovesOnlyMarkedNotes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoteEditor, AHostsNewEmptyNoteListStartsTheViewsAnew) {
+    show({note(0, 96, 60), note(96, 96, 62), note(192, 96, 64)});
+    ed->MarkAll();
+    // What the beat window does on activation.
+    ed->currTrack = std::make_shared<Track>();
+    ed->noteCol.clear();
+    ed->DrawGrid();
+    ed->DrawVGrid();
+    ed->ZeichneYAchse();
+    EXPECT_FALSE(ed->IsMarked());
+    cursorAt(400, 70);
+    key(Qt::Key_6, "6");  // a whole note: 768 ticks, 3.84 cm
+    ASSERT_EQ(ed->noteCol.size(), 1u);
+    EXPECT_EQ(ed->labelsUsed(), 1);
+    EXPECT_FALSE(ed->IsMarked());
+    press(2.0 + 1.0, rowMid(70));
+    release(2.0 + 1.0, rowMid(70));
+    EXPECT_EQ(markedViews(), (std::vector<int>{0}));
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(ed->currTrack->eventsCol.empty());
+}
+
+}  // namespace
