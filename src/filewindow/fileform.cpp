@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -40,6 +41,11 @@ static QString latin(const std::string& s) { return QString::fromLatin1(s.data()
 static const char* const kCloseQuestion =
     "Bei diesem Vorgang wird diese Datei geschlossen. Die Veränderungen werden nicht übernommen. "
     "Sind Sie sicher, dass Sie den Vorgang fortsetzen möchten?";
+
+// File names are path bytes; a changed song carries a "*".
+static QString captionOf(const File& f) {
+    return QFile::decodeName(QByteArray::fromStdString(f.fileNameOut)) + (f.changed ? QStringLiteral("*") : QString());
+}
 
 // ---------------------------------------------------------------- icons
 
@@ -188,7 +194,7 @@ FileForm::FileForm(int nr, QWidget* parent) : QWidget(parent), fileNr(nr) {
 
     diagramZoom = 1;
     if (f) {
-        setWindowTitle(latin(f->fileNameOut));
+        setWindowTitle(captionOf(*f));
         setProtected(!f->pass.empty());
     }
     TabStrip1->setCurrentIndex(0);
@@ -289,7 +295,7 @@ void FileForm::LadeGeneralInformation(bool loadSettings) {
     TrackCmb->clear();
     setLoadSettings = loadSettings;
     if (f) {
-        setWindowTitle(latin(f->fileNameOut));
+        setWindowTitle(captionOf(*f));
         setProtected(!f->pass.empty());
         for (size_t i = 0; i < f->trackCol.size(); ++i)
             TrackCmb->addItem(QString::number(i + 1) + QStringLiteral("# ") + latin(f->trackCol[i]->header));

@@ -111,6 +111,10 @@ TEST_F(FileWindow, TrackListNamesEveryTrackAndSelectsTheFirst) {
     EXPECT_EQ(w->TrackCmb->count(), 4);
     EXPECT_EQ(w->TrackCmb->itemText(3), "4# Neu");
     EXPECT_EQ(w->trackNr, 1);
+    EXPECT_EQ(w->windowTitle(), "test.mid");
+    songOf(w).changed = true;
+    w->LadeGeneralInformation();
+    EXPECT_EQ(w->windowTitle(), "test.mid*") << "reloading keeps the changed mark";
 }
 
 TEST_F(FileWindow, F2RenamesKeepingTheSelectionWithoutReloading) {
