@@ -239,10 +239,12 @@ NotenObj::NotenObj(QWidget* parent) : QWidget(parent) {
         Picture1->update();
     });
 
-    connect(KanalCmb, &QComboBox::currentIndexChanged, this, [this](int pos) {
+    // User choices act on the marked notes, also when the shown entry is chosen again.
+    connect(KanalCmb, &QComboBox::activated, this, [this](int pos) {
         if (suppressDetails_ || pos < 0) return;
         bool any = false;
         int shown = std::min<int>(labelsUsed_, noteCol.size());
+        bulkUpdate();
         for (int i = 0; i < shown; ++i)
             if (views_[i].marked) {
                 noteCol[i]->Kanal = static_cast<uint8_t>(pos + 1);
@@ -251,10 +253,13 @@ NotenObj::NotenObj(QWidget* parent) : QWidget(parent) {
             }
         if (any) changed();
     });
-    connect(Notenwert, &QComboBox::currentIndexChanged, this, [this](int) {
+    connect(Notenwert, &QComboBox::activated, this, [this](int) {
         if (!suppressDetails_) ApplyNoteValue();
     });
     connect(Oktave, &QComboBox::currentIndexChanged, this, [this](int pos) { octaveChosen(pos); });
+    connect(Oktave, &QComboBox::activated, this, [this](int) {
+        if (!suppressDetails_) ApplyNoteValue();
+    });
 
     // Start-up; nothing of it while a song window closes or the program quits.
     if (closingSong) return;
@@ -983,7 +988,17 @@ void NotenObj::octaveChosen(int pos) {
         lastOctaveChoice_ = pos + 1;
         fillNoteNames(pos, Notenwert->currentText());
     }
-    if (!suppressDetails_) ApplyNoteValue();
+}
+
+int NotenObj::markedCount() const {
+    int n = 0, shown = std::min<int>(labelsUsed_, noteCol.size());
+    for (int i = 0; i < shown; ++i) n += views_[i].marked;
+    return n;
+}
+
+void NotenObj::bulkUpdate() {
+    // Many notes changing at once: one rebuild of the index beats moving each entry.
+    if (markedCount() > 256) indexDirty_ = true;
 }
 
 void NotenObj::SetNote(const EventPtr& nEvent) {
@@ -1011,6 +1026,7 @@ void NotenObj::ApplyNoteValue() {
     pump();
     bool any = false;
     int shown = std::min<int>(labelsUsed_, noteCol.size());
+    bulkUpdate();
     for (int i = 0; i < shown; ++i)
         if (views_[i].marked) {
             noteCol[i]->value1 = static_cast<uint8_t>(n);
@@ -1047,6 +1063,7 @@ void NotenObj::detailEdited(QLineEdit* field) {
     detailsBefore_[slot] = field->text();
     bool any = false;
     int shown = std::min<int>(labelsUsed_, noteCol.size());
+    bulkUpdate();
     for (int i = 0; i < shown; ++i)
         if (views_[i].marked) {
             EventO& e = *noteCol[i];
@@ -1337,6 +1354,7 @@ void NotenObj::noteViewMove(int i, double x, Qt::MouseButtons buttons, Qt::Keybo
 
 void NotenObj::ResizeMarked(int d, int i) {
     int shown = std::min<int>(labelsUsed_, noteCol.size());
+    bulkUpdate();
     for (int k = 0; k < shown; ++k)
         if (k != i && views_[k].marked) {
             EventO& e = *noteCol[k];
@@ -1424,6 +1442,7 @@ void NotenObj::dropOnCanvas(double x, double y, bool onNote) {
     RedrawNote(d, activeNote_ - 1);
     bool moved = false;
     int shown = std::min<int>(labelsUsed_, noteCol.size());
+    bulkUpdate();
     for (int k = 0; k < shown; ++k)
         if (k != activeNote_ - 1 && views_[k].marked) {
             EventO& e = *noteCol[k];

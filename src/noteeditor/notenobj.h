@@ -170,6 +170,8 @@ private:
     void ApplyNoteValue();
     void ResizeMarked(int d, int i);
     void changed();
+    int markedCount() const;
+    void bulkUpdate();
     void activated();
     void pump();
 

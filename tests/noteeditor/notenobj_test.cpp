@@ -460,19 +460,28 @@ TEST_F(NoteEditor, DetailFieldsChangeMarkedNotesAndRefuseBadValues) {
     EXPECT_EQ(track->eventsCol[1]->Starttime, 1000);
     EXPECT_EQ(track->eventsCol[1]->Length, 192);
     // Note name and octave, channel.
-    ed->Oktave->setCurrentIndex(6);
-    ed->Notenwert->setCurrentIndex(ed->Notenwert->findText("D#"));
+    auto choose = [](QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    choose(ed->Oktave, 6);
+    EXPECT_EQ(track->eventsCol[0]->value1, 72);
+    choose(ed->Notenwert, ed->Notenwert->findText("D#"));
     EXPECT_EQ(track->eventsCol[0]->value1, 75);
     EXPECT_EQ(track->eventsCol[2]->value1, 75);
     EXPECT_EQ(track->eventsCol[1]->value1, 62);
-    ed->Oktave->setCurrentIndex(10);  // D# 10 is 123, still a note
+    choose(ed->Oktave, 10);  // D# 10 is 123, still a note
     EXPECT_EQ(track->eventsCol[0]->value1, 123);
-    ed->Notenwert->setCurrentIndex(ed->Notenwert->findText("G"));
+    choose(ed->Notenwert, ed->Notenwert->findText("G"));
     EXPECT_EQ(ed->Notenwert->findText("A"), -1);  // above G there is no note in octave 10
     EXPECT_EQ(track->eventsCol[0]->value1, 127);
-    ed->KanalCmb->setCurrentIndex(9);
+    choose(ed->KanalCmb, 9);
     EXPECT_EQ(track->eventsCol[2]->Kanal, 10);
     EXPECT_EQ(track->eventsCol[1]->Kanal, 3);
+    // Showing another note's details changes nothing.
+    ed->SetNote(track->eventsCol[1]);
+    EXPECT_EQ(track->eventsCol[0]->value1, 127);
+    EXPECT_EQ(track->eventsCol[0]->Kanal, 10);
 }
 
 TEST_F(NoteEditor, DeleteRemovesOnlyMarkedNotes) {
