@@ -483,8 +483,15 @@ KanalForm::KanalForm(QWidget* parent) : QWidget(parent) {
     DoRefresh();
 }
 
-KanalForm::~KanalForm() {
+KanalForm::~KanalForm() { unload(); }
+
+void KanalForm::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
     if (openToolForm == this) openToolForm = nullptr;
+    hideHelpPicture();
+    for (auto& f : fileCol)
+        for (auto& t : f->trackCol) t->deAktiviert = false;
 }
 
 QString KanalForm::entryText(const Track& t, int i) {
@@ -568,10 +575,7 @@ void KanalForm::paintEvent(QPaintEvent* e) {
 }
 
 void KanalForm::closeEvent(QCloseEvent* e) {
-    if (openToolForm == this) openToolForm = nullptr;
-    hideHelpPicture();
-    for (auto& f : fileCol)
-        for (auto& t : f->trackCol) t->deAktiviert = false;
+    unload();
     QWidget::closeEvent(e);
 }
 

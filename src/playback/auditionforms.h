@@ -122,4 +122,7 @@ protected:
 private:
     void fillList();
     bool applyChoice();  // false after the "no track" message
+    // Every track of every song is active again; the window is no tool window any more.
+    void unload();
+    bool unloaded_ = false;
 };
