@@ -236,7 +236,9 @@ NotenObj::NotenObj(QWidget* parent) : QWidget(parent) {
     Timer2->setInterval(500);
     connect(Timer2, &QTimer::timeout, this, [this] {
         selVisible_ = !selVisible_;
-        Picture1->update();
+        QPointF a = canvasToWidget(selX_, std::min(selY1_, selY2_));
+        QPointF b = canvasToWidget(selX_, std::max(selY1_, selY2_));
+        Picture1->update(QRectF(a.x() - 3, a.y() - 2, 6, b.y() - a.y() + 4).toAlignedRect());
     });
 
     // User choices act on the marked notes, also when the shown entry is chosen again.
