@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/appstate.h"
+#include "playback/audition.h"
 #include "playback/playform.h"
 #include "playtest.h"
 #include "support/fakedialogs.h"
@@ -55,7 +56,7 @@ protected:
 }  // namespace
 
 TEST_F(PlayFormTest, EndLoopStopAndError) {
-    enum Ending { EndReached, StopPressed, DeviceError };
+    enum Ending { EndReached, StopPressed, DeviceError, ProgramEnd };
     struct Case {
         const char* what;
         bool endless;
@@ -67,6 +68,7 @@ TEST_F(PlayFormTest, EndLoopStopAndError) {
         {"end reached with loop", true, EndReached, true, 0},
         {"stop ends the loop", true, StopPressed, false, 0},
         {"device error, loop on", true, DeviceError, false, 1},
+        {"program ends while looping", true, ProgramEnd, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,6 +95,8 @@ TEST_F(PlayFormTest, EndLoopStopAndError) {
             p.Timer1_Timer();
         } else if (c.ending == StopPressed) {
             stopPlayback();
+        } else if (c.ending == ProgramEnd) {
+            shutdownPlayback();
         } else {
             p.Timer1_Timer();
             if (p.Timer1.isActive()) p.Timer1_Timer();  // reported once only
@@ -112,7 +116,7 @@ TEST_F(PlayFormTest, EndLoopStopAndError) {
             EXPECT_FALSE(p.endless);
         }
         EXPECT_EQ(dev.sent.last(), "close");
-        EXPECT_EQ(ended, std::vector<int>{1});
+        EXPECT_EQ(ended, c.ending == ProgramEnd ? std::vector<int>{} : std::vector<int>{1});
         EXPECT_TRUE(p.ToDelFileName.isEmpty());
         fileCol.clear();
     }
