@@ -622,14 +622,15 @@ void NotenObj::paintCanvas(QPainter& p, const QRect& clip) {
         }
         return img;
     };
-    QPen outline(QColor(0, 0, 0, 110));
+    // Opaque outlines: blending a translucent pen costs more than the fills.
+    QColor outlineMarked = marked.darker(170), outlineUnmarked = unmarked.darker(170);
     for (int k : vis) {
         const View& v = views_[k];
         QRectF r(X(v.left), Y(v.top), std::max(1.0, v.width * px), rowPx);
         const QColor& bg = v.marked ? marked : unmarked;
         p.fillRect(r, bg);
         if (r.width() >= 4) {
-            p.setPen(outline);
+            p.setPen(v.marked ? outlineMarked : outlineUnmarked);
             p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         }
         const QImage& cap = captionImage(v.note, (v.marked ? textMarked : textUnmarked) == Qt::white);
