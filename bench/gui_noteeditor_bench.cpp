@@ -1,10 +1,11 @@
 // Note editor on a track of 100,000 notes: DrawNotes, painting one viewport, one scroll step.
 //
 //   bench_gui_noteeditor_bench [benchmark flags]
-//   bench_gui_noteeditor_bench --screenshot=out.png [--song=file.mid] [--track=N]
+//   bench_gui_noteeditor_bench --screenshot=out.png [--song=file.mid] [--track=N] [--faktor=50]
 //     renders the editor with the notes of a song (or of the benchmark track) into a PNG.
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
@@ -99,7 +100,23 @@ void BM_ScrollStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollStep)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
-int screenshot(const std::string& out, const std::string& songPath, int trackNr) {
+// Pointer moves over the notes: hit-testing through the index, pointer panels, pointer shape.
+void BM_HoverMove(benchmark::State& state) {
+    auto ed = makeEditor(state.range(0));
+    ed->DrawNotes(bigTrack());
+    placeInTheMiddle(*ed);
+    QWidget* vp = ed->canvasWidget();
+    int i = 0;
+    for (auto _ : state) {
+        QPointF p(40 + (i * 37) % (vp->width() - 80), 10 + (i * 53) % (vp->height() - 20));
+        QMouseEvent e(QEvent::MouseMove, p, vp->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+        ++i;
+    }
+}
+BENCHMARK(BM_HoverMove)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+int screenshot(const std::string& out, const std::string& songPath, int trackNr, double faktor) {
     setUpTables();
     NotenObj ed;
     ed.resize(1200, 640);
@@ -124,7 +141,7 @@ int screenshot(const std::string& out, const std::string& songPath, int trackNr)
         t = bigTrack();
     }
     ed.InitLength();
-    ed.faktor = 50;
+    ed.faktor = faktor;
     ed.DrawNotes(t);
     // Cursor on the lowest note, mark the first three notes to show both colours.
     int low = 127;
@@ -146,14 +163,16 @@ int screenshot(const std::string& out, const std::string& songPath, int trackNr)
 int main(int argc, char** argv) {
     std::string shot, songPath;
     int trackNr = 1;
+    double faktor = 50;
     for (int i = 1; i < argc; ++i) {
         if (!strncmp(argv[i], "--screenshot=", 13)) shot = argv[i] + 13;
         else if (!strncmp(argv[i], "--song=", 7)) songPath = argv[i] + 7;
         else if (!strncmp(argv[i], "--track=", 8)) trackNr = atoi(argv[i] + 8);
+        else if (!strncmp(argv[i], "--faktor=", 9)) faktor = atof(argv[i] + 9);
     }
     if (qgetenv("QT_QPA_PLATFORM").isEmpty() && shot.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!shot.empty()) return screenshot(shot, songPath, trackNr);
+    if (!shot.empty()) return screenshot(shot, songPath, trackNr, faktor);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -526,12 +526,16 @@ void NotenObj::paintRuler(QPainter& p) {
     int64_t cLo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(visLo * rulerFaktor_ / 500)) * 500);
     int64_t cMax = static_cast<int64_t>(std::floor(canvasWidth_ * 2 + 1e-9)) * 500;  // s <= width
     p.setPen(palette().windowText().color());
+    double lastRight = -1e9;
     for (int64_t c = cLo; c <= cMax; c += 500) {
         double x = (origin + c / rulerFaktor_) * px;
         if (x > visHi * px) break;
         QString t = QString::number(c);
         double w = fm.horizontalAdvance(t);
-        p.drawText(QPointF(x - w / 2, fm.ascent()), t);
+        if (x - w / 2 > lastRight + 4) {  // numbers that would overlap keep only their tick
+            p.drawText(QPointF(x - w / 2, fm.ascent()), t);
+            lastRight = x + w / 2;
+        }
         p.drawLine(QPointF(x, Frame1->height() - 3), QPointF(x, Frame1->height()));
     }
 }
