@@ -317,7 +317,8 @@ void MainForm::updateEditMenu() {
         else set(false, false, false);
     };
     NotenObj* ed = activeEditor;
-    if (ed && !ed->MDIForm) return byEditor(ed);
+    // An editor outside a file window (the beat window's) always gets the commands.
+    if (ed && !qobject_cast<FileForm*>(ed->MDIForm)) return byEditor(ed);
     FileForm* host = ed ? qobject_cast<FileForm*>(ed->MDIForm) : currentFileForm;
     if (!host) return set(false, false, false);
     const QString tab = host->selectedTabName();
@@ -339,7 +340,7 @@ void MainForm::editCommand(int which) {
             default: e->MarkAll(); break;
         }
     };
-    if (ed && !ed->MDIForm) return toEditor(ed);
+    if (ed && !qobject_cast<FileForm*>(ed->MDIForm)) return toEditor(ed);
     FileForm* host = ed ? qobject_cast<FileForm*>(ed->MDIForm) : currentFileForm;
     if (!host) return;
     const QString tab = host->selectedTabName();

@@ -475,6 +475,14 @@ TEST_F(Shell, EditMenuFollowsTheViewTheUserWorksIn) {
     EXPECT_EQ(s[3], form->eventsRowCount() > 0);
     EXPECT_EQ(s[1], form->eventsHasSelection());
     EXPECT_TRUE(s[2]);
+
+    // A note editor outside a file window (the beat window's) gets the commands whatever the tab.
+    QWidget beat;
+    NotenObj editor(&beat);
+    editor.MDIForm = &beat;
+    activeEditor = &editor;
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, true, false}));
+    activeEditor = nullptr;
     eventClipboard.reset();
 }
 
