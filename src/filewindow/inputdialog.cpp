@@ -80,8 +80,8 @@ void frmInput::openHelp() {
 
 QString frmInput::ShowDlg(const InputBoxArgs& a) {
     cancelled_ = false;
+    // The desktop's viewer opens the help file; it has no notion of topic numbers.
     helpFileNow_ = a.HelpFile.value_or(HelpFile);
-    (void)a.Context.value_or(HelpContext);
     cmdHelp->setVisible(!helpFileNow_.trimmed().isEmpty());
     lbl->setText(a.Prompt.value_or(Prompt));
     QString pc = a.PasswordChar ? a.PasswordChar->left(1) : passwordChar_;
