@@ -2,7 +2,8 @@
 //
 //   bench_gui_noteeditor_bench [benchmark flags]
 //   bench_gui_noteeditor_bench --screenshot=out.png [--song=file.mid] [--track=N] [--faktor=50]
-//     renders the editor with the notes of a song (or of the benchmark track) into a PNG.
+//     renders the editor with the notes of a song (or of the benchmark track) into a PNG;
+//     --screenshot=- keeps the editor open instead.
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -150,6 +151,11 @@ int screenshot(const std::string& out, const std::string& songPath, int trackNr,
     for (int i = 0; i < 3 && i < static_cast<int>(ed.noteCol.size()); ++i) ed.setNoteMarked(i, true);
     if (!ed.noteCol.empty()) ed.SetNote(ed.noteCol.front());
     QApplication::processEvents();
+    if (out == "-") {  // stay open for a hand-driven look
+        ed.setWindowTitle("Noten");
+        ed.canvasWidget()->setFocus();
+        return QApplication::exec();
+    }
     QImage img(ed.size(), QImage::Format_ARGB32);
     img.fill(Qt::white);
     ed.render(&img);

@@ -232,6 +232,10 @@ NotenObj::NotenObj(QWidget* parent) : QWidget(parent) {
     Timer1 = new QTimer(this);
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    spaceRelease_ = new QTimer(this);
+    spaceRelease_->setSingleShot(true);
+    spaceRelease_->setInterval(30);
+    connect(spaceRelease_, &QTimer::timeout, this, [this] { keyUp(); });
     Timer2 = new QTimer(this);
     Timer2->setInterval(500);
     connect(Timer2, &QTimer::timeout, this, [this] {
@@ -1094,6 +1098,11 @@ bool NotenObj::eventFilter(QObject* o, QEvent* e) {
 // ---------------------------------------------------------------- keys
 
 void NotenObj::canvasKeyDown(QKeyEvent* e) {
+    if (spaceRelease_->isActive()) {
+        spaceRelease_->stop();
+        if (e->key() == Qt::Key_Space) return;  // a release and press pair of the held bar
+        keyUp();  // the bar really was released
+    }
     if (spaceHeld_) return;  // swallows the space bar's repeat and every other key-down
     Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier |
                                                    Qt::AltModifier | Qt::MetaModifier);
@@ -1186,6 +1195,17 @@ void NotenObj::canvasKeyPress(QKeyEvent* e) {
 
 void NotenObj::canvasKeyUp(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;  // a held key's repeat is not a release
+    // Some X servers repeat a held key as release and press pairs that Qt does not flag as
+    // repeats; the release of the bar counts once no press follows within a moment.
+    if (e->key() == Qt::Key_Space && spaceHeld_) {
+        spaceRelease_->start();
+        return;
+    }
+    if (spaceRelease_->isActive()) spaceRelease_->stop();
+    keyUp();
+}
+
+void NotenObj::keyUp() {
     Timer1->stop();
     bool held = spaceHeld_;
     spaceHeld_ = false;  // never left set, or the editor would take no more keys

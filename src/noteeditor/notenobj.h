@@ -179,6 +179,7 @@ private:
     void canvasKeyDown(QKeyEvent* e);
     void canvasKeyPress(QKeyEvent* e);
     void canvasKeyUp(QKeyEvent* e);
+    void keyUp();                  // what a key release does
     void canvasMousePress(QMouseEvent* e);
     void canvasMouseMove(QMouseEvent* e);
     void canvasMouseRelease(QMouseEvent* e);
@@ -247,5 +248,6 @@ private:
     double dragX_ = 0, dragY_ = 0; // last drag point (canvas cm), for the drag outline
     QString detailsBefore_[3];
     QFont captionFont_;
+    QTimer* spaceRelease_ = nullptr;  // pending release of the space bar
     std::array<QImage, 256> captionCache_;  // note captions: note * 2 + (white text)     // last accepted texts of Startzeit, Länge, Lautstärke
 };

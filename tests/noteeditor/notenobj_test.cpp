@@ -1,6 +1,7 @@
 // The note editor driven like a user: synthesised keys and mouse on the offscreen platform.
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,6 +76,12 @@ protected:
                bool repeat = false) {
         QKeyEvent e(QEvent::KeyRelease, k, mods, text, repeat);
         QApplication::sendEvent(ed->canvasWidget(), &e);
+    }
+    // Lets the editor see that no press follows a release of the space bar.
+    void settle() {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 60) QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     // Mouse at canvas centimetres.
     void mouse(QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons held,
@@ -183,16 +190,18 @@ TEST_F(NoteEditor, SpaceGrowsANoteUntilAnyKeyIsReleased) {
     EXPECT_EQ(track->eventsCol[0]->Length, 0);
     EXPECT_TRUE(ed->Timer1->isActive());
     EXPECT_EQ(ed->Timer1->interval(), 50);
-    // Auto-repeat of the held bar is neither a new note nor a release.
-    for (int i = 0; i < 3; ++i) {
-        keyUp(Qt::Key_Space, " ", Qt::NoModifier, true);
-        keyDown(Qt::Key_Space, " ", Qt::NoModifier, true);
+    // Auto-repeat of the held bar is neither a new note nor a release, whether the repeats are
+    // flagged or come as plain release and press pairs.
+    for (bool flagged : {true, false, true}) {
+        keyUp(Qt::Key_Space, " ", Qt::NoModifier, flagged);
+        keyDown(Qt::Key_Space, " ", Qt::NoModifier, flagged);
         ed->Timer1_Timer();
     }
     EXPECT_EQ(track->eventsCol.size(), 1u);
     EXPECT_EQ(track->eventsCol[0]->Length, 30);
     EXPECT_EQ(ed->Länge->text(), "30");
     keyUp(Qt::Key_Space, " ");
+    settle();
     EXPECT_FALSE(ed->Timer1->isActive());
     EXPECT_EQ(ed->statusText(3), QString::number(400 + 30 + 5));
     EXPECT_FALSE(ed->IsMarked());
@@ -218,7 +227,8 @@ TEST_F(NoteEditor, SpaceGrowsANoteUntilAnyKeyIsReleased) {
     ed->Timer1_Timer();
     ed->Timer1_Timer();
     keyUp(Qt::Key_Space, " ");
-    EXPECT_EQ(track->eventsCol.size(), 3u);
+    key(Qt::Key_Return, "\r");  // a key right after the release is not swallowed
+    EXPECT_EQ(track->eventsCol.size(), 4u);
     EXPECT_EQ(track->eventsCol[0]->Length, 50);
 }
 
