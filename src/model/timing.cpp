@@ -80,7 +80,11 @@ double ticksToSeconds(int32_t position, int32_t auflösung, int32_t ticks) {
     if (tempoList.empty()) return tickSeconds(position, 120, auflösung);
     if (position == 0) return 0;
     if (ticks != 0) return durationAtTempo(position, auflösung, ticks);
-    double sum = 0;
+    // Before the first tempo event the song plays at the default 120 bpm; leaving that stretch
+    // out would give negative times for early events and shift every later one.
+    const int32_t first = tempoList.front()->Starttime;
+    if (position <= first) return tickSeconds(position, 120, auflösung);
+    double sum = tickSeconds(first, 120, auflösung);
     for (size_t k = 0; k < tempoList.size(); ++k) {
         const EventO& e = *tempoList[k];
         if (k + 1 < tempoList.size() && tempoList[k + 1]->Starttime <= position) {

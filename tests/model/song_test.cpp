@@ -168,6 +168,13 @@ TEST(Timing, SecondsFromTicks) {
         else tempoList.clear();
         EXPECT_NEAR(ticksToSeconds(c.pos, 480, c.ticks), c.seconds, 1e-6);
     }
+    // A first tempo event after tick 0: the stretch in front of it runs at 120 bpm.
+    File late;
+    late.trackCol = {trk({ev("Tempo;60", 960)})};
+    buildTempoList(late);
+    EXPECT_NEAR(ticksToSeconds(480, 480, 0), 0.5, 1e-9);
+    EXPECT_NEAR(ticksToSeconds(1920, 480, 0), 1.0 + 2.0, 1e-9);
+    buildTempoList(song);
     EXPECT_FLOAT_EQ(songTempo(song), 120);
     song.trackCol[0]->eventsCol.erase(song.trackCol[0]->eventsCol.begin(), song.trackCol[0]->eventsCol.end());
     EXPECT_FLOAT_EQ(songTempo(song), 117);  // only the leading number
