@@ -441,6 +441,7 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
     DrawVGrid();
     UnmarkAll();
     rebuildIndex();
+    bringNotesIntoView();
     scroll_Change();
     progressValue = 100;
     Picture1->update();
@@ -757,6 +758,28 @@ void NotenObj::VScroll_Change() {
     if (VScroll->value() == VScroll->maximum()) canvasTop_ = -(kH - vpH);
     if (vpH >= kH) canvasTop_ = 0;
     Picture1->update();
+}
+
+void NotenObj::bringNotesIntoView() {
+    // A freshly shown track whose notes all lie above or below the viewport would look empty:
+    // move the canvas vertically so the middle of the notes' pitch range is in view.
+    if (noteCol.empty() || !VScroll || Picture1->height() <= 0) return;
+    double vpH = Picture1->height() / pxPerCmY();
+    double top = -canvasTop_, bottom = top + vpH;
+    int lo = 127, hi = 0;
+    bool anyVisible = false;
+    for (const EventPtr& e : noteCol) {
+        int n = e->value1 & 0x7F;
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+        double y = CalcYPos(n);
+        if (y >= top && y + kH / 128.0 <= bottom) anyVisible = true;
+    }
+    if (anyVisible) return;
+    double centre = CalcYPos((lo + hi) / 2.0) + kH / 256.0;
+    int v = static_cast<int>(std::lround(centre - vpH / 2));
+    VScroll->setValue(std::clamp(v, VScroll->minimum(), VScroll->maximum()));
+    VScroll_Change();
 }
 
 void NotenObj::SetPicWidth(double newPicWidth) {

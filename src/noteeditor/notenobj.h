@@ -78,6 +78,8 @@ public:
     void SetSel(double x, double y, bool setFocus);
     void scroll_Change();
     void VScroll_Change();
+    // Scrolls vertically to the shown notes when none of them is in view.
+    void bringNotesIntoView();
     void SetNote(const EventPtr& nEvent);
     void Vergrößern();
     void Verkleinern();

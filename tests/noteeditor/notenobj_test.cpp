@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QAction>
 #include <QTimer>
 #include <QToolButton>
@@ -539,3 +540,20 @@ TEST_F(NoteEditor, AHostsNewEmptyNoteListStartsTheViewsAnew) {
 }
 
 }  // namespace
+
+TEST_F(NoteEditor, AShownTrackScrollsItsNotesIntoView) {
+    auto rowVisible = [&](int pitch) {
+        double y = ed->canvasToWidget(0, ed->CalcYPos(pitch)).y();
+        return y >= 0 && y + 1 < ed->canvasWidget()->height();
+    };
+    for (int pitch : {20, 64, 120}) {
+        SCOPED_TRACE(pitch);
+        track = std::make_shared<Track>();
+        show({note(0, 96, pitch), note(96, 96, pitch + 2)});
+        EXPECT_TRUE(rowVisible(pitch));
+        // Notes already in view leave the scroll position alone.
+        int before = ed->VScroll->value();
+        ed->DrawNotes(track);
+        EXPECT_EQ(ed->VScroll->value(), before);
+    }
+}
