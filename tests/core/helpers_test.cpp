@@ -9,19 +9,7 @@
 #include "core/trackinfo.h"
 #include "model/songio.h"
 #include "model/timing.h"
-
-namespace {
-EventPtr ev(const std::string& d, int start, int kanal = 0, int v1 = 0, int v2 = 0, int len = 0) {
-    auto e = std::make_shared<EventO>();
-    e->description = d;
-    e->Starttime = start;
-    e->Kanal = static_cast<uint8_t>(kanal);
-    e->value1 = static_cast<uint8_t>(v1);
-    e->value2 = static_cast<uint8_t>(v2);
-    e->Length = len;
-    return e;
-}
-}  // namespace
+#include "support/songbuild.h"
 
 TEST(Helpers, BinaryTextsAndMidiValues) {
     EXPECT_EQ(toBinaryText(5, 8), "00000101");

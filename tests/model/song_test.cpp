@@ -4,28 +4,13 @@
 #include <cmath>
 
 #include "core/helpers.h"
+#include "support/songbuild.h"
 #include "model/timing.h"
 #include "smf.h"
 
 using smf::bytes;
 
 namespace {
-EventPtr ev(const std::string& d, int start, int kanal = 0, int v1 = 0, int v2 = 0, int len = 0) {
-    auto e = std::make_shared<EventO>();
-    e->description = d;
-    e->Starttime = start;
-    e->Kanal = static_cast<uint8_t>(kanal);
-    e->value1 = static_cast<uint8_t>(v1);
-    e->value2 = static_cast<uint8_t>(v2);
-    e->Length = len;
-    return e;
-}
-TrackPtr trk(std::vector<EventPtr> events, int startzeit = 0) {
-    auto t = std::make_shared<Track>();
-    t->eventsCol = std::move(events);
-    t->Startzeit = startzeit;
-    return t;
-}
 struct Hooks {
     std::vector<std::string> passwords;  // answers, in order; "" when used up
     std::vector<std::string> asked, warned;

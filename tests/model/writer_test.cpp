@@ -4,30 +4,12 @@
 #include <fstream>
 
 #include "core/helpers.h"
+#include "support/songbuild.h"
 #include "smf.h"
 
 using smf::bytes;
 
 namespace {
-
-EventPtr ev(const std::string& d, int start, int kanal = 0, int v1 = 0, int v2 = 0, int len = 0) {
-    auto e = std::make_shared<EventO>();
-    e->description = d;
-    e->Starttime = start;
-    e->Kanal = static_cast<uint8_t>(kanal);
-    e->value1 = static_cast<uint8_t>(v1);
-    e->value2 = static_cast<uint8_t>(v2);
-    e->Length = len;
-    return e;
-}
-
-TrackPtr trk(std::vector<EventPtr> events, int startzeit = 0, const std::string& header = "") {
-    auto t = std::make_shared<Track>();
-    t->eventsCol = std::move(events);
-    t->Startzeit = startzeit;
-    t->header = header;
-    return t;
-}
 
 // Body of track chunk i (0-based) of written bytes.
 std::string body(const std::string& file, size_t i) {
