@@ -16,7 +16,7 @@ namespace {
 void installModelHooks() {
     ModelHooks& h = modelHooks();
     h.askYesNo = [](const std::string& text) {
-        return dialogs().message(text, "Klangora", MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+        return dialogs().message(text, "Klangora", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
     };
     h.warn = [](const std::string& text) { dialogs().message(text, "Klangora", MsgIcon::Warning); };
     h.askPassword = [](const std::string& prompt, const std::string& title) {
