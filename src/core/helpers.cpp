@@ -172,6 +172,25 @@ std::string readWholeFile(const std::string& path) {
     return out;
 }
 
+namespace {
+// The reasons users actually meet, in German; anything rarer keeps the system's text.
+std::string writeErrorText(int e) {
+    switch (e) {
+        case ENOSPC: return "Der Datenträger ist voll.";
+#ifdef EDQUOT
+        case EDQUOT: return "Der zugeteilte Speicherplatz ist erschöpft.";
+#endif
+        case EACCES:
+        case EPERM: return "Keine Berechtigung, in dieses Verzeichnis zu schreiben.";
+        case EROFS: return "Das Dateisystem ist schreibgeschützt.";
+        case ENOENT:
+        case ENOTDIR: return "Das Verzeichnis existiert nicht.";
+        case EIO: return "Ein Ein-/Ausgabefehler ist aufgetreten.";
+        default: return std::strerror(e);
+    }
+}
+}  // namespace
+
 bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error) {
     namespace fs = std::filesystem;
     auto fail = [&](const std::string& why) {
@@ -181,6 +200,11 @@ bool writeWholeFile(const std::string& path, const std::string& bytes, std::stri
     if (path.empty()) return fail("kein Dateiname angegeben.");
     fs::path target(path);
     std::error_code ec;
+    // Replace the file a link points to, not the link itself.
+    if (fs::is_symlink(target, ec)) {
+        fs::path real = fs::weakly_canonical(target, ec);
+        if (!ec) target = real;
+    }
     if (fs::is_directory(target, ec)) return fail("unter diesem Namen gibt es ein Verzeichnis.");
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
@@ -188,7 +212,7 @@ bool writeWholeFile(const std::string& path, const std::string& bytes, std::stri
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
-    if (fd < 0) return fail(std::strerror(errno));
+    if (fd < 0) return fail(writeErrorText(errno));
     std::string tmp(name.data());
     size_t done = 0;
     while (done < bytes.size()) {
@@ -198,13 +222,13 @@ bool writeWholeFile(const std::string& path, const std::string& bytes, std::stri
             int e = errno;
             ::close(fd);
             ::unlink(tmp.c_str());
-            return fail(std::strerror(e));
+            return fail(writeErrorText(e));
         }
         done += static_cast<size_t>(w);
     }
     // Keep the permissions of the file being replaced; new files get the usual 0666 & ~umask.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::stat(target.c_str(), &st) == 0) {
         ::fchmod(fd, st.st_mode & 07777);
     } else {
         mode_t um = ::umask(0);
@@ -214,12 +238,12 @@ bool writeWholeFile(const std::string& path, const std::string& bytes, std::stri
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());
-        return fail(std::strerror(e));
+        return fail(writeErrorText(e));
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());
-        return fail(std::strerror(e));
+        return fail(writeErrorText(e));
     }
     return true;
 }

@@ -83,7 +83,14 @@ TEST(Helpers, WholeFilesAreReplacedSafely) {
     ::stat(f.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // permissions of the replaced file kept
     EXPECT_FALSE(writeWholeFile((dir / "nope" / "b.bin").string(), "x", &err));
-    EXPECT_NE(err.find("konnte nicht geschrieben werden"), std::string::npos);
+    EXPECT_NE(err.find("konnte nicht geschrieben werden: Das Verzeichnis existiert nicht."), std::string::npos);
+    // Saving through a link replaces the linked file and keeps the link.
+    fs::path link = dir / "link.bin";
+    fs::create_symlink(f, link);
+    ASSERT_TRUE(writeWholeFile(link.string(), "durch den Link", &err)) << err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readWholeFile(f), "durch den Link");
+    fs::remove(link);
     EXPECT_FALSE(writeWholeFile(dir.string(), "x", &err));
     EXPECT_EQ(readWholeFile((dir / "missing").string()), "");
     EXPECT_EQ(readWholeFile(dir.string()), "");
