@@ -15,6 +15,7 @@
 
 #include "app/mainform.h"
 #include "core/dialogs.h"
+#include "core/helpers.h"
 #include "core/helptexts.h"
 #include "core/progdir.h"
 #include "core/settings.h"
@@ -225,15 +226,7 @@ void newSong() {
     auto song = std::make_shared<File>();
     song->fileNameOut = "Unbenannt.mid";
     song->filePathOut = programDir();
-    auto t1 = std::make_shared<Track>();
-    auto takt = std::make_shared<EventO>();
-    takt->description = "Takt;";
-    takt->value1 = 3;
-    takt->value2 = 4;
-    auto tempo = std::make_shared<EventO>();
-    tempo->description = "Tempo;120";
-    t1->eventsCol = {takt, tempo};
-    song->trackCol = {t1, std::make_shared<Track>()};
+    song->trackCol = {newMasterTrack(120), std::make_shared<Track>()};
     song->auflösung = 192;
     song->fileNr = uint8_t(fileCol.size() + 1);
     song->progressValue = 100;

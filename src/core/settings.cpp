@@ -28,11 +28,15 @@ std::array<std::string, 4> recentFiles;
 
 std::optional<std::vector<EventPtr>> eventClipboard;
 
-std::string noteName(int n) {
+std::string pitchClassName(int n) {
     static const char* fallback[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "H"};
     if (n < 0 || n > 127) return {};
-    std::string name = noteNames.size() >= 12 ? noteNames[n % 12] : fallback[n % 12];
-    return name + std::to_string(n / 12);
+    return noteNames.size() >= 12 ? noteNames[n % 12] : fallback[n % 12];
+}
+
+std::string noteName(int n) {
+    if (n < 0 || n > 127) return {};
+    return pitchClassName(n) + std::to_string(n / 12);
 }
 
 // ---- files ----

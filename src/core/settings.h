@@ -29,7 +29,9 @@ extern std::array<std::string, 4> recentFiles;
 // Shared by the event list and the note editor; unset until something was copied.
 extern std::optional<std::vector<EventPtr>> eventClipboard;
 
-// Name of note n (0..127): noteNames[n mod 12] + octave n div 12, e.g. "C5" for 60.
+// Pitch-class name of note n (0..127) without the octave: noteNames[n mod 12], e.g. "C#" for 61.
+std::string pitchClassName(int n);
+// Name of note n (0..127): pitch-class name + octave n div 12, e.g. "C5" for 60.
 std::string noteName(int n);
 
 // ---- Settings and name files ----

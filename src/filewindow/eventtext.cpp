@@ -60,26 +60,13 @@ QString padStart(int32_t ticks) {
     return QString::number(ticks).rightJustified(10, u'0');
 }
 
-QString secondsToText(double seconds) {
-    if (!(seconds >= 0)) seconds = 0;
-    // Round to whole milliseconds first so 59.9996 s reads 1:00.000, not 0:59.1000.
-    const long long ms = std::llround(seconds * 1000.0);
-    const long long minutes = ms / 60000;
-    const long long s = (ms / 1000) % 60;
-    const long long f = ms % 1000;
-    return QStringLiteral("%1:%2.%3")
-        .arg(minutes)
-        .arg(s, 2, 10, QChar(u'0'))
-        .arg(f, 3, 10, QChar(u'0'));
-}
+QString secondsToText(double seconds) { return QString::fromLatin1(::secondsToText(seconds).c_str()); }
 
 static QString latin(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 QString noteText(int n) {
     if (n < 0 || n > 127) return {};
-    static const char* fallback[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "H"};
-    QString name = noteNames.size() >= 12 ? latin(noteNames[n % 12]) : QString::fromLatin1(fallback[n % 12]);
-    return name + u' ' + QString::number(n / 12);
+    return latin(pitchClassName(n)) + u' ' + QString::number(n / 12);
 }
 
 static QString numbered(const std::vector<std::string>& names, int n) {
@@ -106,11 +93,6 @@ QString drumText(int n) {
 double tempoOf(const std::string& description) {
     const double bpm = tempoValue(description);
     return bpm > 0 ? bpm : 0;
-}
-
-static double tickSeconds(double ticks, double bpm, int32_t res) {
-    if (res <= 0) res = 192;
-    return 60.0 / bpm * ticks / res;
 }
 
 TempoMap::TempoMap(const File& song) : resolution(song.auflösung > 0 ? song.auflösung : 192) {

@@ -59,12 +59,7 @@ int clampMidi(int v) { return std::clamp(v, 0, 127); }
 QColor vbColour(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Pitch-class name of note n ("C", "C#" ...), without the octave.
-QString pitchName(int n) {
-    std::string full = noteName(n);
-    std::string oct = std::to_string(n / 12);
-    if (full.size() >= oct.size()) full.resize(full.size() - oct.size());
-    return QString::fromLatin1(full.c_str());
-}
+QString pitchName(int n) { return QString::fromLatin1(pitchClassName(n).c_str()); }
 
 QString fullName(int n) { return QString::fromLatin1(noteName(n).c_str()); }
 

@@ -48,11 +48,7 @@ QString nameAt(const std::vector<std::string>& table, int i) {
 }
 
 // Pitch name without the octave ("C#" for 61).
-QString pitchName(int n) {
-    QString s = QString::fromStdString(noteName(n));
-    while (!s.isEmpty() && s.back().isDigit()) s.chop(1);
-    return s;
-}
+QString pitchName(int n) { return QString::fromLatin1(pitchClassName(n).c_str()); }
 
 EventPtr event(const char* description, int kanal, int v1, int v2, int start, int length = 0) {
     auto e = std::make_shared<EventO>();

@@ -12,6 +12,7 @@
 
 #include "model/model.h"
 #include "playback/sequencer.h"
+#include "support/songbuild.h"
 
 // Records what the playback window asks of the device; the test moves position and length.
 struct RecordingDevice : SequencerDevice {
@@ -176,14 +177,7 @@ inline WavInfo readWav(const QString& path) {
 }
 
 inline EventPtr makeEvent(const std::string& d, int kanal, int v1, int v2, int start, int length = 0) {
-    auto e = std::make_shared<EventO>();
-    e->description = d;
-    e->Kanal = uint8_t(kanal);
-    e->value1 = uint8_t(v1);
-    e->value2 = uint8_t(v2);
-    e->Starttime = start;
-    e->Length = length;
-    return e;
+    return ev(d, start, kanal, v1, v2, length);
 }
 
 // A song of three tracks: tempo, a piano scale on channel 1, a bass line on channel 2.
