@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/command.h"
 #include "core/trackinfo.h"
 #include "model/model.h"
 #include "model/songio.h"
@@ -18,46 +19,8 @@ int usage() {
         "                                              (PW entsperrt EIN und schützt AUS)\n"
         "  klangora-cli info DATEI                     zeigt die Trackinformationen\n",
         stderr);
+    for (const auto& [name, c] : cli::commands()) std::fprintf(stderr, "  %s\n", c.usage.c_str());
     return 2;
-}
-
-void splitPath(const std::string& path, std::string& dir, std::string& name) {
-    const size_t slash = path.find_last_of('/');
-    dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    name = slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Reads a song, answering the first-track question with No. False after printing the reason.
-bool load(File& song, const std::string& path, const std::string& password) {
-    auto& hooks = modelHooks();
-    hooks.askYesNo = [](const std::string&) { return false; };
-    static bool asked;
-    asked = false;
-    hooks.askPassword = nullptr;
-    if (!password.empty())
-        hooks.askPassword = [password](const std::string&, const std::string&) {
-            if (asked) return std::string();
-            asked = true;
-            return password;
-        };
-    hooks.warn = [](const std::string&) {};  // a wrong password is reported below
-    if (std::filesystem::is_directory(path)) {
-        std::fprintf(stderr, "\"%s\" ist ein Verzeichnis und keine MIDI-Datei.\n", path.c_str());
-        return false;
-    }
-    std::string dir, name;
-    splitPath(path, dir, name);
-    song.filePath = dir;
-    const bool ok = song.setFileName(name);
-    if (!ok) {
-        if (!password.empty() && asked) {
-            std::fprintf(stderr, "%s: Das Passwort ist falsch oder die Datei ist keine MIDI-Datei.\n", path.c_str());
-        } else {
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), song.lastError.c_str());
-        }
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -67,7 +30,7 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     if ((cmd == "dump" || cmd == "info") && argc == 3) {
         File song;
-        if (!load(song, argv[2], "")) return 1;
+        if (!cli::loadSong(song, argv[2])) return 1;
         if (cmd == "dump") {
             const std::string text = dumpSong(song);
             std::fwrite(text.data(), 1, text.size(), stdout);
@@ -90,16 +53,11 @@ int main(int argc, char** argv) {
             password = argv[5];
         }
         File song;
-        if (!load(song, argv[2], password)) return 1;
+        if (!cli::loadSong(song, argv[2], password)) return 1;
         if (!password.empty()) song.pass = password;
-        splitPath(argv[3], song.filePathOut, song.fileNameOut);
-        // The first-track move is worth a note on stderr.
-        modelHooks().warn = [](const std::string& text) { std::fprintf(stderr, "Hinweis: %s\n", text.c_str()); };
-        if (!song.SaveFile(true, true)) {
-            std::fprintf(stderr, "%s: %s\n", argv[3], song.lastError.c_str());
-            return 1;
-        }
-        return 0;
+        return cli::saveSong(song, argv[3]);
     }
+    if (auto it = cli::commands().find(cmd); it != cli::commands().end())
+        return it->second.run(std::vector<std::string>(argv + 2, argv + argc));
     return usage();
 }

@@ -1,0 +1,146 @@
+// Shared pieces of the klangora-cli subcommands: arguments, reading and writing songs, messages.
+#include "cli/command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/songio.h"
+
+namespace cli {
+
+Args::Args(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
+           const std::set<std::string>& flags) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            if (valueOptions.count(a)) {
+                if (i + 1 >= args.size()) {
+                    error_ = a + " braucht einen Wert";
+                    return;
+                }
+                options_[a].push_back(args[++i]);
+            } else if (flags.count(a)) {
+                options_[a].push_back({});
+            } else {
+                error_ = "unbekannte Option " + a;
+                return;
+            }
+        } else {
+            positional_.push_back(a);
+        }
+    }
+}
+
+bool Args::has(const std::string& option) const { return options_.count(option) > 0; }
+
+std::optional<std::string> Args::value(const std::string& option) const {
+    auto it = options_.find(option);
+    if (it == options_.end() || it->second.empty()) return std::nullopt;
+    return it->second.back();
+}
+
+std::vector<std::string> Args::values(const std::string& option) const {
+    auto it = options_.find(option);
+    return it == options_.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::optional<long long> parseInt(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || text[0] == ' ') return std::nullopt;
+    return v;
+}
+
+std::optional<std::vector<long long>> parseIntList(const std::string& text) {
+    std::vector<long long> out;
+    size_t from = 0;
+    while (true) {
+        const size_t comma = text.find(',', from);
+        auto n = parseInt(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (!n) return std::nullopt;
+        out.push_back(*n);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return out;
+}
+
+namespace {
+void splitPath(const std::string& path, std::string& dir, std::string& name) {
+    const size_t slash = path.find_last_of('/');
+    dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+bool loadSong(File& song, const std::string& path, const std::string& password) {
+    auto& hooks = modelHooks();
+    hooks.askYesNo = [](const std::string&) { return false; };
+    static bool asked;
+    asked = false;
+    hooks.askPassword = nullptr;
+    if (!password.empty())
+        hooks.askPassword = [password](const std::string&, const std::string&) {
+            if (asked) return std::string();
+            asked = true;
+            return password;
+        };
+    hooks.warn = [](const std::string&) {};  // a wrong password is reported below
+    if (std::filesystem::is_directory(path)) {
+        std::fprintf(stderr, "\"%s\" ist ein Verzeichnis und keine MIDI-Datei.\n", path.c_str());
+        return false;
+    }
+    std::string dir, name;
+    splitPath(path, dir, name);
+    song.filePath = dir;
+    if (!song.setFileName(name)) {
+        if (!password.empty() && asked)
+            std::fprintf(stderr, "%s: Das Passwort ist falsch oder die Datei ist keine MIDI-Datei.\n", path.c_str());
+        else
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), song.lastError.c_str());
+        return false;
+    }
+    song.filePathOut = song.filePath;
+    song.fileNameOut = song.fileName();
+    return true;
+}
+
+int saveSong(File& song, const std::string& path) {
+    splitPath(path, song.filePathOut, song.fileNameOut);
+    // The first-track move is worth a note on stderr.
+    modelHooks().warn = [](const std::string& text) { std::fprintf(stderr, "Hinweis: %s\n", text.c_str()); };
+    if (!song.SaveFile(true, true)) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), song.lastError.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int usageError(const std::string& usage, const std::string& text) {
+    if (!text.empty()) std::fprintf(stderr, "klangora-cli: %s\n", text.c_str());
+    std::fprintf(stderr, "Aufruf:\n  %s\n", usage.c_str());
+    return 2;
+}
+
+int refuse(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return 1;
+}
+
+static std::map<std::string, Command>& registry() {
+    static std::map<std::string, Command> r;
+    return r;
+}
+
+bool registerCommand(Command c) {
+    std::string name = c.name;
+    return registry().emplace(std::move(name), std::move(c)).second;
+}
+
+const std::map<std::string, Command>& commands() { return registry(); }
+
+}  // namespace cli

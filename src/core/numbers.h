@@ -1,0 +1,15 @@
+#pragma once
+// Numbers as users type them. A typed number is the leading decimal number of the text: blanks skipped,
+// an optional sign, "." as decimal point, trailing characters ignored; 0 when the text does not begin with one.
+// Whole numbers are rounded to the nearest integer, halves to the even neighbour.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The leading decimal number, nullopt when the text does not begin with one.
+std::optional<double> leadingNumber(std::string_view text);
+// The leading decimal number, 0 when there is none.
+double readNumber(std::string_view text);
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4), limited to the 64-bit range.
+int64_t roundEven(double v);
