@@ -1,0 +1,2 @@
+// Shared by the tool computations; see tool.h.
+#include "tools/tool.h"
