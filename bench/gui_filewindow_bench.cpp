@@ -45,11 +45,7 @@ TrackPtr bigTrack(int n) {
 }
 
 void closeAll() {
-    closingSong = true;
-    for (FileForm* w : fileFormCol) delete w;
-    closingSong = false;
-    fileFormCol.clear();
-    fileCol.clear();
+    while (!songRegistry().empty()) closeSong(songRegistry().at(1));
 }
 
 void BM_FillEventList(benchmark::State& state) {
@@ -59,9 +55,7 @@ void BM_FillEventList(benchmark::State& state) {
     f->progressValue = 100;
     f->trackCol = {bigTrack(n)};
     f->trackCol[0]->eventsCol.push_back(std::make_shared<EventO>(EventO{"Tempo;100", 1, 0, 0, 0, 0, 0}));
-    fileCol = {f};
-    auto* w = new FileForm(1);
-    fileFormCol = {w};
+    auto* w = fileFormOf(showSong(f));
     w->resize(1200, 800);
     w->show();
     w->LadeGeneralInformation();
@@ -94,9 +88,7 @@ void BM_AddOneRow(benchmark::State& state) {
     auto f = std::make_shared<File>();
     f->progressValue = 100;
     f->trackCol = {bigTrack(n)};
-    fileCol = {f};
-    auto* w = new FileForm(1);
-    fileFormCol = {w};
+    auto* w = fileFormOf(showSong(f));
     w->LadeGeneralInformation();
     w->selectTab(QStringLiteral("Events"));
     int32_t start = 0;
@@ -126,9 +118,7 @@ void BM_OpenBigSong(benchmark::State& state) {
         f->filePath = path.left(slash + 1).toStdString();
         f->filePathOut = f->filePath;
         f->fileNameOut = path.mid(slash + 1).toStdString();
-        fileCol = {f};
-        auto* w = new FileForm(1);
-        fileFormCol = {w};
+        auto* w = fileFormOf(showSong(f));
         w->resize(1200, 800);
         w->show();
         if (!f->setFileName(f->fileNameOut)) {

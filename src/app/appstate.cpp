@@ -1,4 +1,5 @@
-// Registry of open songs, track clipboard, tool-window rule, status strip and help bar.
+// Opening, creating, saving and closing songs with their windows; track clipboard, tool-window rule,
+// status strip and help bar.
 #include "app/appstate.h"
 
 #include <QApplication>
@@ -11,36 +12,33 @@
 #include <QProgressBar>
 #include <cmath>
 #include <map>
-#include <set>
 
 #include "app/mainform.h"
 #include "core/dialogs.h"
+#include "core/firsttrackmove.h"
 #include "core/helpers.h"
 #include "core/helptexts.h"
+#include "core/numbers.h"
 #include "core/progdir.h"
 #include "core/settings.h"
 #include "filewindow/fileform.h"
+#include "model/songio.h"
 #include "noteeditor/notenobj.h"
 
-std::vector<FilePtr> fileCol;
-std::vector<FileForm*> fileFormCol;
-int currentFileNr = 0;
 bool closingSong = false;
-bool openFailed = false;
 TrackPtr trackClipboard;
-FileForm* currentFileForm = nullptr;
+int32_t trackClipboardResolution = 192;
 NotenObj* activeEditor = nullptr;
 QWidget* openToolForm = nullptr;
 QString lastHelpText;
 
 std::function<void()> treeViewRefresher;
-std::function<bool(int&, int&)> treeSelection;
+std::function<bool(SongDocument*&, TrackPtr&)> treeSelection;
 std::function<void()> welcomeWindowHook;
 
 namespace {
 std::map<QString, std::function<void()>> g_openers;
-// New songs that were never saved under a name the user chose.
-std::set<const File*> g_untitled;
+std::map<const SongDocument*, QPointer<FileForm>> g_windows;
 
 QString shownName(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 std::string pathBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
@@ -51,22 +49,10 @@ public:
     FrameFollower(QMdiSubWindow* frame, QWidget* child) : QObject(frame), frame_(frame) {
         child->installEventFilter(this);
     }
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Hide && frame_->isVisible()) frame_->hide();
         else if (e->type() == QEvent::ShowToParent && !frame_->isVisible()) frame_->show();
-        else if (e->type() == QEvent::WindowTitleChange) keepSongCaption(qobject_cast<FileForm*>(o));
         return false;
-    }
-    // A song window that sets its caption from the song's name keeps the "*" of unsaved changes
-    // and shows the name as the file system spells it.
-    static void keepSongCaption(FileForm* w) {
-        File* f = w ? songAt(w->fileNr) : nullptr;
-        if (!f) return;
-        QString t = w->windowTitle();
-        if (t.endsWith(QLatin1Char('*'))) t.chop(1);
-        if (t != QString::fromLatin1(f->fileNameOut.c_str()) && t != shownName(f->fileNameOut)) return;
-        const QString want = shownName(f->fileNameOut) + (f->changed ? QStringLiteral("*") : QString());
-        if (w->windowTitle() != want) w->setWindowTitle(want);
     }
 
 private:
@@ -83,46 +69,40 @@ void unloadWindow(QWidget* w) {
     if (child) delete child.data();
 }
 
-void renumber() {
-    for (size_t i = 0; i < fileCol.size(); ++i) {
-        fileCol[i]->fileNr = uint8_t(i + 1);
-        if (fileFormCol[i]) fileFormCol[i]->fileNr = int(i + 1);
-    }
-}
-
 bool tooManySongs() {
-    if (int(fileCol.size()) < maxOpenSongs) return false;
+    if (songRegistry().count() < maxOpenSongs) return false;
     dialogs().message("Es können höchstens 255 Dateien gleichzeitig geöffnet sein. Bitte schließen Sie zuerst "
                       "eine andere Datei.",
                       "Klangora", MsgIcon::Warning);
     return true;
 }
 
-// The leading decimal number of a typed text ("." as decimal point); nullopt when there is none.
-std::optional<double> leadingNumber(const QString& text) {
-    QString t = text.trimmed();
-    int i = 0;
-    QString num;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) num += t[i++];
-    bool digits = false, point = false;
-    for (; i < t.size(); ++i) {
-        if (t[i].isDigit() && t[i].unicode() < 128) {
-            num += t[i];
-            digits = true;
-        } else if (t[i] == QLatin1Char('.') && !point) {
-            num += t[i];
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return std::nullopt;
-    return num.toDouble();
-}
 }  // namespace
 
-File* songAt(int nr) { return nr >= 1 && nr <= (int)fileCol.size() ? fileCol[nr - 1].get() : nullptr; }
-FileForm* fileFormAt(int nr) { return nr >= 1 && nr <= (int)fileFormCol.size() ? fileFormCol[nr - 1] : nullptr; }
+SongDocument* showSong(FilePtr song) {
+    auto doc = std::make_shared<SongDocument>(std::move(song));
+    songRegistry().add(doc);
+    auto* form = new FileForm(doc.get());
+    g_windows[doc.get()] = form;
+    addChildWindow(form);
+    songRegistry().setCurrent(doc.get());
+    return doc.get();
+}
+
+SongRegistry& songRegistry() {
+    static SongRegistry registry;
+    return registry;
+}
+
+SongDocument* documentAt(int nr) { return songRegistry().at(nr); }
+
+FileForm* fileFormOf(const SongDocument* d) {
+    auto it = g_windows.find(d);
+    return it == g_windows.end() ? nullptr : it->second.data();
+}
+
+SongDocument* currentSong() { return songRegistry().current(); }
+FileForm* currentFileForm() { return fileFormOf(currentSong()); }
 
 void addChildWindow(QWidget* w) {
     if (!w) return;
@@ -165,106 +145,95 @@ bool focusOpenTool() {
     return true;
 }
 
-// ---- registry ----
+// ---- songs ----
 
-void updateSongCaption(int nr) {
-    File* f = songAt(nr);
-    FileForm* w = fileFormAt(nr);
-    if (!f || !w) return;
-    w->setWindowTitle(shownName(f->fileNameOut) + (f->changed ? QStringLiteral("*") : QString()));
+QString songCaption(const SongDocument* d) {
+    if (!d) return {};
+    return shownName(d->song().fileNameOut) + (d->isModified() ? QStringLiteral("*") : QString());
 }
 
-void openSong(const QString& fullPath, const QString& fileTitle) {
-    if (focusOpenTool()) return;
-    if (!QFileInfo(fullPath).isFile()) {
-        dialogs().message(("Die Datei '" + fullPath +
-                           "' wurde nicht gefunden. Bitte überprüfen Sie die Schreibweise und wiederholen Sie den "
-                           "Vorgang.")
-                              .toStdString(),
-                          "Öffnen", MsgIcon::Warning);
-        return;
+SongDocument* openSong(const QString& fullPath, const QString& fileTitle) {
+    if (focusOpenTool()) return nullptr;
+    const QFileInfo info(fullPath);
+    if (!info.isFile() || !info.isReadable()) {
+        const QString text = !info.exists()
+                                 ? "Die Datei '" + fullPath +
+                                       "' wurde nicht gefunden. Bitte überprüfen Sie die Schreibweise und wiederholen "
+                                       "Sie den Vorgang."
+                                 : "Die Datei '" + fullPath + "' kann nicht gelesen werden. Bitte prüfen Sie, ob "
+                                                              "es eine Datei ist und ob Sie sie lesen dürfen.";
+        dialogs().message(text.toStdString(), "Öffnen", MsgIcon::Warning);
+        return nullptr;
     }
-    if (tooManySongs()) return;
+    if (tooManySongs()) return nullptr;
     auto song = std::make_shared<File>();
-    fileCol.push_back(song);
-    const int nr = int(fileCol.size());
-    song->fileNr = uint8_t(nr);
-    auto* form = new FileForm(nr);
-    fileFormCol.push_back(form);
-    addChildWindow(form);
-    form->startProgress();
-
-    const QString dir = fullPath.left(fullPath.size() - fileTitle.size());
-    song->filePath = pathBytes(dir);
-    const bool ok = song->setFileName(pathBytes(fileTitle));
-    song->filePathOut = song->filePath;
-    song->fileNameOut = song->fileName();
-    form->trackNr = 1;
-    if (!ok || openFailed) {
+    SongDocument* doc = showSong(song);
+    FileForm* form = fileFormOf(doc);
+    bool ok = false;
+    {
+        // Nothing may close or change the song while it loads.
+        auto busy = doc->busy(QStringLiteral("Datei laden"));
+        form->startProgress();
+        const QString dir = fullPath.left(fullPath.size() - fileTitle.size());
+        song->filePath = pathBytes(dir);
+        ok = song->setFileName(pathBytes(fileTitle));
+        song->filePathOut = song->filePath;
+        song->fileNameOut = song->fileName();
+    }
+    if (!ok) {
         // No half-opened song: take it out again and say why.
         const std::string reason = song->lastError;
-        closeSong(song->fileNr);
-        openFailed = false;
+        closeSong(doc);
         std::string text = "Die Datei '" + fullPath.toStdString() + "' konnte nicht geöffnet werden.";
         if (!reason.empty()) text += "\n\n" + reason;
         dialogs().message(text, "Öffnen", MsgIcon::Warning);
-        return;
+        return nullptr;
     }
-    song->changed = false;
+    doc->setSaved();
     form->LadeGeneralInformation();
-    updateSongCaption(song->fileNr);
-    currentFileNr = song->fileNr;
-    currentFileForm = form;
     RefreshTreeView();
     enableSongMenus();
     if (addRecentFile(song->filePath + song->fileName()) && mainForm()) mainForm()->refreshRecentMenu();
+    return doc;
 }
 
-void newSong() {
-    if (focusOpenTool()) return;
-    if (tooManySongs()) return;
+SongDocument* newSong() {
+    if (focusOpenTool()) return nullptr;
+    if (tooManySongs()) return nullptr;
     auto song = std::make_shared<File>();
     song->fileNameOut = "Unbenannt.mid";
     song->filePathOut = programDir();
     song->trackCol = {newMasterTrack(120), std::make_shared<Track>()};
     song->auflösung = 192;
-    song->fileNr = uint8_t(fileCol.size() + 1);
     song->progressValue = 100;
-    fileCol.push_back(song);
-    g_untitled.insert(song.get());
-
-    auto* form = new FileForm(int(fileCol.size()));
-    form->trackNr = 1;
-    fileFormCol.push_back(form);
-    addChildWindow(form);
-    form->LadeGeneralInformation();
-    updateSongCaption(song->fileNr);
-    currentFileNr = song->fileNr;
-    currentFileForm = form;
+    SongDocument* doc = showSong(song);
+    doc->untitled = true;
+    fileFormOf(doc)->LadeGeneralInformation();
     RefreshTreeView();
     statusIdle();
     enableSongMenus();
+    return doc;
 }
 
-void closeSong(int nr) {
-    if (focusOpenTool()) return;
-    if (!songAt(nr)) return;
-    FileForm* form = fileFormAt(nr);
+bool closeSong(SongDocument* d) {
+    if (focusOpenTool()) return false;
+    if (!d || !songRegistry().contains(d) || d->isBusy()) return false;
+    SongDocumentPtr keep = songRegistry().shared(d);
+    FileForm* form = fileFormOf(d);
     closingSong = true;
-    if (currentFileForm == form) currentFileForm = nullptr;
     if (activeEditor && form && activeEditor->MDIForm == form) activeEditor = nullptr;
+    g_windows.erase(d);
     unloadWindow(form);
-    g_untitled.erase(fileCol[nr - 1].get());
-    fileFormCol.erase(fileFormCol.begin() + (nr - 1));
-    fileCol.erase(fileCol.begin() + (nr - 1));
+    songRegistry().remove(d);
     closingSong = false;
-    renumber();
-    // The current song keeps its number after renumbering; the closed one hands over to its neighbour.
-    if (currentFileNr > nr) --currentFileNr;
-    else if (currentFileNr == nr) currentFileNr = std::min<int>(nr, int(fileCol.size()));
-    if (!currentFileForm) currentFileForm = fileFormAt(currentFileNr);
     RefreshTreeView();
-    if (fileCol.empty()) disableSongMenus();
+    if (songRegistry().empty()) disableSongMenus();
+    return true;
+}
+
+bool closeSongAsking(SongDocument* d) {
+    if (focusOpenTool() || !d || d->isBusy()) return false;
+    return confirmDiscard(d) && closeSong(d);
 }
 
 void openSongDialog() {
@@ -277,28 +246,46 @@ void openSongDialog() {
     openSong(full, QFileInfo(full).fileName());
 }
 
-bool saveSong(int nr) {
-    File* f = songAt(nr);
-    if (!f) return false;
+bool saveSong(SongDocument* d) {
+    if (!d || d->isBusy()) return false;
     // A new song has no name of its own yet: ask for one instead of writing into the program directory.
-    if (g_untitled.count(f)) return saveSongAs(nr);
-    if (FileForm* w = fileFormAt(nr)) w->startProgress(QStringLiteral("SaveFile"));
-    if (!f->SaveFile(true, true)) {
-        std::string text = "Die Datei '" + shownName(f->filePathOut + f->fileNameOut).toStdString() +
+    if (d->untitled) return saveSongAs(d);
+    SongDocumentPtr keep = songRegistry().shared(d);  // the job holds its song
+    File& f = d->song();
+    // Channel events leave the first track before writing: a step of its own, seen at once and undoable.
+    bool moved = false;
+    d->edit(QStringLiteral("Kanalbezogene Events verschieben"),
+            [&](SongEdit& e) { moved = moveFirstTrackEvents(e); });
+    if (moved) dialogs().message(firstTrackMovedWarning, "Klangora", MsgIcon::Warning);
+    bool ok = false;
+    {
+        auto busy = d->busy(QStringLiteral("SaveFile"));
+        if (FileForm* w = fileFormOf(d)) w->startProgress(QStringLiteral("SaveFile"));
+        // Tracks left out of a play file or an export by the track export window are the song's all the same.
+        std::vector<bool> inactive;
+        for (auto& t : f.trackCol) {
+            inactive.push_back(t->deAktiviert);
+            t->deAktiviert = false;
+        }
+        ok = f.SaveFile(true, true);
+        for (size_t i = 0; i < inactive.size() && i < f.trackCol.size(); ++i) f.trackCol[i]->deAktiviert = inactive[i];
+    }
+    if (!ok) {
+        std::string text = "Die Datei '" + shownName(f.filePathOut + f.fileNameOut).toStdString() +
                            "' konnte nicht gespeichert werden.";
-        text += f->lastError.empty() ? std::string(" Die Änderungen sind nicht gespeichert.") : "\n\n" + f->lastError;
+        text += f.lastError.empty() ? std::string(" Die Änderungen sind nicht gespeichert.") : "\n\n" + f.lastError;
         dialogs().message(text, "Speichern", MsgIcon::Warning);
+        f.changed = d->isModified();
         return false;
     }
-    f->changed = false;
-    updateSongCaption(nr);
+    d->setSaved();
     return true;
 }
 
-bool saveSongAs(int nr) {
-    File* f = songAt(nr);
-    if (!f) return false;
-    const QString suggested = shownName(f->filePathOut + f->fileNameOut);
+bool saveSongAs(SongDocument* d) {
+    if (!d || d->isBusy()) return false;
+    File& f = d->song();
+    const QString suggested = shownName(f.filePathOut + f.fileNameOut);
     std::string chosen = dialogs().saveFileName("Speichern unter", "MIDI-Dateien (*.mid)", suggested.toStdString());
     if (chosen.empty()) return false;
     QString full = QString::fromStdString(chosen);
@@ -310,107 +297,97 @@ bool saveSongAs(int nr) {
             return false;
     }
     const QString title = QFileInfo(full).fileName();
-    const std::string oldPath = f->filePathOut, oldName = f->fileNameOut;
-    f->filePathOut = pathBytes(full.left(full.size() - title.size()));
-    f->fileNameOut = pathBytes(title);
-    const bool wasUntitled = g_untitled.erase(f) > 0;
-    updateSongCaption(nr);
-    if (!saveSong(nr)) {
+    const std::string oldPath = f.filePathOut, oldName = f.fileNameOut;
+    const bool wasUntitled = d->untitled;
+    f.filePathOut = pathBytes(full.left(full.size() - title.size()));
+    f.fileNameOut = pathBytes(title);
+    d->untitled = false;
+    if (!saveSong(d)) {
         // Nothing was written: keep naming the file that still holds the song.
-        f->filePathOut = oldPath;
-        f->fileNameOut = oldName;
-        if (wasUntitled) g_untitled.insert(f);
-        updateSongCaption(nr);
+        f.filePathOut = oldPath;
+        f.fileNameOut = oldName;
+        d->untitled = wasUntitled;
+        if (FileForm* w = fileFormOf(d)) w->updateCaption();
         return false;
     }
+    if (FileForm* w = fileFormOf(d)) w->updateCaption();
+    RefreshTreeView();
     return true;
 }
 
-bool confirmDiscard(int nr) {
-    File* f = songAt(nr);
-    if (!f || !f->changed) return true;
-    const std::string text = "Die Datei '" + shownName(f->fileNameOut).toStdString() +
+bool confirmDiscard(SongDocument* d) {
+    if (!d || !d->isModified()) return true;
+    const std::string text = "Die Datei '" + shownName(d->song().fileNameOut).toStdString() +
                              "' wurde geändert. Sollen die Änderungen gespeichert werden?";
     switch (dialogs().message(text, "Klangora", MsgIcon::Question, MsgButtons::YesNoCancel)) {
-        case MsgResult::Yes: return saveSong(nr);
+        case MsgResult::Yes: return saveSong(d);
         case MsgResult::No: return true;
         default: return false;
     }
 }
 
-void markChanged(File* song) {
-    if (!song) return;
-    song->changed = true;
-    updateSongCaption(song->fileNr);
-}
-
 // ---- track clipboard ----
 
-int trackCmdFileNr() {
-    int f = 0, t = 0;
-    if (treeSelection && treeSelection(f, t)) return songAt(f) ? f : 0;
-    return songAt(currentFileNr) ? currentFileNr : 0;
+SongDocument* trackCmdSong() {
+    SongDocument* d = nullptr;
+    TrackPtr t;
+    if (treeSelection && treeSelection(d, t)) return songRegistry().contains(d) ? d : nullptr;
+    return currentSong();
 }
 
-int trackCmdTrackNr() {
-    int f = 0, t = 0;
-    if (treeSelection && treeSelection(f, t)) {
-        File* s = songAt(f);
-        return s && t >= 1 && t <= int(s->trackCol.size()) ? t : 0;
+TrackPtr trackCmdTrack() {
+    SongDocument* d = nullptr;
+    TrackPtr t;
+    if (treeSelection && treeSelection(d, t)) {
+        if (!songRegistry().contains(d) || !t) return nullptr;
+        const auto& col = d->song().trackCol;
+        return std::find(col.begin(), col.end(), t) != col.end() ? t : nullptr;
     }
-    File* s = songAt(currentFileNr);
-    FileForm* w = fileFormAt(currentFileNr);
-    if (!s || !w) return 0;
-    return w->trackNr >= 1 && w->trackNr <= int(s->trackCol.size()) ? w->trackNr : 0;
+    FileForm* w = currentFileForm();
+    return w ? w->currentTrack() : nullptr;
 }
 
 void trackCopy() {
-    const int f = trackCmdFileNr(), t = trackCmdTrackNr();
-    if (!f || !t) return;
-    trackClipboard = songAt(f)->trackCol[t - 1];
+    TrackPtr t = trackCmdTrack();
+    if (!trackCmdSong() || !t) return;
+    trackClipboard = t;
+    trackClipboardResolution = trackCmdSong()->song().auflösung;
 }
 
 void trackCut() {
-    const int f = trackCmdFileNr(), t = trackCmdTrackNr();
-    if (!f || !t) return;
-    File* s = songAt(f);
-    trackClipboard = s->trackCol[t - 1];
-    if (s->trackCol.size() == 1) {
+    SongDocument* d = trackCmdSong();
+    TrackPtr t = trackCmdTrack();
+    if (!d || !t || d->isBusy()) return;
+    trackClipboard = t;
+    trackClipboardResolution = d->song().auflösung;
+    if (d->song().trackCol.size() == 1) {
         dialogs().message("Sie können den letzten Track einer Datei nicht ausschneiden. Es wurde der Befehl 'Track "
                           "kopieren' anstattdessen ausgeführt.",
                           "Track ausschneiden", MsgIcon::Warning);
         return;
     }
-    s->trackCol.erase(s->trackCol.begin() + (t - 1));
-    markChanged(s);
-    if (FileForm* w = fileFormAt(f)) {
-        if (w->trackNr > int(s->trackCol.size())) w->trackNr = int(s->trackCol.size());
-        w->LadeGeneralInformation();
-    }
+    d->edit(QStringLiteral("Track ausschneiden"), [&](SongEdit& e) { e.removeTrack(t); });
     RefreshTreeView();
 }
 
 void trackPaste() {
-    const int a = trackCmdFileNr();
-    if (!a || !trackClipboard) return;
-    File* s = songAt(a);
-    const int n = int(s->trackCol.size());
+    SongDocument* d = trackCmdSong();
+    if (!d || !trackClipboard || d->isBusy()) return;
+    const int n = int(d->song().trackCol.size());
     auto answer = dialogs().input("An welcher Stelle soll der Track eingefügt werden?", "Neue Trackposition eingeben",
                                   std::to_string(n));
     if (!answer) return;
-    auto num = leadingNumber(QString::fromStdString(*answer));
+    auto num = leadingNumber(*answer);
     if (!num) {
         dialogs().message("Bitte geben Sie die Trackposition als Zahl ein. Es wurde kein Track eingefügt.",
                           "Neue Trackposition eingeben", MsgIcon::Warning);
         return;
     }
-    double r = std::nearbyint(std::clamp(*num, -1e9, 1e9));  // halves to the even neighbour
-    int pos = int(r);
+    int pos = int(std::clamp<int64_t>(roundEven(*num), -1000000, 1000000));
     if (pos > n) pos = n;
     if (pos <= 0) pos = 1;
-    s->trackCol.insert(s->trackCol.begin() + (pos - 1), copyTrack(*trackClipboard));
-    markChanged(s);
-    if (FileForm* w = fileFormAt(a)) w->LadeGeneralInformation();
+    TrackPtr copy = copyTrack(*trackClipboard);
+    d->edit(QStringLiteral("Track einfügen"), [&](SongEdit& e) { e.insertTrack(size_t(pos - 1), copy); });
     RefreshTreeView();
 }
 
@@ -470,7 +447,6 @@ void enableSongMenus() {
 }
 
 void disableSongMenus() {
-    currentFileForm = nullptr;
     activeEditor = nullptr;
     MainForm* m = mainForm();
     if (!m) return;

@@ -59,6 +59,25 @@ MainForm::MainForm() {
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);
+    SongRegistry& reg = songRegistry();
+    connect(&reg, &SongRegistry::currentChanged, this, [this] {
+        if (!songRegistry().empty()) setSongCommandsEnabled(true);
+        else updateHistoryMenu();
+    });
+    connect(&reg, &SongRegistry::songHistoryChanged, this, [this](SongDocument* d) {
+        if (d == currentSong()) updateHistoryMenu();
+    });
+    connect(&reg, &SongRegistry::songBusyChanged, this, [this](SongDocument* d) {
+        if (d == currentSong()) setSongCommandsEnabled(true);
+    });
+    // The note editor with the focus gets the Edit menu's commands and the piano's notes.
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+        for (QWidget* w = now; w; w = w->parentWidget())
+            if (auto* ed = qobject_cast<NotenObj*>(w)) {
+                activeEditor = ed;
+                return;
+            }
+    });
     connect(Timer1, &QTimer::timeout, this, [this] {
         HelpCb->move(HelpPic->width() - HelpCb->width() - int(20 * twipsX()), int(30 * twipsY()));
         fitHelpLabel();
@@ -110,10 +129,7 @@ void MainForm::buildStrips() {
     mdiArea->viewport()->installEventFilter(this);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sw) {
         if (!sw) return;
-        if (auto* ff = qobject_cast<FileForm*>(sw->widget())) {
-            currentFileNr = ff->fileNr;
-            currentFileForm = ff;
-        }
+        if (auto* ff = qobject_cast<FileForm*>(sw->widget())) songRegistry().setCurrent(ff->document());
     });
     v->addWidget(mdiArea, 1);
 
@@ -160,10 +176,10 @@ void MainForm::buildMenus() {
     add(m, QStringLiteral("Neu"), "mnuNeu", true, [] { newSong(); })->setShortcut(QKeySequence::New);
     add(m, QStringLiteral("Öffnen"), "mnuOeffnen", true, [] { openSongDialog(); })->setShortcut(QKeySequence::Open);
     add(m, QStringLiteral("Speichern"), "mnuSpeichern", false, [] {
-        if (songAt(currentFileNr)) saveSong(currentFileNr);
+        if (currentSong()) saveSong(currentSong());
     })->setShortcut(QKeySequence::Save);
     add(m, QStringLiteral("Speichern unter..."), "mnuSpeichernUnter", false, [] {
-        if (songAt(currentFileNr)) saveSongAs(currentFileNr);
+        if (currentSong()) saveSongAs(currentSong());
     });
     m->addSeparator();
     add(m, QStringLiteral("Kanäle importieren"), "mnuKanaeleImportieren", false, importer);
@@ -174,8 +190,8 @@ void MainForm::buildMenus() {
         tool("PresetKonvertierenForm", "Preset erstellen"));
     m->addSeparator();
     add(m, QStringLiteral("Schließen"), "mnuSchliessen", false, [] {
-        if (focusOpenTool() || !songAt(currentFileNr)) return;
-        if (confirmDiscard(currentFileNr)) closeSong(currentFileNr);
+        if (focusOpenTool() || !currentSong()) return;
+        closeSongAsking(currentSong());
     });
     add(m, QStringLiteral("Beenden"), "mnuBeenden", true, [this] { close(); });
     m->addSeparator();
@@ -192,6 +208,14 @@ void MainForm::buildMenus() {
 
     m = mb->addMenu(QStringLiteral("&Bearbeiten"));
     m->setObjectName(QStringLiteral("mnuBearbeiten"));
+    add(m, QStringLiteral("Rückgängig"), "mnuRueckgaengig", false, [] {
+        if (SongDocument* d = currentSong()) d->undo();
+    })->setShortcut(QKeySequence::Undo);
+    QAction* redo = add(m, QStringLiteral("Wiederholen"), "mnuWiederholen", false, [] {
+        if (SongDocument* d = currentSong()) d->redo();
+    });
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m->addSeparator();
     add(m, QStringLiteral("Ausschneiden"), "mnuAusschneiden", false, [this] { editCommand(0); });
     add(m, QStringLiteral("Kopieren"), "mnuKopieren", false, [this] { editCommand(1); });
     add(m, QStringLiteral("Einfügen"), "mnuEinfuegen", false, [this] { editCommand(2); });
@@ -293,8 +317,25 @@ QAction* MainForm::action(const QString& name) const {
 QMenu* MainForm::menu(const QString& name) const { return findChild<QMenu*>(name); }
 
 void MainForm::setSongCommandsEnabled(bool on) {
+    // A song busy with a long job can be neither saved nor closed nor changed until the job ends.
+    const SongDocument* d = currentSong();
+    on = on && !(d && d->isBusy());
     for (const char* n : kSongCommands)
         if (QAction* a = action(QString::fromLatin1(n))) a->setEnabled(on);
+    updateHistoryMenu();
+}
+
+void MainForm::updateHistoryMenu() {
+    QAction* undo = action(QStringLiteral("mnuRueckgaengig"));
+    QAction* redo = action(QStringLiteral("mnuWiederholen"));
+    if (!undo || !redo) return;
+    const SongDocument* d = currentSong();
+    const bool idle = d && !d->isBusy();
+    undo->setEnabled(idle && d->canUndo());
+    redo->setEnabled(idle && d->canRedo());
+    undo->setText(d && d->canUndo() ? QStringLiteral("Rückgängig: ") + d->undoText() : QStringLiteral("Rückgängig"));
+    redo->setText(d && d->canRedo() ? QStringLiteral("Wiederholen: ") + d->redoText()
+                                    : QStringLiteral("Wiederholen"));
 }
 
 void MainForm::setHelpMessagesChecked(bool on) {
@@ -319,7 +360,7 @@ void MainForm::updateEditMenu() {
     NotenObj* ed = activeEditor;
     // An editor outside a file window (the beat window's) always gets the commands.
     if (ed && !qobject_cast<FileForm*>(ed->MDIForm)) return byEditor(ed);
-    FileForm* host = ed ? qobject_cast<FileForm*>(ed->MDIForm) : currentFileForm;
+    FileForm* host = ed ? qobject_cast<FileForm*>(ed->MDIForm) : currentFileForm();
     if (!host) return set(false, false, false);
     const QString tab = host->selectedTabName();
     if (tab == QLatin1String("Noten")) byEditor(ed ? ed : host->noteEditor());
@@ -341,7 +382,7 @@ void MainForm::editCommand(int which) {
         }
     };
     if (ed && !qobject_cast<FileForm*>(ed->MDIForm)) return toEditor(ed);
-    FileForm* host = ed ? qobject_cast<FileForm*>(ed->MDIForm) : currentFileForm;
+    FileForm* host = ed ? qobject_cast<FileForm*>(ed->MDIForm) : currentFileForm();
     if (!host) return;
     const QString tab = host->selectedTabName();
     if (tab == QLatin1String("Noten")) {
@@ -360,10 +401,10 @@ void MainForm::updateTrackMenu() {
     QAction* cut = action(QStringLiteral("mnuTrackAusschneiden"));
     QAction* copy = action(QStringLiteral("mnuTrackKopieren"));
     QAction* paste = action(QStringLiteral("mnuTrackEinfuegen"));
-    const int f = trackCmdFileNr(), t = trackCmdTrackNr();
-    cut->setEnabled(f && t);
-    copy->setEnabled(f && t);
-    paste->setEnabled(f && trackClipboard);
+    const bool song = trackCmdSong() != nullptr, track = song && trackCmdTrack() != nullptr;
+    cut->setEnabled(track);
+    copy->setEnabled(track);
+    paste->setEnabled(song && trackClipboard);
 }
 
 void MainForm::updateViewMenu() { action(QStringLiteral("mnuKlavier"))->setEnabled(activeEditor != nullptr); }
@@ -468,14 +509,19 @@ void MainForm::showAndOpen(const QStringList& args) {
     if (!args.isEmpty()) {
         const QString text = args.join(QLatin1Char(' '));
         QFileInfo fi(text);
-        if (!text.isEmpty() && fi.isFile()) openSong(fi.absoluteFilePath(), fi.fileName());
+        // A name that is no readable file gets openSong's message.
+        if (!text.isEmpty()) openSong(fi.absoluteFilePath(), fi.fileName());
     }
 }
 
 bool MainForm::prepareQuit() {
+    // A song that is being loaded or saved is not left half done.
+    if (songRegistry().anyBusy()) return false;
     if (!quietExit) {
-        for (int nr = 1; nr <= int(fileCol.size()); ++nr)
-            if (!confirmDiscard(nr)) return false;
+        // The list may change while a question is open: walk a copy.
+        const auto docs = songRegistry().documents();
+        for (const auto& d : docs)
+            if (!confirmDiscard(d.get())) return false;
     }
     playForm().command(QStringLiteral("close"));
     shutdownPlayback();

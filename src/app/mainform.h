@@ -32,6 +32,8 @@ public:
 
     void setSongCommandsEnabled(bool on);
     void updateEditMenu();
+    // "Rückgängig" and "Wiederholen" with the names of the current song's steps.
+    void updateHistoryMenu();
     void updateTrackMenu();
     void updateViewMenu();
     void refreshRecentMenu();

@@ -199,20 +199,51 @@ size_t SongChange::bytes() const {
 SongEdit::SongEdit(File& song) : song_(song) {}
 
 void SongEdit::noteEvent(std::vector<EventPtr> ChangeNotice::*list, const EventPtr& e) {
-    ChangeNotice& n = change_.notice_;
-    if (!n.detailed) return;
-    if (n.added.size() + n.removed.size() + n.changed.size() >= ChangeNotice::kDetailLimit) {
-        n.detailed = false;
-        n.added.clear();
-        n.removed.clear();
-        n.changed.clear();
-        return;
+    for (ChangeNotice* n : {&change_.notice_, &recent_}) {
+        if (!n->detailed) continue;
+        if (n->added.size() + n->removed.size() + n->changed.size() >= ChangeNotice::kDetailLimit) {
+            n->detailed = false;
+            n->added.clear();
+            n->removed.clear();
+            n->changed.clear();
+            continue;
+        }
+        (n->*list).push_back(e);
     }
-    (n.*list).push_back(e);
+}
+
+ChangeNotice SongEdit::takeRecent() {
+    ChangeNotice n = std::move(recent_);
+    recent_ = ChangeNotice{};
+    // An event changed again later in the step is listed again: its first values are recorded already.
+    fieldsRecent_.clear();
+    return n;
+}
+
+const Track* SongEdit::trackOf(const EventO* e) {
+    if (owner_.empty())
+        for (const auto& t : song_.trackCol)
+            for (const auto& ev : t->eventsCol) owner_.emplace(ev.get(), t.get());
+    auto it = owner_.find(e);
+    return it == owner_.end() ? nullptr : it->second;
 }
 
 void SongEdit::touchEvent(const EventPtr& e) {
-    if (!e || !fieldsSaved_.insert(e.get()).second) return;
+    if (!e) return;
+    const Track* t = trackOf(e.get());
+    for (const auto& tp : song_.trackCol)
+        if (tp.get() == t) return touchEvent(tp, e);
+    touchEvent(TrackPtr(), e);
+}
+
+void SongEdit::touchEvent(const TrackPtr& t, const EventPtr& e) {
+    if (!e) return;
+    noteTrack(t.get());
+    if (!fieldsSaved_.insert(e.get()).second) {
+        if (fieldsRecent_.insert(e.get()).second && recent_.detailed) recent_.changed.push_back(e);
+        return;
+    }
+    fieldsRecent_.insert(e.get());
     if (fieldsStep_ == SIZE_MAX) {
         fieldsStep_ = change_.steps_.size();
         change_.steps_.emplace_back(SongChange::FieldsStep{});
@@ -221,12 +252,22 @@ void SongEdit::touchEvent(const EventPtr& e) {
     noteEvent(&ChangeNotice::changed, e);
 }
 
+static bool sameValues(const EventO& a, const EventO& b) {
+    return a.description == b.description && a.Kanal == b.Kanal && a.value1 == b.value1 && a.value2 == b.value2 &&
+           a.Length == b.Length && a.Starttime == b.Starttime;
+}
+
 void SongEdit::setEvent(const EventPtr& e, const EventO& v) {
-    if (!e) return;
-    if (e->description == v.description && e->Kanal == v.Kanal && e->value1 == v.value1 && e->value2 == v.value2 &&
-        e->Length == v.Length && e->Starttime == v.Starttime)
-        return;
+    if (!e || sameValues(*e, v)) return;
     touchEvent(e);
+    const int32_t delay = e->delay;
+    EventFields::of(v).applyTo(*e);
+    e->delay = delay;
+}
+
+void SongEdit::setEvent(const TrackPtr& t, const EventPtr& e, const EventO& v) {
+    if (!e || sameValues(*e, v)) return;
+    touchEvent(t, e);
     const int32_t delay = e->delay;
     EventFields::of(v).applyTo(*e);
     e->delay = delay;
@@ -249,7 +290,10 @@ void SongEdit::insert(const TrackPtr& t, size_t pos, EventPtr e) {
 void SongEdit::insertAt(const TrackPtr& t, std::vector<std::pair<uint32_t, EventPtr>> items) {
     if (!t || items.empty()) return;
     insertPositions(t->eventsCol, items);
-    for (const auto& it : items) noteEvent(&ChangeNotice::added, it.second);
+    for (const auto& it : items) {
+        noteEvent(&ChangeNotice::added, it.second);
+        if (!owner_.empty()) owner_[it.second.get()] = t.get();
+    }
     noteTrack(t.get());
     change_.steps_.emplace_back(SongChange::ListStep{t, std::move(items), true});
 }
@@ -303,6 +347,8 @@ void SongEdit::replaceEvents(const TrackPtr& t, std::vector<EventPtr> events) {
     for (const auto& e : t->eventsCol)
         if (!after.count(e.get())) noteEvent(&ChangeNotice::removed, e);
     std::swap(t->eventsCol, events);
+    if (!owner_.empty())
+        for (const auto& e : t->eventsCol) owner_[e.get()] = t.get();
     noteTrack(t.get());
     change_.steps_.emplace_back(SongChange::ReplaceStep{t, std::move(events)});
 }
@@ -311,7 +357,7 @@ void SongEdit::insertTrack(size_t pos, TrackPtr t) {
     if (!t) return;
     pos = std::min(pos, song_.trackCol.size());
     song_.trackCol.insert(song_.trackCol.begin() + std::ptrdiff_t(pos), t);
-    change_.notice_.trackList = true;
+    noteFlag(&ChangeNotice::trackList);
     noteTrack(t.get());
     change_.steps_.emplace_back(SongChange::TrackListStep{uint32_t(pos), std::move(t), true});
 }
@@ -324,7 +370,7 @@ bool SongEdit::removeTrack(TrackPtr t) {
     if (it == col.end()) return false;
     const uint32_t pos = uint32_t(it - col.begin());
     col.erase(it);
-    change_.notice_.trackList = true;
+    noteFlag(&ChangeNotice::trackList);
     noteTrack(t.get());
     change_.steps_.emplace_back(SongChange::TrackListStep{pos, t, false});
     return true;
@@ -362,7 +408,7 @@ void SongEdit::setAuflösung(int32_t ticks) {
         songFieldsSaved_ = true;
         change_.steps_.emplace_back(SongChange::SongFieldsStep{song_.auflösung, song_.pass});
     }
-    change_.notice_.songFields = true;
+    noteFlag(&ChangeNotice::songFields);
     song_.auflösung = ticks;
 }
 
@@ -372,7 +418,7 @@ void SongEdit::setPassword(std::string pass) {
         songFieldsSaved_ = true;
         change_.steps_.emplace_back(SongChange::SongFieldsStep{song_.auflösung, song_.pass});
     }
-    change_.notice_.songFields = true;
+    noteFlag(&ChangeNotice::songFields);
     song_.pass = std::move(pass);
 }
 
@@ -381,7 +427,10 @@ SongChange SongEdit::take() {
     change_ = SongChange{};
     fieldsStep_ = SIZE_MAX;
     fieldsSaved_.clear();
+    fieldsRecent_.clear();
+    recent_ = ChangeNotice{};
     trackFieldsSaved_.clear();
     songFieldsSaved_ = false;
+    owner_.clear();
     return c;
 }

@@ -108,9 +108,14 @@ public:
     const File& song() const { return song_; }
 
     // ---- event values ----
-    // Gives e the values of v (every field but delay). Recording the same event again keeps its first values.
+    // Gives e, an event of track t, the values of v (every field but delay). Recording the same event again
+    // keeps its first values.
+    void setEvent(const TrackPtr& t, const EventPtr& e, const EventO& v);
+    // Records the values of e (an event of track t) before the caller changes them directly; call it before
+    // each direct change.
+    void touchEvent(const TrackPtr& t, const EventPtr& e);
+    // The same when the caller does not know the track: the song's events are looked up once per edit.
     void setEvent(const EventPtr& e, const EventO& v);
-    // Records e's values before the caller changes them directly; call it before each direct change.
     void touchEvent(const EventPtr& e);
 
     // ---- event lists ----
@@ -141,18 +146,31 @@ public:
 
     bool empty() const { return change_.empty(); }
     const ChangeNotice& notice() const { return change_.notice_; }
+    // What changed since the last call (for views that follow a step while it grows).
+    ChangeNotice takeRecent();
     // The record of everything done so far; the edit starts afresh.
     SongChange take();
 
 private:
     void noteEvent(std::vector<EventPtr> ChangeNotice::*list, const EventPtr& e);
-    void noteTrack(const Track* t) { change_.notice_.addTrack(t); }
+    void noteTrack(const Track* t) {
+        change_.notice_.addTrack(t);
+        recent_.addTrack(t);
+    }
+    void noteFlag(bool ChangeNotice::*flag) {
+        change_.notice_.*flag = true;
+        recent_.*flag = true;
+    }
     void recordTrackFields(const TrackPtr& t);
+    const Track* trackOf(const EventO* e);
 
     File& song_;
     SongChange change_;
+    ChangeNotice recent_;
     size_t fieldsStep_ = SIZE_MAX;                     // index of the FieldsStep in change_.steps_
     std::unordered_set<const EventO*> fieldsSaved_;    // events whose old values are recorded
     std::unordered_set<const Track*> trackFieldsSaved_;
     bool songFieldsSaved_ = false;
+    std::unordered_set<const EventO*> fieldsRecent_;   // listed as changed in recent_
+    std::unordered_map<const EventO*, const Track*> owner_;  // built on first use by the track-less calls
 };

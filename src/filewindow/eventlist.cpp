@@ -17,6 +17,7 @@
 
 #include "app/appstate.h"
 #include "core/dialogs.h"
+#include "core/songdocument.h"
 #include "core/settings.h"
 #include "filewindow/fileform.h"
 
@@ -84,6 +85,19 @@ int EventListModel::replace(int r) {
     rows_.erase(rows_.begin() + r);
     endRemoveRows();
     return insertSorted(std::move(row));
+}
+
+void EventListModel::removeRow(int r) {
+    if (r < 0 || r >= int(rows_.size())) return;
+    beginRemoveRows({}, r, r);
+    rows_.erase(rows_.begin() + r);
+    endRemoveRows();
+}
+
+int EventListModel::rowOf(const EventO* e) const {
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].ev.get() == e) return int(i);
+    return -1;
 }
 
 void EventListModel::rowChanged(int r) {
@@ -702,9 +716,59 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
     return e;
 }
 
-void EventsPanel::afterEdit() {
-    form_->songChanged();
-    form_->CollectTrackInfo();
+bool EventsPanel::edit(const char* name, const std::function<void(SongEdit&)>& fn) {
+    SongDocument* doc = form_->document();
+    return doc && doc->edit(QString::fromUtf8(name), fn);
+}
+
+void EventsPanel::selectEvent(const EventO* e) {
+    const int r = model->rowOf(e);
+    if (r < 0) return;
+    fillingList = true;  // moving the selection must not refill the editor
+    selectRows({r});
+    EventLst->selectionModel()->setCurrentIndex(model->index(r, 0), QItemSelectionModel::NoUpdate);
+    EventLst->scrollTo(model->index(r, 0));
+    fillingList = false;
+}
+
+void EventsPanel::onSongChanged(const ChangeNotice& n) {
+    TrackPtr track = form_->currentTrack();
+    if (!track || !isVisible()) return;  // a hidden list is filled anew when its tab is chosen
+    const bool ours = n.touches(track.get());
+    bool tempo = n.songFields;
+    for (const auto* list : {&n.added, &n.removed, &n.changed})
+        for (const auto& e : *list) tempo |= typeOf(e->description) == "Tempo";
+    if (!ours && !tempo && n.detailed) return;
+    // A big change, or one whose tempo moves every real time, is shown anew; a few events row by row.
+    const size_t many = n.added.size() + n.removed.size() + n.changed.size();
+    if (ours && (!n.detailed || many > 32)) {
+        const auto keep = selectedEvents();
+        FillEventList();
+        for (const auto& e : keep)
+            if (int r = model->rowOf(e.get()); r >= 0) EventLst->selectionModel()->select(
+                QItemSelection(model->index(r, 0), model->index(r, ColCount - 1)), QItemSelectionModel::Select);
+        return;
+    }
+    if (ours) {
+        for (const auto& e : n.removed) model->removeRow(model->rowOf(e.get()));
+        for (const auto& e : n.changed)
+            if (int r = model->rowOf(e.get()); r >= 0) model->rowChanged(model->replace(r));
+        if (!n.added.empty()) {
+            for (const auto& e : n.added) {
+                const auto& col = track->eventsCol;
+                auto it = std::find(col.begin(), col.end(), e);
+                if (it == col.end() || model->rowOf(e.get()) >= 0) continue;
+                if (e->Kanal == 0) e->Kanal = 1;
+                model->insertSorted({e, int(it - col.begin()) + 1});
+            }
+        }
+    }
+    if (tempo && form_->song() && model->rowCount() > 0) {
+        model->setTempo(TempoMap(*form_->song()));
+        emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, ColCount - 1));
+    }
+    updateRealStart();
+    updateRealLength();
 }
 
 void EventsPanel::Add_Click() {
@@ -714,18 +778,8 @@ void EventsPanel::Add_Click() {
     if (!built) return;
     built->Kanal = uint8_t(KanalCmb->currentIndex() + 1);
     auto ev = std::make_shared<EventO>(*built);
-    track->eventsCol.push_back(ev);
-    const bool tempo = typeOf(ev->description) == "Tempo";
-    if (tempo && form_->song()) model->setTempo(TempoMap(*form_->song()));
-    const int r = model->insertSorted({ev, int(track->eventsCol.size())});
-    if (tempo && model->rowCount() > 0)
-        emit model->dataChanged(model->index(0, ColReal), model->index(model->rowCount() - 1, ColReal));
-    fillingList = true;  // moving the selection must not refill the editor
-    selectRows({r});
-    EventLst->selectionModel()->setCurrentIndex(model->index(r, 0), QItemSelectionModel::NoUpdate);
-    EventLst->scrollTo(model->index(r, 0));
-    fillingList = false;
-    afterEdit();
+    edit("Event hinzufügen", [&](SongEdit& e) { e.append(track, ev); });
+    selectEvent(ev.get());
 }
 
 void EventsPanel::Edit_Click() {
@@ -743,25 +797,16 @@ void EventsPanel::Edit_Click() {
         warn("Dieser Event kann hier nicht bearbeitet werden.");
         return;
     }
-    const bool tempoBefore = typeOf(target->description) == "Tempo";
-    target->description = built->description;
-    target->value1 = built->value1;
-    target->value2 = built->value2;
-    target->Kanal = built->Kanal;
-    target->Length = built->Length;
-    target->Starttime = built->Starttime;
-    if ((tempoBefore || typeOf(target->description) == "Tempo") && form_->song()) {
-        model->setTempo(TempoMap(*form_->song()));
-        emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, ColCount - 1));
-    }
+    EventO v = *target;
+    v.description = built->description;
+    v.value1 = built->value1;
+    v.value2 = built->value2;
+    v.Kanal = built->Kanal;
+    v.Length = built->Length;
+    v.Starttime = built->Starttime;
     // The row moves to its place by the new start and stays selected.
-    const int nr = model->replace(r);
-    fillingList = true;
-    selectRows({nr});
-    EventLst->selectionModel()->setCurrentIndex(model->index(nr, 0), QItemSelectionModel::NoUpdate);
-    EventLst->scrollTo(model->index(nr, 0));
-    fillingList = false;
-    afterEdit();
+    edit("Event ersetzen", [&](SongEdit& e) { e.setEvent(form_->currentTrack(), target, v); });
+    selectEvent(target.get());
 }
 
 void EventsPanel::Delete_Click() {
@@ -772,9 +817,7 @@ void EventsPanel::Delete_Click() {
     // Removes exactly the selected objects in one pass, whatever the list order.
     std::unordered_set<const EventO*> gone;
     for (auto& e : evs) gone.insert(e.get());
-    std::erase_if(track->eventsCol, [&](const EventPtr& e) { return gone.count(e.get()) > 0; });
-    FillEventList();
-    afterEdit();
+    edit("Events löschen", [&](SongEdit& e) { e.remove(track, gone); });
 }
 
 void EventsPanel::UpCb_Click() {
@@ -790,16 +833,12 @@ void EventsPanel::UpCb_Click() {
             break;
         }
     }
-    ev->Starttime = newStart;
-    const int nr = model->replace(r);
-    fillingList = true;
-    selectRows({nr});
-    EventLst->selectionModel()->setCurrentIndex(model->index(nr, 0), QItemSelectionModel::NoUpdate);
-    EventLst->scrollTo(model->index(nr, 0));
-    fillingList = false;
+    EventO v = *ev;
+    v.Starttime = newStart;
+    edit("Event verschieben", [&](SongEdit& e) { e.setEvent(form_->currentTrack(), ev, v); });
+    selectEvent(ev.get());
     StarttimeTxt->setText(QString::number(newStart));
     if (ev->description == "NoteOn") LengthTxt->setText(QString::number(ev->Length));
-    form_->songChanged();
 }
 
 void EventsPanel::DownCb_Click() {
@@ -817,14 +856,10 @@ void EventsPanel::DownCb_Click() {
         }
     }
     if (newStart == a) return;
-    ev->Starttime = newStart;
-    const int nr = model->replace(r);
-    fillingList = true;
-    selectRows({nr});
-    EventLst->selectionModel()->setCurrentIndex(model->index(nr, 0), QItemSelectionModel::NoUpdate);
-    EventLst->scrollTo(model->index(nr, 0));
-    fillingList = false;
+    EventO v = *ev;
+    v.Starttime = newStart;
+    edit("Event verschieben", [&](SongEdit& e) { e.setEvent(form_->currentTrack(), ev, v); });
+    selectEvent(ev.get());
     StarttimeTxt->setText(QString::number(newStart));
     if (ev->description == "NoteOn") LengthTxt->setText(QString::number(ev->Length));
-    form_->songChanged();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/songedit.h"
 #include "filewindow/eventtext.h"
 #include "model/model.h"
 
@@ -44,6 +45,9 @@ public:
     // Takes row r out and puts it back at its place (after its start changed); returns the new row.
     int replace(int r);
     void rowChanged(int r);
+    void removeRow(int r);
+    // Row of event e, -1 when the list does not show it.
+    int rowOf(const EventO* e) const;
     void setTempo(evtext::TempoMap tempo) { tempo_ = std::move(tempo); }
     const evtext::TempoMap& tempo() const { return tempo_; }
     const Row& row(int r) const { return rows_[size_t(r)]; }
@@ -80,6 +84,11 @@ public:
     void Delete_Click();
     void UpCb_Click();
     void DownCb_Click();
+
+    // Follows a change of the song: rows of the shown track added, removed, changed.
+    void onSongChanged(const ChangeNotice& n);
+    // Selects the row of e and makes it the current one.
+    void selectEvent(const EventO* e);
 
     // Runs when the user picks a type in TypeCmb by hand.
     void TypeCmb_Changed();
@@ -125,8 +134,9 @@ private:
     // Checks the fields and builds the event; nullopt after a message.
     std::optional<EventO> eventFromEditor();
     void showContextMenu(const QPoint& pos);
-    void afterEdit();
     int currentRow() const;
+    // One undo step on the shown track's song.
+    bool edit(const char* name, const std::function<void(SongEdit&)>& fn);
 
     FileForm* form_;
     V1 v1Kind_ = V1::None;

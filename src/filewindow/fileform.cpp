@@ -42,10 +42,6 @@ static const char* const kCloseQuestion =
     "Bei diesem Vorgang wird diese Datei geschlossen. Die Veränderungen werden nicht übernommen. "
     "Sind Sie sicher, dass Sie den Vorgang fortsetzen möchten?";
 
-// File names are path bytes; a changed song carries a "*".
-static QString captionOf(const File& f) {
-    return QFile::decodeName(QByteArray::fromStdString(f.fileNameOut)) + (f.changed ? QStringLiteral("*") : QString());
-}
 
 // ---------------------------------------------------------------- icons
 
@@ -92,7 +88,7 @@ static QIcon themed(const char* name, QStyle::StandardPixmap fallback, const QWi
 
 // ---------------------------------------------------------------- construction
 
-FileForm::FileForm(int nr, QWidget* parent) : QWidget(parent), fileNr(nr) {
+FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // 12735 x 9945 twips at 96 dpi.
     resize(849, 663);
@@ -177,11 +173,27 @@ FileForm::FileForm(int nr, QWidget* parent) : QWidget(parent), fileNr(nr) {
     for (QSlider* s : {VolSlider, PanSlider}) {
         const int ctrl = s == VolSlider ? 7 : 10;
         connect(s, &QSlider::valueChanged, this, [this, ctrl](int v) { applySlider(ctrl, v); });
-        connect(s, &QSlider::sliderPressed, this, [this, s, ctrl] { applySlider(ctrl, s->value()); });
-        connect(s, &QSlider::sliderReleased, this, [this, s, ctrl] { applySlider(ctrl, s->value()); });
+        connect(s, &QSlider::sliderPressed, this, [this, s, ctrl] {
+            sliderPressed(ctrl);
+            applySlider(ctrl, s->value());
+        });
+        connect(s, &QSlider::sliderReleased, this, [this, s, ctrl] {
+            applySlider(ctrl, s->value());
+            sliderReleased();
+        });
     }
-    connect(&playForm(), &PlayForm::playbackEnded, this, [this](int nr) {
-        if (nr == fileNr) playbackEnded();
+    connect(&playForm(), &PlayForm::playbackEnded, this, [this](SongDocument* d) {
+        if (d == doc_) playbackEnded();
+    });
+    connect(doc_, &SongDocument::changed, this, [this](const ChangeNotice& n) { onSongChanged(n); });
+    connect(doc_, &SongDocument::changed, EventsPic, &EventsPanel::onSongChanged);
+    NotenObj1->setDocument(doc_);
+    connect(doc_, &SongDocument::modifiedChanged, this, [this] { updateCaption(); });
+    connect(doc_, &SongDocument::historyChanged, this, [this] { updateHistoryButtons(); });
+    connect(doc_, &SongDocument::busyChanged, this, [this](bool busy) {
+        if (busy) setEnabled(false);
+        else if (!Timer2->isActive()) setEnabled(true);
+        updateHistoryButtons();
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && isAncestorOf(now)) makeCurrent();
@@ -194,9 +206,10 @@ FileForm::FileForm(int nr, QWidget* parent) : QWidget(parent), fileNr(nr) {
 
     diagramZoom = 1;
     if (f) {
-        setWindowTitle(captionOf(*f));
+        updateCaption();
         setProtected(!f->pass.empty());
     }
+    updateHistoryButtons();
     TabStrip1->setCurrentIndex(0);
     loaded_ = true;
     if (f) LadeGeneralInformation(true);
@@ -204,7 +217,6 @@ FileForm::FileForm(int nr, QWidget* parent) : QWidget(parent), fileNr(nr) {
 }
 
 FileForm::~FileForm() {
-    if (currentFileForm == this) currentFileForm = nullptr;
     if (activeEditor == NotenObj1) activeEditor = nullptr;
 }
 
@@ -216,7 +228,7 @@ void FileForm::buildToolbar() {
         QStyle::StandardPixmap fallback;
         std::vector<const char*> menu;
     };
-    const B defs[10] = {
+    const B defs[12] = {
         {"Neu", "erstellt neue Datei oder neuen Track", "document-new", QStyle::SP_FileIcon,
          {"Datei in diesem Fenster", "Datei in neuem Fenster", "Track"}},
         {"Speichern", "speichert Datei", "document-save", QStyle::SP_DialogSaveButton,
@@ -233,8 +245,10 @@ void FileForm::buildToolbar() {
         {"Schließen", "schließt Datei", "window-close", QStyle::SP_DialogCloseButton, {}},
         {"Trackinfo", "zeigt Trackinformationen für aktuellen Track an", "dialog-information",
          QStyle::SP_MessageBoxInformation, {}},
+        {"Rückgängig", "nimmt die letzte Änderung zurück", "edit-undo", QStyle::SP_ArrowBack, {}},
+        {"Wiederholen", "führt die zurückgenommene Änderung wieder aus", "edit-redo", QStyle::SP_ArrowForward, {}},
     };
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const B& d = defs[i];
         auto* b = new QToolButton(Toolbar1);
         const QString caption = U(d.caption);
@@ -267,7 +281,7 @@ void FileForm::buildToolbar() {
 
 // ---------------------------------------------------------------- song access
 
-File* FileForm::song() const { return songAt(fileNr); }
+File* FileForm::song() const { return doc_ ? &doc_->song() : nullptr; }
 
 TrackPtr FileForm::currentTrack() const {
     File* f = song();
@@ -276,12 +290,71 @@ TrackPtr FileForm::currentTrack() const {
 }
 
 void FileForm::makeCurrent() {
-    currentFileNr = fileNr;
-    currentFileForm = this;
+    songRegistry().setCurrent(doc_);
     activeEditor = NotenObj1;
 }
 
-void FileForm::songChanged() { markChanged(song()); }
+void FileForm::updateCaption() {
+    const QString want = songCaption(doc_);
+    if (windowTitle() != want) setWindowTitle(want);
+}
+
+void FileForm::updateHistoryButtons() {
+    const bool idle = !doc_->isBusy();
+    buttons[10]->setEnabled(idle && doc_->canUndo());
+    buttons[11]->setEnabled(idle && doc_->canRedo());
+    buttons[10]->setToolTip(doc_->canUndo() ? U("Rückgängig: ") + doc_->undoText()
+                                            : U("nimmt die letzte Änderung zurück"));
+    buttons[11]->setToolTip(doc_->canRedo() ? U("Wiederholen: ") + doc_->redoText()
+                                            : U("führt die zurückgenommene Änderung wieder aus"));
+}
+
+void FileForm::undo() { doc_->undo(); }
+void FileForm::redo() { doc_->redo(); }
+
+// What the song's change means for this window: the track list, the counts and sliders of the shown track.
+// The note editor and the event list follow the document themselves.
+void FileForm::onSongChanged(const ChangeNotice& n) {
+    File* f = song();
+    if (!f) return;
+    if (n.songFields) {
+        setProtected(!f->pass.empty());
+        NotenObj1->auflösung = f->auflösung;
+        NotenObj1->InitLength();
+    }
+    if (n.trackList || !n.tracks.empty()) refreshTrackList();
+    if (shownTrack_ && n.touches(shownTrack_.get())) {
+        CollectTrackInfo();
+        StartzeitLbl->setText(U("Startzeit: ") + QString::number(shownTrack_->Startzeit));
+    }
+}
+
+// Rebuilds the track list; the shown track stays shown wherever it moved. When it is gone, its neighbour
+// is shown.
+void FileForm::refreshTrackList() {
+    File* f = song();
+    const QSignalBlocker block(TrackCmb);
+    const int count = f ? int(f->trackCol.size()) : 0;
+    int index = -1;
+    for (int i = 0; i < count; ++i)
+        if (f->trackCol[size_t(i)] == shownTrack_) index = i;
+    bool same = TrackCmb->count() == count;
+    for (int i = 0; same && i < count; ++i)
+        same = TrackCmb->itemText(i) == QString::number(i + 1) + QStringLiteral("# ") + latin(f->trackCol[size_t(i)]->header);
+    if (!same) {
+        TrackCmb->clear();
+        for (int i = 0; i < count; ++i)
+            TrackCmb->addItem(QString::number(i + 1) + QStringLiteral("# ") + latin(f->trackCol[size_t(i)]->header));
+    }
+    if (index >= 0) {
+        TrackCmb->setCurrentIndex(index);
+        trackNr = index + 1;
+        return;
+    }
+    if (count == 0) return;
+    TrackCmb->setCurrentIndex(std::clamp(trackNr, 1, count) - 1);
+    TrackCmb_Click();
+}
 
 void FileForm::setProtected(bool on) { Protected->setVisible(on); }
 
@@ -295,7 +368,7 @@ void FileForm::LadeGeneralInformation(bool loadSettings) {
     TrackCmb->clear();
     setLoadSettings = loadSettings;
     if (f) {
-        setWindowTitle(captionOf(*f));
+        updateCaption();
         setProtected(!f->pass.empty());
         for (size_t i = 0; i < f->trackCol.size(); ++i)
             TrackCmb->addItem(QString::number(i + 1) + QStringLiteral("# ") + latin(f->trackCol[i]->header));
@@ -305,6 +378,7 @@ void FileForm::LadeGeneralInformation(bool loadSettings) {
         TrackCmb_Click();
     } else {
         trackNr = 1;
+        shownTrack_ = nullptr;
         EventsPic->clearList();
         NotenAnzahl->setText(QStringLiteral("0"));
         Events->setText(QStringLiteral("0"));
@@ -317,6 +391,7 @@ void FileForm::DoRefresh_Click() { TrackCmb_Click(); }
 void FileForm::TrackCmb_Click() {
     if (TrackCmb->currentIndex() < 0) return;
     trackNr = TrackCmb->currentIndex() + 1;
+    shownTrack_ = currentTrack();
     makeCurrent();
     if (!setLoadSettings) return;
     CollectTrackInfo();
@@ -338,14 +413,8 @@ void FileForm::renameTrack() {
         return;
     }
     const QByteArray bytes = typed.toLatin1();
-    t->header.assign(bytes.constData(), size_t(bytes.size()));
-    songChanged();
-    const int keep = trackNr;
-    LadeGeneralInformation(false);
-    setLoadSettings = false;
-    TrackCmb->setCurrentIndex(keep - 1);
-    trackNr = keep;
-    setLoadSettings = true;
+    doc_->edit(U("Track umbenennen"),
+               [&](SongEdit& e) { e.setHeader(t, std::string(bytes.constData(), size_t(bytes.size()))); });
     RefreshTreeView();
 }
 
@@ -364,8 +433,8 @@ void FileForm::newTrack() {
     auto t = std::make_shared<Track>();
     const QByteArray bytes = typed.toLatin1();
     t->header.assign(bytes.constData(), size_t(bytes.size()));
-    f->trackCol.push_back(t);
-    songChanged();
+    doc_->edit(U("Track hinzufügen"), [&](SongEdit& e) { e.appendTrack(t); });
+    // The list shows the first track, as after loading.
     LadeGeneralInformation(true);
     RefreshTreeView();
 }
@@ -381,8 +450,8 @@ void FileForm::deleteTrack() {
                           MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
-    f->trackCol.erase(f->trackCol.begin() + (trackNr - 1));
-    songChanged();
+    const TrackPtr gone = currentTrack();
+    doc_->edit(U("Track löschen"), [&](SongEdit& e) { e.removeTrack(gone); });
     LadeGeneralInformation(true);
     RefreshTreeView();
 }
@@ -445,7 +514,7 @@ void FileForm::startProgress(const QString& job) {
 
 void FileForm::finishProgress() {
     Timer2->stop();
-    setEnabled(true);
+    setEnabled(!doc_->isBusy());
     statusIdle();
 }
 
@@ -480,7 +549,10 @@ void FileForm::Timer2_Timer() {
 
 // ---------------------------------------------------------------- toolbar
 
+// Unsaved changes get the save question (Ja / Nein / Abbrechen) that every other way of closing asks.
 bool FileForm::confirmClose() {
+    if (doc_->isBusy()) return false;
+    if (doc_->isModified()) return confirmDiscard(doc_);
     return dialogs().message(kCloseQuestion, "Achtung!", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
 }
 
@@ -488,16 +560,16 @@ void FileForm::toolbarCommand(const QString& caption) {
     tabStripHelp = false;
     showHelpText(helpText(QStringLiteral("FileForm")));
     makeCurrent();
-    const int nr = fileNr;
+    SongDocument* doc = doc_;
     if (caption == u"Neu") {
         if (!confirmClose()) return;
-        closeSong(nr);  // may delete this window: nothing of it is used below
+        if (!closeSong(doc)) return;  // deletes this window: nothing of it is used below
         newSong();
     } else if (caption == u"Speichern") {
-        saveSong(nr);
+        saveSong(doc);
     } else if (caption == u"Öffnen") {
         if (!confirmClose()) return;
-        closeSong(nr);
+        if (!closeSong(doc)) return;
         openSongDialog();
     } else if (caption == u"Abspielen") {
         playSong(false);
@@ -512,31 +584,34 @@ void FileForm::toolbarCommand(const QString& caption) {
         else deleteTrack();
     } else if (caption == u"Schließen") {
         if (!confirmClose()) return;
-        closeSong(nr);
+        closeSong(doc);
     } else if (caption == u"Trackinfo") {
         showTrackInfo();
+    } else if (caption == u"Rückgängig") {
+        undo();
+    } else if (caption == u"Wiederholen") {
+        redo();
     }
 }
 
 void FileForm::menuCommand(const QString& text) {
-    currentFileForm = this;
-    const int nr = fileNr;
+    makeCurrent();
+    SongDocument* doc = doc_;
     if (text == u"Datei in diesem Fenster") {
         if (!confirmClose()) return;
-        closeSong(nr);
+        if (!closeSong(doc)) return;
         newSong();
     } else if (text == u"Datei in neuem Fenster") {
         newSong();
     } else if (text == u"Track") {
         newTrack();
     } else if (text == u"Speichern") {
-        saveSong(nr);
+        saveSong(doc);
     } else if (text == u"Speichern unter...") {
-        currentFileNr = nr;
-        saveSongAs(nr);
+        saveSongAs(doc);
     } else if (text == u"In diesem Fenster") {
         if (!confirmClose()) return;
-        closeSong(nr);
+        if (!closeSong(doc)) return;
         openSongDialog();
     } else if (text == u"In neuem Fenster") {
         openSongDialog();
@@ -573,7 +648,7 @@ void FileForm::playSong(bool thisTrackOnly) {
     playForm().endless = loopAction->text() == u"(X) Endlosschleife";
     buttons[3]->setEnabled(false);
     // Writes "<filePathOut><fileNameOut>.kgp" through the progress display and starts it.
-    const bool started = ::playSong(fileNr, thisTrackOnly ? trackNr : 0);
+    const bool started = ::playSong(doc_, thisTrackOnly ? currentTrack() : nullptr);
     finishProgress();
     buttons[3]->setEnabled(!started);
     buttons[4]->setEnabled(started);

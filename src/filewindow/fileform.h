@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "core/songdocument.h"
 #include "model/model.h"
 
 class QLabel;
@@ -23,10 +24,10 @@ class EventsPanel;
 class FileForm : public QWidget {
     Q_OBJECT
 public:
-    explicit FileForm(int fileNr, QWidget* parent = nullptr);
+    explicit FileForm(SongDocument* doc, QWidget* parent = nullptr);
     ~FileForm() override;
 
-    int fileNr = 0;   // 1-based position in fileCol / fileFormCol
+    SongDocument* document() const { return doc_; }
     int trackNr = 1;  // selected track, 1-based
 
     // Rebuilds the track list and views from the song.
@@ -73,8 +74,11 @@ public:
     void applyPan(int value);
     // Makes this window the current one for the menus.
     void makeCurrent();
-    // Called after every change to the song.
-    void songChanged();
+    // Caption from the song's output name, "*" while it has unsaved changes.
+    void updateCaption();
+    // "Rückgängig" and "Wiederholen" of the toolbar and the Edit menu.
+    void undo();
+    void redo();
 
     bool setLoadSettings = true;
     bool tabStripHelp = false;
@@ -85,7 +89,7 @@ public:
 
     // Controls.
     QToolBar* Toolbar1 = nullptr;
-    QToolButton* buttons[10] = {};
+    QToolButton* buttons[12] = {};  // the ten commands, then "Rückgängig" and "Wiederholen"
     QAction* loopAction = nullptr;
     QAction* deleteNotesAction = nullptr;
     QLabel* Protected = nullptr;
@@ -111,6 +115,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void onSongChanged(const ChangeNotice& n);
+    void refreshTrackList();
+    void updateHistoryButtons();
     void buildToolbar();
     void TabStrip1_Click();
     void Timer2_Timer();
@@ -124,6 +131,10 @@ private:
     void zoom(bool in);
     void showTrackInfo();
     void applySlider(int controller, int value);
+    void sliderPressed(int controller);
+    void sliderReleased();
 
+    SongDocument* doc_;
+    TrackPtr shownTrack_;  // the track the views show, followed across changes of the track list
     bool loaded_ = false;
 };

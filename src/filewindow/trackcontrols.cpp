@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "app/appstate.h"
+#include "core/songedit.h"
 #include "core/settings.h"
 #include "filewindow/eventlist.h"
 #include "filewindow/fileform.h"
@@ -57,33 +58,47 @@ static uint8_t trackChannel(const Track& t) {
     return 1;
 }
 
+// A slider drag is one step: it opens when the handle is pressed and closes when it is let go.
+void FileForm::sliderPressed(int controller) {
+    if (!doc_->openStep()) doc_->beginStep(controller == 7 ? QString::fromUtf8("Lautstärke ändern")
+                                                           : QString::fromUtf8("Balance ändern"));
+}
+
+void FileForm::sliderReleased() { doc_->endStep(); }
+
 void FileForm::applySlider(int controller, int value) {
     tabStripHelp = false;
     showHelpText(helpText(QStringLiteral("FileForm")));
     TrackPtr t = currentTrack();
-    if (!t) return;
+    if (!t || doc_->isBusy()) return;
     auto& list = controller == 7 ? volEvents : panEvents;
     const uint8_t v = uint8_t(std::clamp(value, 0, 127));
-    if (!list.empty()) {
-        bool changed = false;
-        for (auto& e : list) {
-            changed |= e->value2 != v;
-            e->value2 = v;
+    auto change = [&](SongEdit& e) {
+        if (!list.empty()) {
+            for (auto& ev : list) {
+                EventO nv = *ev;
+                nv.value2 = v;
+                e.setEvent(t, ev, nv);
+            }
+            return;
         }
-        if (changed) songChanged();
-        return;
+        auto ev = std::make_shared<EventO>();
+        ev->description = "ControlChange";
+        ev->value1 = uint8_t(controller);
+        ev->value2 = v;
+        ev->Starttime = 0;
+        // On the track's own channel, so the controller reaches the track's notes.
+        ev->Kanal = trackChannel(*t);
+        e.insert(t, 0, ev);
+        list.push_back(ev);
+    };
+    if (SongEdit* open = doc_->openStep()) {
+        change(*open);
+        doc_->stepChanged();
+    } else {
+        doc_->edit(controller == 7 ? QString::fromUtf8("Lautstärke ändern") : QString::fromUtf8("Balance ändern"),
+                   change);
     }
-    auto e = std::make_shared<EventO>();
-    e->description = "ControlChange";
-    e->value1 = uint8_t(controller);
-    e->value2 = v;
-    e->Starttime = 0;
-    // On the track's own channel, so the controller reaches the track's notes.
-    e->Kanal = trackChannel(*t);
-    t->eventsCol.insert(t->eventsCol.begin(), e);
-    list.push_back(e);
-    Events->setText(QString::number(t->eventsCol.size()));
-    songChanged();
 }
 
 void FileForm::MarkAll() { EventsPic->MarkAll(); }
@@ -99,18 +114,15 @@ void FileForm::ClipBoardSet(bool delAfterCopy) {
     if (!t) return;
     std::unordered_set<const EventO*> gone;
     for (const auto& e : selected) gone.insert(e.get());
-    std::erase_if(t->eventsCol, [&](const EventPtr& e) { return gone.count(e.get()) > 0; });
-    songChanged();
-    EventsPic->FillEventList();
-    CollectTrackInfo();
+    doc_->edit(QString::fromUtf8("Events ausschneiden"), [&](SongEdit& e) { e.remove(t, gone); });
 }
 
 void FileForm::ClipBoardGet() {
     if (!eventClipboard || eventClipboard->empty()) return;
     TrackPtr t = currentTrack();
     if (!t) return;
-    for (const auto& e : *eventClipboard) t->eventsCol.push_back(copyEvent(*e));
-    songChanged();
-    EventsPic->FillEventList();
-    CollectTrackInfo();
+    std::vector<EventPtr> copies;
+    copies.reserve(eventClipboard->size());
+    for (const auto& e : *eventClipboard) copies.push_back(copyEvent(*e));
+    doc_->edit(QString::fromUtf8("Events einfügen"), [&](SongEdit& e) { e.append(t, copies); });
 }

@@ -12,15 +12,20 @@ const std::string kQuestion =
     "Das könnte eventuell damit zusammenhängen, dass die Datei im Midi Format 0 gespeichert ist. Das könnte zu "
     "Komplikationen beim Abspielen führen. Es wird empfohlen, die kanalbezogenen Events auf einen alternativen "
     "Track zu verlagern. Soll Klangora diese Aufgabe übernehmen?";
-const std::string kMovedWarning =
+}  // namespace
+
+const std::string firstTrackMovedWarning =
     "Auf dem 1.Track wurden kanalbezogene Events gefunden und automatisch auf einen neuen Track mit der "
     "Beschriftung 'Kanalbezogene Events auf Track 1' verschoben. (nähere Informationen zu kanalbezogenen und "
     "nicht-kanalbezogenen Events finden Sie in der Dokumentation).";
 
-bool isNoteLike(const std::string& d) {
+bool isFirstTrackMoveEvent(const std::string& d) {
     return d == "ProgramChange" || d == "PitchWheel" || d == "NoteOn" || d == "Aftertouch" ||
            d == "ChannelPressure";
 }
+
+namespace {
+bool isNoteLike(const std::string& d) { return isFirstTrackMoveEvent(d); }
 
 // Moves the events that match into a new track, keeping both orders, in one pass.
 template <class Pred>
@@ -78,6 +83,6 @@ bool moveFirstTrackEvents(File& song) {
     if (std::none_of(ev.begin(), ev.end(), [](const EventPtr& e) { return isNoteLike(e->description); }))
         return false;
     song.trackCol.push_back(splitOff(song, "Kanalbezogene Events auf Track 1", isNoteLike, 0));
-    if (modelHooks().warn) modelHooks().warn(kMovedWarning);
+    if (modelHooks().warn) modelHooks().warn(firstTrackMovedWarning);
     return true;
 }

@@ -17,6 +17,10 @@ bool checkFirstTrack(File& song);
 // Before writing: moves note, program, pitch-wheel, aftertouch and channel-pressure events of track 1
 // to a new last track "Kanalbezogene Events auf Track 1" and warns. Returns whether anything moved.
 bool moveFirstTrackEvents(File& song);
+// The events that move: NoteOn, ProgramChange, PitchWheel, Aftertouch, ChannelPressure.
+bool isFirstTrackMoveEvent(const std::string& description);
+// The warning shown after the move before writing.
+extern const std::string firstTrackMovedWarning;
 
 // One line per track and per event, as klangora-cli dump prints it.
 std::string dumpSong(const File& song);

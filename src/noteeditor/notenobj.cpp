@@ -32,6 +32,7 @@
 
 #include "app/appstate.h"
 #include "core/dialogs.h"
+#include "core/songdocument.h"
 #include "core/settings.h"
 #include "filewindow/fileform.h"
 #include "playback/audition.h"
@@ -243,16 +244,20 @@ NotenObj::NotenObj(QWidget* parent) : QWidget(parent) {
     // User choices act on the marked notes, also when the shown entry is chosen again.
     connect(KanalCmb, &QComboBox::activated, this, [this](int pos) {
         if (suppressDetails_ || pos < 0) return;
-        bool any = false;
         int shown = std::min<int>(labelsUsed_, noteCol.size());
-        bulkUpdate();
+        std::vector<int> marked;
         for (int i = 0; i < shown; ++i)
-            if (views_[i].marked) {
-                noteCol[i]->Kanal = static_cast<uint8_t>(pos + 1);
-                RedrawNote(noteCol[i], i);
-                any = true;
-            }
-        if (any) changed();
+            if (views_[i].marked) marked.push_back(i);
+        if (marked.empty()) return;
+        if (!edit("Kanal ändern", [&](SongEdit& e) {
+                for (int i : marked) {
+                    EventO v = *noteCol[i];
+                    v.Kanal = static_cast<uint8_t>(pos + 1);
+                    e.setEvent(currTrack, noteCol[i], v);
+                }
+            }))
+            return;
+        changed();
     });
     connect(Notenwert, &QComboBox::activated, this, [this](int) {
         if (!suppressDetails_) ApplyNoteValue();
@@ -349,9 +354,96 @@ int NotenObj::vScrollValue() const { return VScroll->value(); }
 void NotenObj::pump() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void NotenObj::changed() {
-    if (song) markChanged(song);
-    else if (auto* host = qobject_cast<FileForm*>(MDIForm)) host->songChanged();
     if (onChanged) onChanged();
+}
+
+void NotenObj::setDocument(SongDocument* doc) {
+    if (doc_) disconnect(doc_, nullptr, this, nullptr);
+    doc_ = doc;
+    if (doc_) connect(doc_, &SongDocument::changed, this, [this](const ChangeNotice& n) { onSongChanged(n); });
+}
+
+bool NotenObj::edit(const char* name, const std::function<void(SongEdit&)>& fn) {
+    selfEdit_ = true;
+    bool ok = true;
+    if (doc_) {
+        ok = doc_->edit(QString::fromUtf8(name), fn);
+    } else {
+        File scratch;  // a track of no song: its lists change, nothing is recorded
+        SongEdit e(scratch);
+        fn(e);
+    }
+    selfEdit_ = false;
+    return ok;
+}
+
+void NotenObj::beginGesture(const char* name) {
+    if (gestureOpen_) return;
+    gestureOpen_ = !doc_ || doc_->beginStep(QString::fromUtf8(name)) != nullptr;
+}
+
+void NotenObj::gesturePart(const std::function<void(SongEdit&)>& fn) {
+    if (!gestureOpen_) return;
+    selfEdit_ = true;
+    if (doc_ && doc_->openStep()) {
+        fn(*doc_->openStep());
+        doc_->stepChanged();
+    } else if (!doc_) {
+        File scratch;
+        SongEdit e(scratch);
+        fn(e);
+    }
+    selfEdit_ = false;
+}
+
+void NotenObj::endGesture() {
+    if (!gestureOpen_) return;
+    gestureOpen_ = false;
+    selfEdit_ = true;
+    if (doc_) doc_->endStep();
+    selfEdit_ = false;
+}
+
+// Changes made elsewhere (undo, redo, the event list, tools): a few changed or added notes are redrawn one
+// by one, anything else draws the track anew where the view stands.
+void NotenObj::onSongChanged(const ChangeNotice& n) {
+    if (selfEdit_ || !currTrack) return;
+    if (!n.touches(currTrack.get()) && !n.songFields) return;
+    if (n.songFields) {
+        if (doc_) auflösung = doc_->song().auflösung;
+        InitLength();
+    }
+    bool whole = !n.detailed || !n.removed.empty() || n.changed.size() + n.added.size() > 256 || n.songFields;
+    if (!whole) {
+        for (const auto& e : n.changed) {
+            auto it = std::find(noteCol.begin(), noteCol.end(), e);
+            if (it == noteCol.end()) {
+                if (e->description == "NoteOn") whole = true;  // became a note
+                continue;
+            }
+            if (e->description != "NoteOn") {
+                whole = true;
+                break;
+            }
+            RedrawNote(e, int(it - noteCol.begin()));
+        }
+    }
+    if (!whole) {
+        for (const auto& e : n.added) {
+            if (e->description != "NoteOn") continue;
+            if (std::find(currTrack->eventsCol.begin(), currTrack->eventsCol.end(), e) == currTrack->eventsCol.end())
+                continue;
+            noteCol.push_back(e);
+            DrawNote(e);
+        }
+    }
+    if (whole) {
+        const int h = scroll->value(), v = VScroll->value();
+        DrawNotes(currTrack);
+        RestoreScroll(h);
+        VScroll->setValue(std::min(v, VScroll->maximum()));
+    }
+    Picture1->update();
 }
 
 void NotenObj::activated() {
@@ -899,19 +991,23 @@ void NotenObj::ClipBoardSet() {
 void NotenObj::ClipBoardGet() {
     if (!eventClipboard || eventClipboard->empty() || !currTrack) return;
     int64_t base = static_cast<int64_t>(roundEven(selX_ * faktor));
-    EventPtr last;
+    std::vector<EventPtr> copies;
+    copies.reserve(eventClipboard->size());
     for (const EventPtr& ev : *eventClipboard) {
         if (!ev) continue;
         EventPtr c = copyEvent(*ev);
         c->Starttime = clampTicks(base + c->Starttime);  // a note copied before its base lands at 0 at the earliest
-        currTrack->eventsCol.push_back(c);
+        copies.push_back(c);
+    }
+    if (copies.empty() || !edit("Noten einfügen", [&](SongEdit& e) { e.append(currTrack, copies); })) return;
+    // The index is built once for the whole paste, not entry by entry.
+    indexDirty_ = true;
+    for (const EventPtr& c : copies)
         if (c->description == "NoteOn") {
             noteCol.push_back(c);
             DrawNote(c);
         }
-        last = c;
-    }
-    if (!last) return;
+    const EventPtr& last = copies.back();
     SetSel(CalcXPos(static_cast<double>(last->Starttime) + last->Length), CalcYPos(last->value1 - 1.0), true);
     changed();
 }
@@ -946,7 +1042,7 @@ void NotenObj::NewNoteAtSel(int length, int note, bool gap) {
     e->Starttime = clampTicks(static_cast<int64_t>(roundEven(selX_ * faktor)));
     e->value2 = 100;
     e->value1 = static_cast<uint8_t>(clampMidi(note >= 0 ? note : selNote()));
-    currTrack->eventsCol.push_back(e);
+    if (!edit("Note einfügen", [&](SongEdit& ed) { ed.append(currTrack, e); })) return;
     noteCol.push_back(e);
     DrawNote(e);
     SetSel(CalcXPos(static_cast<double>(e->Starttime) + e->Length + (gap ? 5 : 0)), CalcYPos(e->value1), true);
@@ -958,13 +1054,9 @@ void NotenObj::DeleteMarked() {
     std::unordered_set<const EventO*> gone;
     int shown = std::min<int>(labelsUsed_, noteCol.size());
     for (int i = 0; i < shown; ++i)
-        if (views_[i].marked && noteCol[i]->description == "NoteOn") {
-            views_[i].marked = false;
-            noteCol[i]->description.clear();  // removal mark, as others holding the event see it
-            gone.insert(noteCol[i].get());
-        }
-    if (currTrack && !gone.empty())
-        std::erase_if(currTrack->eventsCol, [&](const EventPtr& e) { return gone.count(e.get()) > 0; });
+        if (views_[i].marked && noteCol[i]->description == "NoteOn") gone.insert(noteCol[i].get());
+    if (!currTrack || gone.empty()) return;
+    if (!edit("Noten löschen", [&](SongEdit& e) { e.remove(currTrack, gone); })) return;
     DrawNotes(currTrack);
     RestoreScroll(remembered);
     if (!gone.empty()) changed();
@@ -972,10 +1064,31 @@ void NotenObj::DeleteMarked() {
 
 void NotenObj::Löschen() { DeleteMarked(); }
 
+void NotenObj::insertNote(int note, int length) {
+    if (!currTrack) return;
+    auto e = std::make_shared<EventO>();
+    e->description = "NoteOn";
+    e->value1 = static_cast<uint8_t>(clampMidi(note));
+    e->value2 = 100;
+    e->Length = std::max(0, length);
+    e->Kanal = currTrack->Kanal();
+    e->Starttime = clampTicks(static_cast<int64_t>(roundEven(selX_ * faktor)));
+    if (!edit("Note einfügen", [&](SongEdit& ed) { ed.append(currTrack, e); })) return;
+    noteCol.push_back(e);
+    DrawNote(e);
+    SetNote(e);
+    SetSel(CalcXPos(static_cast<double>(e->Starttime) + e->Length + 5), CalcYPos(e->value1), true);
+    changed();
+}
+
 void NotenObj::Timer1_Timer() {
     if (activeNote_ == 0 || activeNote_ > static_cast<int>(noteCol.size())) return;
-    const EventPtr& e = noteCol[activeNote_ - 1];
-    e->Length = clampTicks(static_cast<int64_t>(e->Length) + growthSpeed);
+    const EventPtr e = noteCol[activeNote_ - 1];
+    gesturePart([&](SongEdit& ed) {
+        EventO v = *e;
+        v.Length = clampTicks(static_cast<int64_t>(e->Length) + growthSpeed);
+        ed.setEvent(currTrack, e, v);
+    });
     RedrawNote(e, activeNote_ - 1);
     SetNote(e);
     changed();
@@ -1053,22 +1166,26 @@ void NotenObj::ApplyNoteValue() {
     int n = NoteCmb.indexOf(Notenwert->currentText() + " " + Oktave->currentText());
     if (n < 0 || n > 127) return;
     pump();
-    bool any = false;
     int shown = std::min<int>(labelsUsed_, noteCol.size());
-    bulkUpdate();
+    std::vector<int> targets;
     for (int i = 0; i < shown; ++i)
-        if (views_[i].marked) {
-            noteCol[i]->value1 = static_cast<uint8_t>(n);
-            RedrawNote(noteCol[i], i);
-            SetSel(views_[i].left, views_[i].top, false);
-            any = true;
-        }
-    if (activeNote_ > 0 && activeNote_ <= shown) {
-        noteCol[activeNote_ - 1]->value1 = static_cast<uint8_t>(n);
-        RedrawNote(noteCol[activeNote_ - 1], activeNote_ - 1);
-        any = true;
+        if (views_[i].marked) targets.push_back(i);
+    if (activeNote_ > 0 && activeNote_ <= shown && !views_[activeNote_ - 1].marked) targets.push_back(activeNote_ - 1);
+    if (targets.empty()) return;
+    if (!edit("Notenwert ändern", [&](SongEdit& e) {
+            for (int i : targets) {
+                EventO v = *noteCol[i];
+                v.value1 = static_cast<uint8_t>(n);
+                e.setEvent(currTrack, noteCol[i], v);
+            }
+        }))
+        return;
+    bulkUpdate();
+    for (int i : targets) {
+        RedrawNote(noteCol[i], i);
+        if (views_[i].marked) SetSel(views_[i].left, views_[i].top, false);
     }
-    if (any) changed();
+    changed();
 }
 
 void NotenObj::detailEdited(QLineEdit* field) {
@@ -1090,19 +1207,24 @@ void NotenObj::detailEdited(QLineEdit* field) {
         return;
     }
     detailsBefore_[slot] = field->text();
-    bool any = false;
     int shown = std::min<int>(labelsUsed_, noteCol.size());
-    bulkUpdate();
+    std::vector<int> marked;
     for (int i = 0; i < shown; ++i)
-        if (views_[i].marked) {
-            EventO& e = *noteCol[i];
-            if (slot == 0) e.Starttime = static_cast<int32_t>(v);
-            else if (slot == 1) e.Length = static_cast<int32_t>(v);
-            else e.value2 = static_cast<uint8_t>(v);
-            RedrawNote(noteCol[i], i);
-            any = true;
-        }
-    if (any) changed();
+        if (views_[i].marked) marked.push_back(i);
+    if (marked.empty()) return;
+    if (!edit("Notendetails ändern", [&](SongEdit& ed) {
+            for (int i : marked) {
+                EventO e = *noteCol[i];
+                if (slot == 0) e.Starttime = static_cast<int32_t>(v);
+                else if (slot == 1) e.Length = static_cast<int32_t>(v);
+                else e.value2 = static_cast<uint8_t>(v);
+                ed.setEvent(currTrack, noteCol[i], e);
+            }
+        }))
+        return;
+    bulkUpdate();
+    for (int i : marked) RedrawNote(noteCol[i], i);
+    changed();
 }
 
 bool NotenObj::eventFilter(QObject* o, QEvent* e) {
@@ -1141,6 +1263,9 @@ void NotenObj::canvasKeyDown(QKeyEvent* e) {
         case Qt::Key_Enter: NewNoteAtSel(defaultLength_); return;
         case Qt::Key_Space: {
             if (e->isAutoRepeat() || !currTrack) return;
+            // The whole growth of the note, from the press to the release, is one step.
+            beginGesture("Note verlängern");
+            if (!gestureOpen_) return;
             spaceHeld_ = true;
             int k = FirstMarked();
             if (k >= 0) {
@@ -1153,7 +1278,7 @@ void NotenObj::canvasKeyDown(QKeyEvent* e) {
                 n->value1 = static_cast<uint8_t>(selNote());
                 n->Length = 0;
                 n->value2 = noteCol.empty() ? 100 : noteCol.front()->value2;
-                currTrack->eventsCol.push_back(n);
+                gesturePart([&](SongEdit& ed) { ed.append(currTrack, n); });
                 noteCol.push_back(n);
                 activeNote_ = static_cast<int>(noteCol.size());
                 DrawNote(n);
@@ -1227,6 +1352,7 @@ void NotenObj::keyUp() {
     Timer1->stop();
     bool held = spaceHeld_;
     spaceHeld_ = false;  // never left set, or the editor would take no more keys
+    if (held) endGesture();
     if (activeNote_ == 0) return;
     if (held && activeNote_ <= static_cast<int>(noteCol.size())) {
         const EventPtr& n = noteCol[activeNote_ - 1];
@@ -1264,6 +1390,7 @@ void NotenObj::canvasMousePress(QMouseEvent* e) {
         if (inEdgeZone(k, xRel)) {
             resizeArmed_ = true;
             mouseMode_ = MouseMode::Resize;
+            beginGesture("Notenlänge ändern");
         } else {
             mouseMode_ = MouseMode::Drag;
             dragStarted_ = false;
@@ -1327,6 +1454,7 @@ void NotenObj::canvasMouseRelease(QMouseEvent* e) {
         case MouseMode::Resize:
             resizeArmed_ = false;
             pressedView_ = -1;
+            endGesture();
             return;
         case MouseMode::Drag: {
             pressedView_ = -1;
@@ -1371,39 +1499,44 @@ void NotenObj::noteViewMove(int i, double x, Qt::MouseButtons buttons, Qt::Keybo
     if (x <= kEdge) resizeEdge_ = "left";
     if (x >= v.width - kEdge) resizeEdge_ = "right";
     if (!resizeArmed_ || !(buttons & Qt::LeftButton)) return;
-    if (i >= static_cast<int>(noteCol.size())) return;
-    const EventPtr& e = noteCol[i];
+    if (i >= static_cast<int>(noteCol.size()) || !gestureOpen_) return;
+    const EventPtr e = noteCol[i];
+    EventO nv = *e;
+    int d = 0;
     if (resizeEdge_ != "left") {
         int32_t newLen = clampTicks(static_cast<int64_t>(std::floor(std::abs(x * faktor) + 1e-9)));
         Länge->setText(QString::number(newLen));
         v.width = std::abs(x);
-        int32_t old = e->Length;
-        e->Length = newLen;
-        if (newLen != old) ResizeMarked(newLen - old, i);
+        d = newLen - e->Length;
+        nv.Length = newLen;
     } else {
         double l0 = v.left, w0 = v.width;
         // The left end stays within the canvas and never passes the right end.
         double newLeft = std::clamp(l0 + x, 0.0, std::max(0.0, l0 + w0));
-        e->Starttime = clampTicks(static_cast<int64_t>(roundEven(newLeft * faktor)));
-        Startzeit->setText(QString::number(e->Starttime));
+        nv.Starttime = clampTicks(static_cast<int64_t>(roundEven(newLeft * faktor)));
+        Startzeit->setText(QString::number(nv.Starttime));
         double w = l0 + w0 - newLeft;
-        int32_t old = e->Length;
         int32_t newLen = clampTicks(static_cast<int64_t>(roundEven(std::abs(w * faktor))));
-        e->Length = newLen;
+        nv.Length = newLen;
         Länge->setText(QString::number(newLen));
-        if (newLen != old) ResizeMarked(old - newLen, i);
+        d = e->Length - newLen;
     }
+    gesturePart([&](SongEdit& ed) {
+        ed.setEvent(currTrack, e, nv);
+        if (d != 0) ResizeMarked(ed, d, i);
+    });
     RedrawNote(e, i);
     changed();
 }
 
-void NotenObj::ResizeMarked(int d, int i) {
+void NotenObj::ResizeMarked(SongEdit& ed, int d, int i) {
     int shown = std::min<int>(labelsUsed_, noteCol.size());
     bulkUpdate();
     for (int k = 0; k < shown; ++k)
         if (k != i && views_[k].marked) {
-            EventO& e = *noteCol[k];
+            EventO e = *noteCol[k];
             e.Length = clampTicks(static_cast<int64_t>(e.Length) + d);
+            ed.setEvent(currTrack, noteCol[k], e);
             RedrawNote(noteCol[k], k);
         }
 }
@@ -1475,27 +1608,37 @@ void NotenObj::dropOnCanvas(double x, double y, bool onNote) {
         resetDrag();
         return;
     }
-    const EventPtr& d = noteCol[activeNote_ - 1];
+    const EventPtr d = noteCol[activeNote_ - 1];
     int n = CalcNote(y);
     int dNote = n - d->value1;
     double s = (x - grabOffset_) * faktor;
     int64_t dTime = static_cast<int64_t>(roundEven(s - d->Starttime));
-    d->Starttime = clampTicks(static_cast<int64_t>(roundEven(s)));
-    d->value1 = static_cast<uint8_t>(n);
+    int shown = std::min<int>(labelsUsed_, noteCol.size());
+    std::vector<int> others;
+    for (int k = 0; k < shown; ++k)
+        if (k != activeNote_ - 1 && views_[k].marked) others.push_back(k);
+    const bool ok = edit(others.empty() ? "Note verschieben" : "Noten verschieben", [&](SongEdit& ed) {
+        EventO dv = *d;
+        dv.Starttime = clampTicks(static_cast<int64_t>(roundEven(s)));
+        dv.value1 = static_cast<uint8_t>(n);
+        ed.setEvent(currTrack, d, dv);
+        for (int k : others) {
+            EventO e = *noteCol[k];
+            e.Starttime = clampTicks(e.Starttime + dTime);
+            e.value1 = static_cast<uint8_t>(clampMidi(e.value1 + dNote));
+            ed.setEvent(currTrack, noteCol[k], e);
+        }
+    });
+    if (!ok) {
+        resetDrag();
+        return;
+    }
     Startzeit->setText(QString::number(d->Starttime));
     detailsBefore_[0] = Startzeit->text();
     RedrawNote(d, activeNote_ - 1);
-    bool moved = false;
-    int shown = std::min<int>(labelsUsed_, noteCol.size());
+    const bool moved = !others.empty();
     bulkUpdate();
-    for (int k = 0; k < shown; ++k)
-        if (k != activeNote_ - 1 && views_[k].marked) {
-            EventO& e = *noteCol[k];
-            e.Starttime = clampTicks(e.Starttime + dTime);
-            e.value1 = static_cast<uint8_t>(clampMidi(e.value1 + dNote));
-            RedrawNote(noteCol[k], k);
-            moved = true;
-        }
+    for (int k : others) RedrawNote(noteCol[k], k);
     if (!onNote && !moved) setNoteMarked(activeNote_ - 1, false);
     grabOffset_ = 0;
     activeNote_ = 0;

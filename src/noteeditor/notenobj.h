@@ -7,10 +7,10 @@
 // DrawNote / RedrawNote; painting and hit-testing read the views through a per-row index.
 //
 // Host wiring:
-//  - `song`: the song whose track is shown. Every edit calls markChanged(song). When it is null
-//    and `MDIForm` is a FileForm, that window's songChanged() is called instead; a track of no
-//    song (beat window) leaves both empty.
-//  - `onChanged`: optional, called after every edit of the notes (after the above).
+//  - setDocument(): the song whose track is shown. Every edit is a step of its history, and the editor
+//    follows the document's change notices (undo, other windows). Without a document (the beat window's
+//    pattern) edits change the track directly.
+//  - `onChanged`: optional, called after every edit of the notes.
 //  - `onActivated`: optional, called on a mouse press in the editor and when it gets the focus
 //    (a FileForm host gets its tabStripHelp set there without it).
 
@@ -23,8 +23,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/songedit.h"
 #include "model/model.h"
 
+class SongDocument;
 class QScrollBar;
 class QStatusBar;
 class QLabel;
@@ -55,7 +57,8 @@ public:
     QString curJob;
     int progressValue = 100;
 
-    File* song = nullptr;                 // see above
+    void setDocument(SongDocument* doc);
+    SongDocument* document() const { return doc_; }
     std::function<void()> onChanged;      // see above
     std::function<void()> onActivated;    // see above
 
@@ -99,6 +102,8 @@ public:
     bool isNoteMarked(int i) const;            // view i (0-based) marked
     void setNoteMarked(int i, bool marked);
     void DeleteMarked();
+    // Inserts a note at the cursor (the piano); the cursor moves behind it.
+    void insertNote(int note, int length);
     void RedrawNote(const EventPtr& e, int index);
     void Timer1_Timer();                       // one growth step
     int labelsUsed() const { return labelsUsed_; }
@@ -170,7 +175,14 @@ private:
     // Editing.
     void NewNoteAtSel(int length, int note = -1, bool gap = true);
     void ApplyNoteValue();
-    void ResizeMarked(int d, int i);
+    void ResizeMarked(SongEdit& ed, int d, int i);
+    // One undo step (or a direct change without a document). False when the song is busy.
+    bool edit(const char* name, const std::function<void(SongEdit&)>& fn);
+    // A step that grows over several events (space bar, resizing with the mouse).
+    void beginGesture(const char* name);
+    void gesturePart(const std::function<void(SongEdit&)>& fn);
+    void endGesture();
+    void onSongChanged(const ChangeNotice& n);
     void changed();
     int markedCount() const;
     void bulkUpdate();
@@ -208,6 +220,9 @@ private:
     void indexInsert(int view) const;
     void indexRemove(int view) const;
 
+    SongDocument* doc_ = nullptr;
+    bool selfEdit_ = false;        // the editor's own change: its views show it already
+    bool gestureOpen_ = false;
     QWidget* Picture1 = nullptr;   // viewport (keyboard strip + canvas)
     QWidget* Frame1 = nullptr;     // ruler strip
     std::array<QLabel*, 4> panels_{};

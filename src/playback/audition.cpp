@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "app/appstate.h"
+#include "core/songdocument.h"
 #include "core/dialogs.h"
 #include "core/progdir.h"
 #include "core/settings.h"
@@ -409,25 +410,8 @@ void KlavierForm::keyUp(int) {
         close();
         return;
     }
-    auto e = std::make_shared<EventO>();
-    e->description = "NoteOn";
-    e->value1 = uint8_t(pianoNote);
-    e->value2 = 100;
-    e->Length = pianoLength;
-    e->Kanal = ed->currTrack->Kanal();
-    e->Starttime = int32_t(std::nearbyint(ed->SelXPos() * ed->faktor));
-    ed->currTrack->eventsCol.push_back(e);
-    ed->noteCol.push_back(e);
-    ed->DrawNote(e);
-    ed->SetNote(e);
-    ed->SetSel(ed->CalcXPos(e->Starttime + e->Length + 5), ed->CalcYPos(e->value1), true);
-    // The inserted note is an edit of the song that owns the track.
-    File* owner = ed->song;
-    for (auto& f : fileCol)
-        for (auto& t : f->trackCol)
-            if (!owner && t == ed->currTrack) owner = f.get();
-    if (owner) markChanged(owner);
-    if (ed->onChanged) ed->onChanged();
+    // The note is an edit of the song the editor shows.
+    ed->insertNote(pianoNote, pianoLength);
     LengthLbl->setText(QString());
 }
 
@@ -466,16 +450,16 @@ KanalForm::KanalForm(QWidget* parent) : QWidget(parent) {
     resize(520, 320);
 
     connect(Combo1, &QComboBox::activated, this, [this](int i) {
-        fileNr = i + 1;
+        song = songRegistry().at(i + 1);
         fillList();
     });
     connect(HörprobeCb, &QPushButton::clicked, this, [this] { Anhören_Click(); });
     connect(SaveU, &QPushButton::clicked, this, [this] { Exportieren_Click(); });
     connect(Abbrechen, &QPushButton::clicked, this, [this] { close(); });
 
-    if (fileCol.empty()) return;
+    if (songRegistry().empty()) return;
     openToolForm = this;
-    if (fileNr == 0) fileNr = 1;
+    song = songRegistry().current() ? songRegistry().current() : songRegistry().at(1);
     DoRefresh();
 }
 
@@ -486,8 +470,8 @@ void KanalForm::unload() {
     unloaded_ = true;
     if (openToolForm == this) openToolForm = nullptr;
     hideHelpPicture();
-    for (auto& f : fileCol)
-        for (auto& t : f->trackCol) t->deAktiviert = false;
+    for (const auto& d : songRegistry().documents())
+        for (auto& t : d->song().trackCol) t->deAktiviert = false;
 }
 
 QString KanalForm::entryText(const Track& t, int i) {
@@ -495,72 +479,95 @@ QString KanalForm::entryText(const Track& t, int i) {
 }
 
 void KanalForm::DoRefresh() {
-    if (fileCol.empty()) return;
-    if (fileNr == 0 || fileNr > int(fileCol.size())) fileNr = 1;
+    SongRegistry& reg = songRegistry();
+    if (reg.empty()) return;
+    if (!reg.contains(song)) song = reg.at(1);
     Combo1->clear();
-    for (auto& f : fileCol) Combo1->addItem(QFile::decodeName(QByteArray::fromStdString(f->fileNameOut)));
-    Combo1->setCurrentIndex(fileNr - 1);
+    for (const auto& d : reg.documents())
+        Combo1->addItem(QFile::decodeName(QByteArray::fromStdString(d->song().fileNameOut)));
+    Combo1->setCurrentIndex(reg.numberOf(song) - 1);
     fillList();
 }
 
 void KanalForm::fillList() {
     List1->clear();
-    File* song = songAt(fileNr);
     if (!song) return;
-    for (int i = 0; i < int(song->trackCol.size()); ++i) {
-        auto* item = new QListWidgetItem(entryText(*song->trackCol[i], i + 1), List1);
+    const File& f = song->song();
+    for (int i = 0; i < int(f.trackCol.size()); ++i) {
+        auto* item = new QListWidgetItem(entryText(*f.trackCol[i], i + 1), List1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(song->trackCol[i]->deAktiviert ? Qt::Unchecked : Qt::Checked);
+        item->setCheckState(f.trackCol[i]->deAktiviert ? Qt::Unchecked : Qt::Checked);
     }
 }
 
-bool KanalForm::applyChoice() {
-    File* song = songAt(fileNr);
+std::vector<bool> KanalForm::chosenTracks() {
+    std::vector<bool> chosen;
     bool any = false;
-    for (int i = 0; i < List1->count(); ++i) any |= List1->item(i)->checkState() == Qt::Checked;
-    if (!song || !any) {
+    // The song may have lost or gained tracks since the list was filled: only matching entries count.
+    const int n = song ? int(song->song().trackCol.size()) : 0;
+    for (int i = 0; i < n; ++i) {
+        const bool on = i < List1->count() && List1->item(i)->checkState() == Qt::Checked;
+        chosen.push_back(on);
+        any |= on;
+    }
+    if (!any) {
         dialogs().message("Bitte wählen Sie mindestens einen Track aus.", "Klangora", MsgIcon::Warning,
                           MsgButtons::Ok);
-        return false;
+        return {};
     }
-    // The song may have lost or gained tracks since the list was filled: only matching entries count.
-    for (int i = 0; i < List1->count() && i < int(song->trackCol.size()); ++i)
-        song->trackCol[i]->deAktiviert = List1->item(i)->checkState() != Qt::Checked;
-    return true;
+    return chosen;
+}
+
+bool KanalForm::writeChosen(const std::vector<bool>& chosen, const std::function<bool(File&)>& write) {
+    if (!song || song->isBusy()) return false;
+    File& f = song->song();
+    // Nothing else may save, change or close the song while the file is written. The choice stays on the
+    // tracks while the window is open; a save of the song writes every track whatever they say.
+    auto busy = song->busy(QStringLiteral("SaveFile"));
+    for (size_t i = 0; i < f.trackCol.size(); ++i) f.trackCol[i]->deAktiviert = i < chosen.size() && !chosen[i];
+    if (FileForm* form = fileFormOf(song)) form->startProgress(QStringLiteral("SaveFile"));
+    return write(f);
 }
 
 void KanalForm::Anhören_Click() {
     playForm().endless = false;
-    if (!applyChoice()) return;
+    const auto chosen = chosenTracks();
+    if (chosen.empty()) return;
     showHelpText(helpText(QStringLiteral("PlayErr")));
-    File* song = songAt(fileNr);
-    if (FileForm* form = fileFormAt(fileNr)) form->startProgress(QStringLiteral("SaveFile"));
-    const QString path = writePlayFile(*song);
+    QString path;
+    writeChosen(chosen, [&](File& f) {
+        path = writePlayFile(f);
+        return !path.isEmpty();
+    });
     if (path.isEmpty()) return;
     playForm().ToDelFileName = path;
     playMidiFile(path);
 }
 
 void KanalForm::Exportieren_Click() {
-    if (!applyChoice()) return;
+    const auto chosen = chosenTracks();
+    if (chosen.empty()) return;
     QString name = QString::fromStdString(
         dialogs().saveFileName("Tracks exportieren", "MIDI-Dateien (*.mid)", std::string()));
-    File* song = songAt(fileNr);
     if (name.isEmpty() || !song) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".mid");
     const QFileInfo target(name);
-    const std::string oldPath = song->filePathOut, oldName = song->fileNameOut;
-    const bool wasChanged = song->changed;  // an export is no save of the song
-    song->filePathOut = pathBytes(target.absolutePath() + QLatin1Char('/'));
-    song->fileNameOut = pathBytes(target.fileName());
-    if (FileForm* form = fileFormAt(fileNr)) form->startProgress(QStringLiteral("SaveFile"));
-    const bool ok = song->SaveFile(true, true);
-    song->filePathOut = oldPath;
-    song->fileNameOut = oldName;
-    song->changed = wasChanged;
-    if (!ok)
+    std::string error;
+    writeChosen(chosen, [&](File& f) {
+        const std::string oldPath = f.filePathOut, oldName = f.fileNameOut;
+        const bool wasChanged = f.changed;  // an export is no save of the song
+        f.filePathOut = pathBytes(target.absolutePath() + QLatin1Char('/'));
+        f.fileNameOut = pathBytes(target.fileName());
+        const bool ok = f.SaveFile(true, true);
+        f.filePathOut = oldPath;
+        f.fileNameOut = oldName;
+        f.changed = wasChanged;
+        if (!ok) error = f.lastError;
+        return ok;
+    });
+    if (!error.empty())
         dialogs().message(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden:\n%2")
-                              .arg(name, QString::fromStdString(song->lastError))
+                              .arg(name, QString::fromStdString(error))
                               .toStdString(),
                           "Klangora", MsgIcon::Warning, MsgButtons::Ok);
 }
@@ -602,7 +609,7 @@ void showKlavierWindow() {
 
 void showTrackExportWindow() {
     if (focusOpenTool()) return;
-    if (fileCol.empty()) {
+    if (songRegistry().empty()) {
         dialogs().message("Bitte öffnen Sie zuerst eine MIDI-Datei.", "Klangora", MsgIcon::Warning, MsgButtons::Ok);
         return;
     }

@@ -2,12 +2,16 @@
 // The audition windows, the piano and the track export window.
 
 #include <QString>
+#include <functional>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
 
 #include "model/model.h"
 
+#include <QPointer>
+
+class SongDocument;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -102,7 +106,7 @@ public:
     explicit KanalForm(QWidget* parent = nullptr);
     ~KanalForm() override;
 
-    int fileNr = 0;  // chosen song, 0 = none yet
+    QPointer<SongDocument> song;  // chosen song, null = none yet
     QComboBox* Combo1;
     QListWidget* List1;
     QPushButton* HörprobeCb;  // "Anhören"
@@ -121,7 +125,10 @@ protected:
 
 private:
     void fillList();
-    bool applyChoice();  // false after the "no track" message
+    // The checked tracks, one flag per track of the song; empty after the "no track" message.
+    std::vector<bool> chosenTracks();
+    // Writes the song with only the chosen tracks active; false after a message.
+    bool writeChosen(const std::vector<bool>& chosen, const std::function<bool(File&)>& write);
     // Every track of every song is active again; the window is no tool window any more.
     void unload();
     bool unloaded_ = false;

@@ -12,6 +12,7 @@
 #include "app/appstate.h"
 #include "core/dialogs.h"
 #include "core/helpers.h"
+#include "core/songdocument.h"
 #include "filewindow/fileform.h"
 #include "model/model.h"
 #include "playback/sequencer.h"
@@ -144,10 +145,10 @@ void PlayForm::EndPlay() {
     if (g_current == ToDelFileName) g_current.clear();
     ToDelFileName.clear();
     statusIdle();
-    if (!fileCol.empty() && fileNr != 0) {
-        // fileFormAt is null for a song closed since; a renumbered song's window has nothing playing.
-        resetToolbar(fileFormAt(fileNr));
-        emit playbackEnded(fileNr);
+    if (song) {
+        // The window of the song that played, wherever the song is numbered now.
+        resetToolbar(fileFormOf(song));
+        emit playbackEnded(song);
     }
 }
 
@@ -181,29 +182,35 @@ QString writePlayFile(File& song, const QString& suffix) {
     return written;
 }
 
-bool playSong(int nr, int trackNr) {
-    File* song = songAt(nr);
-    if (!song) return false;
+bool playSong(SongDocument* doc, const TrackPtr& track) {
+    if (!doc || doc->isBusy()) return false;
+    File* song = &doc->song();
     showHelpText(helpText(QStringLiteral("PlayErr")));
-    const bool oneTrack = trackNr >= 1 && trackNr <= int(song->trackCol.size());
-    if (oneTrack)
-        for (int i = 0; i < int(song->trackCol.size()); ++i) song->trackCol[i]->deAktiviert = i + 1 != trackNr;
-    if (FileForm* form = fileFormAt(nr)) form->startProgress(QStringLiteral("SaveFile"));
-    TrackPtr master;
-    if (oneTrack) {
-        // The played file carries a time signature and the song's first tempo.
-        master = newMasterTrack(firstSongTempo(*song));
-        song->trackCol.insert(song->trackCol.begin(), master);
+    const bool oneTrack =
+        track && std::find(song->trackCol.begin(), song->trackCol.end(), track) != song->trackCol.end();
+    QString path;
+    {
+        // Nothing else may save, change or close the song while its play file is written.
+        auto busy = doc->busy(QStringLiteral("SaveFile"));
+        if (oneTrack)
+            for (auto& t : song->trackCol) t->deAktiviert = t != track;
+        if (FileForm* form = fileFormOf(doc)) form->startProgress(QStringLiteral("SaveFile"));
+        TrackPtr master;
+        if (oneTrack) {
+            // The played file carries a time signature and the song's first tempo.
+            master = newMasterTrack(firstSongTempo(*song));
+            song->trackCol.insert(song->trackCol.begin(), master);
+        }
+        path = writePlayFile(*song);
+        if (master) {
+            auto it = std::find(song->trackCol.begin(), song->trackCol.end(), master);
+            if (it != song->trackCol.end()) song->trackCol.erase(it);
+        }
+        if (oneTrack)
+            for (auto& t : song->trackCol) t->deAktiviert = false;
     }
-    const QString path = writePlayFile(*song);
-    if (master) {
-        auto it = std::find(song->trackCol.begin(), song->trackCol.end(), master);
-        if (it != song->trackCol.end()) song->trackCol.erase(it);
-    }
-    if (oneTrack)
-        for (auto& t : song->trackCol) t->deAktiviert = false;
     if (path.isEmpty()) return false;
-    playForm().fileNr = nr;
+    playForm().song = doc;
     playMidiFile(path);
     return true;
 }

@@ -6,8 +6,13 @@
 #include <QString>
 #include <QTimer>
 
-class File;
+#include <QPointer>
+#include <memory>
+
+#include "model/model.h"
+
 class SequencerDevice;
+class SongDocument;
 
 class PlayForm : public QObject {
     Q_OBJECT
@@ -16,7 +21,7 @@ public:
     ~PlayForm() override;
 
     bool endless = false;
-    int fileNr = 0;          // song whose window started playback, 0 = none
+    QPointer<SongDocument> song;  // song whose window started playback, null = none
     QString ToDelFileName;   // play file deleted when playback ends
     bool errCode = false;    // true while a device error is being reported
     QTimer Timer1;           // the 10 ms playback watch
@@ -37,8 +42,8 @@ public:
     void shutdown();
 
 signals:
-    // Playback of song fileNr ended (its window enables "Abspielen" and disables "Stop").
-    void playbackEnded(int fileNr);
+    // Playback of song ended (its window enables "Abspielen" and disables "Stop").
+    void playbackEnded(SongDocument* song);
 
 private:
     SequencerDevice* device_ = nullptr;
@@ -53,9 +58,9 @@ void playMidiFile(const QString& path);
 // unchanged afterwards. Returns the path written, or "" after a German message.
 QString writePlayFile(File& song, const QString& suffix = QStringLiteral(".kgp"));
 
-// The song window's "Abspielen" / "Alle Tracks" (trackNr 0) and "Diesen Track" (trackNr = the
+// The song window's "Abspielen" / "Alle Tracks" (track null) and "Diesen Track" (track = the
 // shown track): writes the play file and starts it; PlayForm.endless is the caller's. Every
 // track is active again afterwards. Returns whether playback was started.
-bool playSong(int fileNr, int trackNr = 0);
+bool playSong(SongDocument* song, const TrackPtr& track = nullptr);
 // The song window's "Stop": ends the loop and playback.
 void stopPlayback();

@@ -20,6 +20,7 @@
 
 #include "app/appstate.h"
 #include "app/mainform.h"
+#include "core/songdocument.h"
 #include "core/progdir.h"
 #include "core/settings.h"
 #include "filewindow/fileform.h"
@@ -69,8 +70,8 @@ protected:
         fake.prompts.clear();
     }
     void TearDown() override {
-        while (!fileCol.empty()) closeSong(int(fileCol.size()));
         openToolForm = nullptr;
+        while (!songRegistry().empty()) closeSong(documentAt(songRegistry().count()));
         trackClipboard.reset();
         delete main;
         recentFiles = {};
@@ -78,6 +79,16 @@ protected:
         overrideProgramDirWritable(std::nullopt);
         fs::remove_all(dir);
     }
+    // An edit of song nr, as any window makes one.
+    static void dirty(int nr = 1) {
+        documentAt(nr)->edit("Test", [](SongEdit& e) {
+            const TrackPtr& t = e.song().trackCol.back();
+            e.setStartzeit(t, t->Startzeit + 1);
+        });
+    }
+    static File* songAt(int nr) { return documentAt(nr) ? &documentAt(nr)->song() : nullptr; }
+    static FileForm* formAt(int nr) { return fileFormOf(documentAt(nr)); }
+    static size_t songCount() { return size_t(songRegistry().count()); }
     QAction* act(const char* name) {
         QAction* a = main->action(QString::fromLatin1(name));
         EXPECT_NE(a, nullptr) << name;
@@ -129,45 +140,43 @@ TEST_F(Shell, MenusCarryTheirCaptionsAndSongCommandsFollowOpenSongs) {
     act("mnuNeu")->trigger();
     act("mnuNeu")->trigger();
     for (const char* n : kSongCommands) EXPECT_TRUE(act(n)->isEnabled()) << n;
-    closeSong(1);
+    closeSong(documentAt(1));
     for (const char* n : kSongCommands) EXPECT_TRUE(act(n)->isEnabled()) << n;
-    closeSong(1);
+    closeSong(documentAt(1));
     for (const char* n : kSongCommands) EXPECT_FALSE(act(n)->isEnabled()) << n;
     for (const char* n : {"mnuAusschneiden", "mnuKopieren", "mnuEinfuegen", "mnuTrackAusschneiden",
                           "mnuTrackKopieren", "mnuTrackEinfuegen"})
         EXPECT_FALSE(act(n)->isEnabled()) << n;
-    EXPECT_EQ(currentFileForm, nullptr);
+    EXPECT_EQ(currentFileForm(), nullptr);
 }
 
 TEST_F(Shell, SongsAreNumberedDenselyAndCloseRenumbers) {
     const char* files[] = {"test-c-major-scale.mid", "test-2-tracks-type-1.mid", "test-c-major-scale.mid"};
     for (const char* f : files) openSong(qshared(f), QString::fromLatin1(f));
-    ASSERT_EQ(fileCol.size(), 3u);
-    ASSERT_EQ(fileFormCol.size(), 3u);
-    EXPECT_NE(fileCol[0].get(), fileCol[2].get());  // the same file twice gives two songs
-    FileForm* second = fileFormCol[1];
-    FileForm* third = fileFormCol[2];
-    File* secondSong = fileCol[1].get();
+    ASSERT_EQ(songCount(), 3u);
+    EXPECT_NE(songAt(1), songAt(3));  // the same file twice gives two songs
+    FileForm* second = formAt(2);
+    FileForm* third = formAt(3);
+    File* secondSong = songAt(2);
     EXPECT_EQ(visibleFrames(), 3);
 
-    closeSong(1);
-    ASSERT_EQ(fileCol.size(), 2u);
-    EXPECT_EQ(fileFormCol[0], second);
-    EXPECT_EQ(fileFormCol[1], third);
-    EXPECT_EQ(fileCol[0].get(), secondSong);
+    closeSong(documentAt(1));
+    ASSERT_EQ(songCount(), 2u);
+    EXPECT_EQ(formAt(1), second);
+    EXPECT_EQ(formAt(2), third);
+    EXPECT_EQ(songAt(1), secondSong);
     for (int n = 1; n <= 2; ++n) {
-        EXPECT_EQ(fileCol[n - 1]->fileNr, n);
-        EXPECT_EQ(fileFormCol[n - 1]->fileNr, n);
+        EXPECT_EQ(songAt(n)->fileNr, n);
+        EXPECT_EQ(songRegistry().numberOf(formAt(n)->document()), n);
     }
     EXPECT_EQ(visibleFrames(), 2);
-    EXPECT_EQ(fileCol[0]->fileName(), "test-2-tracks-type-1.mid");
-    EXPECT_EQ(fileCol[0]->filePath, shared("") );
+    EXPECT_EQ(songAt(1)->fileName(), "test-2-tracks-type-1.mid");
+    EXPECT_EQ(songAt(1)->filePath, shared("") );
 }
 
 TEST_F(Shell, UnreadableOrMissingFilesLeaveNothingOpen) {
     openSong(qshared("test-not-a-midi-file.mid"), QStringLiteral("test-not-a-midi-file.mid"));
-    EXPECT_TRUE(fileCol.empty());
-    EXPECT_TRUE(fileFormCol.empty());
+    EXPECT_TRUE(songRegistry().empty());
     EXPECT_TRUE(main->mdiArea->subWindowList().isEmpty());
     ASSERT_NE(fake.last(), nullptr);
     EXPECT_NE(fake.last()->text.find("test-not-a-midi-file.mid' konnte nicht ge\xc3\xb6" "ffnet werden."), std::string::npos);
@@ -176,7 +185,7 @@ TEST_F(Shell, UnreadableOrMissingFilesLeaveNothingOpen) {
 
     fake.prompts.clear();
     openSong(QStringLiteral("/nirgends/da.mid"), QStringLiteral("da.mid"));
-    EXPECT_TRUE(fileCol.empty());
+    EXPECT_TRUE(songRegistry().empty());
     ASSERT_EQ(fake.count("message"), 1);
     EXPECT_EQ(fake.last()->text, "Die Datei '/nirgends/da.mid' wurde nicht gefunden. Bitte \xc3\xbc" "berpr\xc3\xbc"
                                  "fen Sie die Schreibweise und wiederholen Sie den Vorgang.");
@@ -195,7 +204,7 @@ TEST_F(Shell, RecentFileListFollowsOpenedSongs) {
     EXPECT_TRUE(main->File1[1]->isVisible());
     EXPECT_FALSE(main->File1[2]->isVisible());
     main->File1[1]->trigger();
-    EXPECT_EQ(fileCol.size(), 4u);
+    EXPECT_EQ(songCount(), 4u);
     newSong();  // new songs stay out of the list
     EXPECT_EQ(recentFiles[2], "");
 
@@ -207,8 +216,8 @@ TEST_F(Shell, RecentFileListFollowsOpenedSongs) {
 
 TEST_F(Shell, NewSongIsTheTemplateAndSavesTheExpectedBytes) {
     newSong();
-    ASSERT_EQ(fileCol.size(), 1u);
-    File* s = fileCol[0].get();
+    ASSERT_EQ(songCount(), 1u);
+    File* s = songAt(1);
     EXPECT_EQ(s->fileNameOut, "Unbenannt.mid");
     EXPECT_EQ(s->filePathOut, programDir());
     EXPECT_EQ(s->auflösung, 192);
@@ -219,7 +228,7 @@ TEST_F(Shell, NewSongIsTheTemplateAndSavesTheExpectedBytes) {
     EXPECT_EQ(s->trackCol[0]->eventsCol[0]->value2, 4);
     EXPECT_EQ(s->trackCol[0]->eventsCol[1]->description, "Tempo;120");
     EXPECT_TRUE(s->trackCol[1]->eventsCol.empty());
-    EXPECT_EQ(fileFormCol[0]->trackNr, 1);
+    EXPECT_EQ(formAt(1)->trackNr, 1);
 
     // "Speichern" on a song that was never named asks for a name.
     const std::string out = (dir / "neu.mid").string();
@@ -232,7 +241,7 @@ TEST_F(Shell, NewSongIsTheTemplateAndSavesTheExpectedBytes) {
                                  std::string("MTrk\0\0\0\4\0\xff\x2f\0", 12);
     EXPECT_EQ(readFile(out), expected);
     EXPECT_FALSE(fs::exists(dir / "Unbenannt.mid"));
-    EXPECT_EQ(fileFormCol[0]->windowTitle(), QStringLiteral("neu.mid"));
+    EXPECT_EQ(formAt(1)->windowTitle(), QStringLiteral("neu.mid"));
 
     // Later saves go to the chosen name without a dialog.
     fake.prompts.clear();
@@ -243,65 +252,65 @@ TEST_F(Shell, NewSongIsTheTemplateAndSavesTheExpectedBytes) {
 
 TEST_F(Shell, ChangedSongsAskBeforeTheyAreLost) {
     newSong();
-    File* s = fileCol[0].get();
+    File* s = songAt(1);
     s->filePathOut = dir.string() + "/";
     s->fileNameOut = "lied.mid";
     fake.fileAnswers.push_back((dir / "lied.mid").string());
-    ASSERT_TRUE(saveSongAs(1));
-    markChanged(s);
-    EXPECT_EQ(fileFormCol[0]->windowTitle(), QStringLiteral("lied.mid*"));
+    ASSERT_TRUE(saveSongAs(documentAt(1)));
+    dirty();
+    EXPECT_EQ(formAt(1)->windowTitle(), QStringLiteral("lied.mid*"));
 
     struct Case {
         MsgResult answer;
         bool goesOn, stillChanged;
     } cases[] = {{MsgResult::Cancel, false, true}, {MsgResult::No, true, true}, {MsgResult::Yes, true, false}};
     for (const auto& c : cases) {
-        markChanged(s);
+        dirty();
         fake.prompts.clear();
         fake.messageAnswers = {c.answer};
-        EXPECT_EQ(confirmDiscard(1), c.goesOn);
+        EXPECT_EQ(confirmDiscard(documentAt(1)), c.goesOn);
         ASSERT_EQ(fake.count("message"), 1);
         EXPECT_EQ(fake.last()->text,
                   "Die Datei 'lied.mid' wurde ge\xc3\xa4ndert. Sollen die \xc3\x84nderungen gespeichert werden?");
         EXPECT_EQ(fake.last()->buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(s->changed, c.stillChanged);
     }
-    EXPECT_EQ(fileFormCol[0]->windowTitle(), QStringLiteral("lied.mid"));
+    EXPECT_EQ(formAt(1)->windowTitle(), QStringLiteral("lied.mid"));
     fake.prompts.clear();
-    EXPECT_TRUE(confirmDiscard(1));  // unchanged: no question
+    EXPECT_TRUE(confirmDiscard(documentAt(1)));  // unchanged: no question
     EXPECT_EQ(fake.count("message"), 0);
 
     // "Schließen" with a changed song and "Abbrechen" keeps it open; quitting likewise.
-    markChanged(s);
+    dirty();
     fake.messageAnswers = {MsgResult::Cancel};
     act("mnuSchliessen")->trigger();
-    EXPECT_EQ(fileCol.size(), 1u);
+    EXPECT_EQ(songCount(), 1u);
     fake.messageAnswers = {MsgResult::Cancel};
     EXPECT_FALSE(main->prepareQuit());
     EXPECT_FALSE(closingSong);
     fake.messageAnswers = {MsgResult::No};
     act("mnuSchliessen")->trigger();
-    EXPECT_TRUE(fileCol.empty());
+    EXPECT_TRUE(songRegistry().empty());
 }
 
 TEST_F(Shell, FailedSaveSaysSoAndKeepsTheSongChanged) {
     newSong();
-    File* s = fileCol[0].get();
+    File* s = songAt(1);
     fake.fileAnswers.push_back((dir / "fehlt" / "lied.mid").string());  // directory does not exist
-    markChanged(s);
-    EXPECT_FALSE(saveSong(1));
+    dirty();
+    EXPECT_FALSE(saveSong(documentAt(1)));
     ASSERT_GE(fake.count("message"), 1);
     EXPECT_NE(fake.last()->text.find("konnte nicht gespeichert werden"), std::string::npos);
     EXPECT_TRUE(s->changed);
     EXPECT_EQ(s->fileNameOut, "Unbenannt.mid");  // still names what it was
-    EXPECT_EQ(fileFormCol[0]->windowTitle(), QStringLiteral("Unbenannt.mid*"));
+    EXPECT_EQ(formAt(1)->windowTitle(), QStringLiteral("Unbenannt.mid*"));
 }
 
 TEST_F(Shell, TrackClipboardCutCopyPaste) {
     newSong();
-    File* s = fileCol[0].get();
+    File* s = songAt(1);
     s->trackCol.resize(1);  // one track only
-    fileFormCol[0]->trackNr = 1;
+    formAt(1)->trackNr = 1;
     TrackPtr only = s->trackCol[0];
     trackCut();
     EXPECT_EQ(s->trackCol.size(), 1u);
@@ -341,7 +350,7 @@ TEST_F(Shell, TrackClipboardCutCopyPaste) {
         }
     }
 
-    fileFormCol[0]->trackNr = 2;
+    formAt(1)->trackNr = 2;
     TrackPtr t2 = s->trackCol[1];
     trackCut();
     EXPECT_EQ(s->trackCol.size(), 3u);
@@ -410,7 +419,7 @@ TEST_F(Shell, OpenToolWindowBlocksSongCommands) {
     act("mnuSchliessen")->trigger();
     act("mnuFilter")->trigger();
     openSong(qshared("test-c-major-scale.mid"), QStringLiteral("test-c-major-scale.mid"));
-    EXPECT_EQ(fileCol.size(), 1u);
+    EXPECT_EQ(songCount(), 1u);
     EXPECT_EQ(fake.count("message"), 0);
     EXPECT_EQ(main->HelpLbl->text(), helpText(QStringLiteral("EchoForm")));
     openToolForm = nullptr;
@@ -436,8 +445,8 @@ TEST_F(Shell, DroppedMidiFilesOpen) {
     EXPECT_FALSE(drop({QString::fromStdString((dir / "user.ini").string())}));
     EXPECT_TRUE(drop({qshared("test-c-major-scale.mid"), QString::fromStdString((dir / "user.ini").string()),
                       qshared("test-2-tracks-type-1.mid")}));
-    ASSERT_EQ(fileCol.size(), 2u);
-    EXPECT_EQ(fileCol[1]->fileName(), "test-2-tracks-type-1.mid");
+    ASSERT_EQ(songCount(), 2u);
+    EXPECT_EQ(songAt(2)->fileName(), "test-2-tracks-type-1.mid");
 }
 
 TEST_F(Shell, EditMenuFollowsTheViewTheUserWorksIn) {
@@ -453,8 +462,8 @@ TEST_F(Shell, EditMenuFollowsTheViewTheUserWorksIn) {
 
     fake.messageAnswers = {MsgResult::No};  // notes stay on track 1
     openSong(qshared("test-c-major-scale.mid"), QStringLiteral("test-c-major-scale.mid"));
-    ASSERT_EQ(fileCol.size(), 1u);
-    FileForm* form = fileFormCol[0];
+    ASSERT_EQ(songCount(), 1u);
+    FileForm* form = formAt(1);
     form->selectTab(QStringLiteral("Noten"));
     activeEditor = form->noteEditor();
     ASSERT_NE(activeEditor, nullptr);
@@ -489,12 +498,12 @@ TEST_F(Shell, EditMenuFollowsTheViewTheUserWorksIn) {
 TEST_F(Shell, ClosedSongWindowHidesAndComesBackFromTheWindowList) {
     newSong();
     newSong();
-    FileForm* first = fileFormCol[0];
+    FileForm* first = formAt(1);
     auto* frame = qobject_cast<QMdiSubWindow*>(first->parentWidget());
     ASSERT_NE(frame, nullptr);
     frame->close();  // the close box only hides a song window
     QApplication::processEvents();
-    EXPECT_EQ(fileCol.size(), 2u);
+    EXPECT_EQ(songCount(), 2u);
     EXPECT_FALSE(frame->isVisible());
 
     QMenu* list = main->menu(QStringLiteral("mnuAktiveFenster"));
@@ -506,7 +515,7 @@ TEST_F(Shell, ClosedSongWindowHidesAndComesBackFromTheWindowList) {
     EXPECT_TRUE(first->isVisible());
 
     // The unsaved-changes mark survives the window reloading its caption.
-    markChanged(fileCol[0].get());
+    dirty();
     first->LadeGeneralInformation();
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Unbenannt.mid*"));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Unbenannt.mid*"));

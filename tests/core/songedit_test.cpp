@@ -170,6 +170,7 @@ TEST(SongEdit, NoticeNamesWhatChanged) {
     EXPECT_EQ(n.added, std::vector<EventPtr>{added});
     EXPECT_EQ(n.changed.size(), 1u);
     EXPECT_FALSE(n.touches(f->trackCol[0].get()));
+    EXPECT_TRUE(n.touches(f->trackCol[1].get()));  // found without being told
     EXPECT_TRUE(n.touches(f->trackCol[2].get()));
     EXPECT_EQ(n.inverse().removed, std::vector<EventPtr>{added});
 
@@ -181,4 +182,29 @@ TEST(SongEdit, NoticeNamesWhatChanged) {
     EXPECT_FALSE(big.notice().detailed);
     EXPECT_TRUE(big.notice().added.empty());
     EXPECT_TRUE(big.notice().touches(f->trackCol[1].get()));
+}
+
+TEST(SongEdit, AGrowingStepReportsEachPartOnce) {
+    FilePtr f = song();
+    auto t = f->trackCol[1];
+    SongEdit e(*f);
+    auto note = ev("NoteOn", 0, 1, 60, 100, 0);
+    e.append(t, note);
+    ChangeNotice first = e.takeRecent();
+    EXPECT_EQ(first.added, std::vector<EventPtr>{note});
+    for (int len = 10; len <= 30; len += 10) {
+        EventO v = *note;
+        v.Length = len;
+        e.setEvent(t, note, v);
+        ChangeNotice part = e.takeRecent();
+        EXPECT_TRUE(part.added.empty());
+        EXPECT_EQ(part.changed, std::vector<EventPtr>{note});
+        EXPECT_TRUE(part.touches(t.get()));
+    }
+    SongChange c = e.take();
+    EXPECT_EQ(c.notice().added, std::vector<EventPtr>{note});
+    c.undo(*f);
+    EXPECT_EQ(t->eventsCol.size(), 4u);
+    c.redo(*f);
+    EXPECT_EQ(t->eventsCol.back()->Length, 30);
 }

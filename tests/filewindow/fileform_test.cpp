@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/appstate.h"
+#include "core/songdocument.h"
 #include "core/settings.h"
 #include "filewindow/eventlist.h"
 #include "filewindow/eventtext.h"
@@ -56,14 +57,9 @@ protected:
         eventClipboard.reset();
     }
     void TearDown() override {
-        closingSong = true;
-        for (FileForm* w : fileFormCol) delete w;
-        closingSong = false;
-        fileFormCol.clear();
-        fileCol.clear();
-        currentFileForm = nullptr;
+        openToolForm = nullptr;
+        while (!songRegistry().empty()) closeSong(songRegistry().at(1));
         activeEditor = nullptr;
-        currentFileNr = 0;
     }
     FileForm* open(std::vector<TrackPtr> tracks, int32_t res = 96) {
         auto f = std::make_shared<File>();
@@ -71,14 +67,15 @@ protected:
         f->trackCol = std::move(tracks);
         f->fileNameOut = "test.mid";
         f->progressValue = 100;
-        fileCol.push_back(f);
-        f->fileNr = uint8_t(fileCol.size());
-        auto* w = new FileForm(int(fileCol.size()));
-        fileFormCol.push_back(w);
+        FileForm* w = fileFormOf(showSong(f));
         w->LadeGeneralInformation();
         return w;
     }
-    static File& songOf(FileForm* w) { return *songAt(w->fileNr); }
+    static File& songOf(FileForm* w) { return w->document()->song(); }
+    // An edit of the song, as any window makes one.
+    static void touch(FileForm* w) {
+        w->document()->edit("Test", [](SongEdit& e) { e.setStartzeit(e.song().trackCol.back(), 1); });
+    }
     static void selectTrack(FileForm* w, int nr) {
         w->TrackCmb->setCurrentIndex(nr - 1);
         w->TrackCmb_Click();
@@ -112,7 +109,7 @@ TEST_F(FileWindow, TrackListNamesEveryTrackAndSelectsTheFirst) {
     EXPECT_EQ(w->TrackCmb->itemText(3), "4# Neu");
     EXPECT_EQ(w->trackNr, 1);
     EXPECT_EQ(w->windowTitle(), "test.mid");
-    songOf(w).changed = true;
+    touch(w);
     w->LadeGeneralInformation();
     EXPECT_EQ(w->windowTitle(), "test.mid*") << "reloading keeps the changed mark";
 }
@@ -206,8 +203,8 @@ TEST_F(FileWindow, ClosingTheWindowOnlyHidesIt) {
     w->show();
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(fileCol.size(), 1u);
-    EXPECT_EQ(fileFormCol.size(), 1u);
+    EXPECT_EQ(songRegistry().count(), 1);
+    EXPECT_EQ(fileFormOf(songRegistry().at(1)), w);
 }
 
 TEST_F(FileWindow, ProgressDisplayEndsEvenWhenASaveFails) {

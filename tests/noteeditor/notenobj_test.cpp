@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/appstate.h"
+#include "core/songdocument.h"
 #include "core/settings.h"
 #include "noteeditor/notenobj.h"
 #include "support/fakedialogs.h"
@@ -48,7 +49,7 @@ protected:
         ed->show();
         ed->auflösung = 192;
         ed->InitLength();
-        ed->song = &song;
+        ed->setDocument(doc.get());
         track = std::make_shared<Track>();
     }
     void TearDown() override {
@@ -106,7 +107,9 @@ protected:
     }
 
     FakeDialogs fake;
-    File song;
+    FilePtr songPtr = std::make_shared<File>();
+    File& song = *songPtr;
+    std::shared_ptr<SongDocument> doc = std::make_shared<SongDocument>(songPtr);
     TrackPtr track;
     std::unique_ptr<NotenObj> ed;
 };

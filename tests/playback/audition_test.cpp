@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/appstate.h"
+#include "core/songdocument.h"
 #include "core/settings.h"
 #include "noteeditor/notenobj.h"
 #include "playback/audition.h"
@@ -39,7 +40,7 @@ protected:
         playForm().endless = false;
         playForm().EndPlay();
         playForm().setDevice(nullptr);
-        fileCol.clear();
+        while (!songRegistry().empty()) songRegistry().remove(songRegistry().at(1));
         activeEditor = nullptr;
     }
 };
@@ -177,7 +178,7 @@ TEST_F(AuditionTest, ExportWritesOnlyTheTickedTracks) {
     song->filePathOut = QFile::encodeName(dir.path() + "/").toStdString();
     song->fileNameOut = "Lied.mid";
     song->trackCol[1]->deAktiviert = true;  // deactivated before the window opened
-    fileCol.push_back(song);
+    songRegistry().add(std::make_shared<SongDocument>(song));
     auto* w = new KanalForm;
     EXPECT_EQ(openToolForm, w);
     ASSERT_EQ(w->List1->count(), 3);
@@ -226,7 +227,7 @@ TEST_F(AuditionTest, ListeningPlaysOnlyTheTickedTracks) {
     auto song = threeTrackSong();
     song->filePathOut = QFile::encodeName(dir.path() + "/").toStdString();
     song->fileNameOut = "Lied.mid";
-    fileCol.push_back(song);
+    songRegistry().add(std::make_shared<SongDocument>(song));
     KanalForm w;
     w.List1->item(1)->setCheckState(Qt::Unchecked);
     playForm().endless = true;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/appstate.h"
+#include "core/songdocument.h"
 #include "playback/audition.h"
 #include "playback/playform.h"
 #include "playtest.h"
@@ -29,15 +30,19 @@ protected:
         setDialogs(&fake);
         playForm().setDevice(&dev);
         playForm().endless = false;
-        playForm().fileNr = 0;
-        conn = QObject::connect(&playForm(), &PlayForm::playbackEnded, [this](int nr) { ended.push_back(nr); });
+        playForm().song = nullptr;
+        conn = QObject::connect(&playForm(), &PlayForm::playbackEnded,
+                                [this](SongDocument* d) { ended.push_back(songRegistry().numberOf(d)); });
     }
     void TearDown() override {
         QObject::disconnect(conn);
         playForm().endless = false;
         playForm().EndPlay();
         playForm().setDevice(nullptr);
-        fileCol.clear();
+        clearSongs();
+    }
+    static void clearSongs() {
+        while (!songRegistry().empty()) songRegistry().remove(songRegistry().at(1));
     }
     QString playFile(const QString& name = "Lied.mid.kgp") {
         const QString path = dir.filePath(name);
@@ -48,8 +53,7 @@ protected:
         auto song = threeTrackSong();
         song->filePathOut = folder;
         song->fileNameOut = "Lied.mid";
-        song->fileNr = uint8_t(fileCol.size() + 1);
-        fileCol.push_back(song);
+        songRegistry().add(std::make_shared<SongDocument>(song));
         return song;
     }
 };
@@ -79,8 +83,8 @@ TEST_F(PlayFormTest, EndLoopStopAndError) {
         dev.failText = "Keine Audioausgabe";
         PlayForm& p = playForm();
         p.endless = c.endless;
-        p.fileNr = 1;
         addSong(QFile::encodeName(dir.path() + "/").toStdString());
+        p.song = documentAt(1);
         const QString path = playFile();
         playMidiFile(path);
         EXPECT_EQ(dev.fileName, path);
@@ -118,7 +122,7 @@ TEST_F(PlayFormTest, EndLoopStopAndError) {
         EXPECT_EQ(dev.sent.last(), "close");
         EXPECT_EQ(ended, c.ending == ProgramEnd ? std::vector<int>{} : std::vector<int>{1});
         EXPECT_TRUE(p.ToDelFileName.isEmpty());
-        fileCol.clear();
+        clearSongs();
     }
 }
 
@@ -156,7 +160,7 @@ TEST_F(PlayFormTest, SongWindowPlaysBesideTheSongAndRestoresIt) {
         else
             first.clear();
         song->changed = true;
-        ASSERT_TRUE(playSong(1, c.trackNr)) << song->lastError;
+        ASSERT_TRUE(playSong(documentAt(1), c.trackNr ? song->trackCol[size_t(c.trackNr - 1)] : nullptr)) << song->lastError;
         const QString path = dir.filePath("Lied.mid.kgp");
         EXPECT_EQ(dev.fileName, path);
         EXPECT_TRUE(QFile::exists(path));
@@ -179,14 +183,14 @@ TEST_F(PlayFormTest, SongWindowPlaysBesideTheSongAndRestoresIt) {
         dev.pos = dev.len;
         playForm().Timer1_Timer();
         EXPECT_FALSE(QFile::exists(path));
-        fileCol.clear();
+        clearSongs();
     }
 }
 
 TEST_F(PlayFormTest, PlayFileGoesToTheTemporaryFolderWhenTheSongFolderCannotBeWritten) {
     const std::string gone = QFile::encodeName(dir.filePath("gelöscht") + "/").toStdString();
     auto song = addSong(gone);
-    ASSERT_TRUE(playSong(1)) << song->lastError;
+    ASSERT_TRUE(playSong(documentAt(1))) << song->lastError;
     EXPECT_EQ(QFileInfo(dev.fileName).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     EXPECT_TRUE(QFile::exists(dev.fileName));
     EXPECT_EQ(song->filePathOut, gone);
