@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
     }
     if (qgetenv("QT_QPA_PLATFORM").isEmpty() && shot.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installAppShell();
     if (!shot.empty()) return screenshot(shot, songPath, trackNr, faktor);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

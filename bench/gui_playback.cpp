@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "app/appstate.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +111,7 @@ BENCHMARK(BM_AbspielenToFirstSound)->Arg(100000)->Unit(benchmark::kMillisecond)-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installAppShell();
     NoDialogs dialogs;
     setDialogs(&dialogs);
     benchmark::Initialize(&argc, argv);

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
 
     QtDialogs qtDialogs;
     setDialogs(&qtDialogs);
+    installAppShell();
     installModelHooks();
 
     MainForm main;

@@ -25,11 +25,8 @@
 #include "model/songio.h"
 #include "noteeditor/notenobj.h"
 
-bool closingSong = false;
 TrackPtr trackClipboard;
 int32_t trackClipboardResolution = 192;
-NotenObj* activeEditor = nullptr;
-QWidget* openToolForm = nullptr;
 QString lastHelpText;
 
 std::function<void()> treeViewRefresher;
@@ -89,10 +86,6 @@ SongDocument* showSong(FilePtr song) {
     return doc.get();
 }
 
-SongRegistry& songRegistry() {
-    static SongRegistry registry;
-    return registry;
-}
 
 SongDocument* documentAt(int nr) { return songRegistry().at(nr); }
 
@@ -104,7 +97,7 @@ FileForm* fileFormOf(const SongDocument* d) {
 SongDocument* currentSong() { return songRegistry().current(); }
 FileForm* currentFileForm() { return fileFormOf(currentSong()); }
 
-void addChildWindow(QWidget* w) {
+static void appAddChildWindow(QWidget* w) {
     if (!w) return;
     MainForm* m = mainForm();
     if (!m) {
@@ -133,24 +126,9 @@ bool runWindowOpener(const QString& name) {
     return true;
 }
 
-bool focusOpenTool() {
-    if (!openToolForm) return false;
-    QWidget* w = openToolForm;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()); frame && mainForm())
-        mainForm()->mdiArea->setActiveSubWindow(frame);
-    w->raise();
-    w->activateWindow();
-    w->setFocus();
-    showHelpText(helpText(w->objectName()));
-    return true;
-}
 
 // ---- songs ----
 
-QString songCaption(const SongDocument* d) {
-    if (!d) return {};
-    return shownName(d->song().fileNameOut) + (d->isModified() ? QStringLiteral("*") : QString());
-}
 
 SongDocument* openSong(const QString& fullPath, const QString& fileTitle) {
     if (focusOpenTool()) return nullptr;
@@ -197,7 +175,7 @@ SongDocument* openSong(const QString& fullPath, const QString& fileTitle) {
     return doc;
 }
 
-SongDocument* newSong() {
+static SongDocument* appNewSong() {
     if (focusOpenTool()) return nullptr;
     if (tooManySongs()) return nullptr;
     auto song = std::make_shared<File>();
@@ -215,7 +193,7 @@ SongDocument* newSong() {
     return doc;
 }
 
-bool closeSong(SongDocument* d) {
+static bool appCloseSong(SongDocument* d) {
     if (focusOpenTool()) return false;
     if (!d || !songRegistry().contains(d) || d->isBusy()) return false;
     SongDocumentPtr keep = songRegistry().shared(d);
@@ -236,7 +214,7 @@ bool closeSongAsking(SongDocument* d) {
     return confirmDiscard(d) && closeSong(d);
 }
 
-void openSongDialog() {
+static void appOpenSongDialog() {
     if (focusOpenTool()) return;
     std::string dir;
     if (!recentFiles[0].empty()) dir = QFileInfo(QString::fromLocal8Bit(recentFiles[0].c_str())).absolutePath().toStdString();
@@ -246,7 +224,7 @@ void openSongDialog() {
     openSong(full, QFileInfo(full).fileName());
 }
 
-bool saveSong(SongDocument* d) {
+static bool appSaveSong(SongDocument* d) {
     if (!d || d->isBusy()) return false;
     // A new song has no name of its own yet: ask for one instead of writing into the program directory.
     if (d->untitled) return saveSongAs(d);
@@ -260,7 +238,6 @@ bool saveSong(SongDocument* d) {
     bool ok = false;
     {
         auto busy = d->busy(QStringLiteral("SaveFile"));
-        if (FileForm* w = fileFormOf(d)) w->startProgress(QStringLiteral("SaveFile"));
         // Tracks left out of a play file or an export by the track export window are the song's all the same.
         std::vector<bool> inactive;
         for (auto& t : f.trackCol) {
@@ -282,7 +259,7 @@ bool saveSong(SongDocument* d) {
     return true;
 }
 
-bool saveSongAs(SongDocument* d) {
+static bool appSaveSongAs(SongDocument* d) {
     if (!d || d->isBusy()) return false;
     File& f = d->song();
     const QString suggested = shownName(f.filePathOut + f.fileNameOut);
@@ -315,7 +292,7 @@ bool saveSongAs(SongDocument* d) {
     return true;
 }
 
-bool confirmDiscard(SongDocument* d) {
+static bool appConfirmDiscard(SongDocument* d) {
     if (!d || !d->isModified()) return true;
     const std::string text = "Die Datei '" + shownName(d->song().fileNameOut).toStdString() +
                              "' wurde geändert. Sollen die Änderungen gespeichert werden?";
@@ -393,7 +370,7 @@ void trackPaste() {
 
 // ---- status strip and help bar ----
 
-void statusBusy(const QString& caption, int percent) {
+static void appStatusBusy(const QString& caption, int percent) {
     MainForm* m = mainForm();
     if (!m) return;
     m->Status->setEnabled(true);
@@ -402,7 +379,7 @@ void statusBusy(const QString& caption, int percent) {
     m->Progress->setValue(std::clamp(percent, 0, 100));
 }
 
-void statusIdle() {
+static void appStatusIdle() {
     MainForm* m = mainForm();
     if (!m) return;
     m->Status->setEnabled(false);
@@ -410,12 +387,8 @@ void statusIdle() {
     m->Status->setText(QStringLiteral("(keine Aufgaben)"));
 }
 
-QString helpText(const QString& key) {
-    auto it = helpTexts.find(key.toStdString());
-    return it == helpTexts.end() ? QString() : QString::fromStdString(it->second);
-}
 
-void showHelpText(const QString& textIn) {
+static void appShowHelpText(const QString& textIn) {
     if (!helpMessagesOn) {
         lastHelpText = textIn;
         return;
@@ -434,7 +407,7 @@ void showHelpText(const QString& textIn) {
     }
 }
 
-void hideHelpPicture() {
+static void appHideHelpPicture() {
     if (MainForm* m = mainForm()) m->HelpPic->hide();
 }
 
@@ -456,6 +429,31 @@ void disableSongMenus() {
         m->action(QString::fromLatin1(n))->setEnabled(false);
 }
 
-void RefreshTreeView() {
+static void appRefreshTreeView() {
     if (treeViewRefresher) treeViewRefresher();
+}
+
+// ---- the application's shell ----
+
+namespace {
+class AppShell : public Shell {
+public:
+    void showHelpText(const QString& text) override { appShowHelpText(text); }
+    void hideHelpPicture() override { appHideHelpPicture(); }
+    void statusBusy(const QString& caption, int percent) override { appStatusBusy(caption, percent); }
+    void statusIdle() override { appStatusIdle(); }
+    void addChildWindow(QWidget* w) override { appAddChildWindow(w); }
+    bool saveSong(SongDocument* d) override { return appSaveSong(d); }
+    bool saveSongAs(SongDocument* d) override { return appSaveSongAs(d); }
+    bool closeSong(SongDocument* d) override { return appCloseSong(d); }
+    bool confirmDiscard(SongDocument* d) override { return appConfirmDiscard(d); }
+    SongDocument* newSong() override { return appNewSong(); }
+    void openSongDialog() override { appOpenSongDialog(); }
+    void refreshTreeView() override { appRefreshTreeView(); }
+};
+}  // namespace
+
+void installAppShell() {
+    static AppShell shell;
+    setShell(&shell);
 }

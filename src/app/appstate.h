@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/shell.h"
 #include "core/songregistry.h"
 #include "model/model.h"
 
@@ -16,8 +17,6 @@ class NotenObj;
 class QWidget;
 class MainForm;
 
-// The open songs of the program.
-SongRegistry& songRegistry();
 // Song nr (1-based, as users count), or nullptr.
 SongDocument* documentAt(int nr);
 // The song window showing d, or nullptr.
@@ -26,54 +25,26 @@ FileForm* fileFormOf(const SongDocument* d);
 SongDocument* currentSong();
 FileForm* currentFileForm();
 
-extern bool closingSong;
 extern TrackPtr trackClipboard;
 extern int32_t trackClipboardResolution;  // of the song the clipboard's track came from
-extern NotenObj* activeEditor;     // the note editor that had the focus last, or nullptr
-extern QWidget* openToolForm;      // the one open tool window, or nullptr
 
 // The main window, once created (nullptr in tests that run without one).
 MainForm* mainForm();
 
-// Shows a window as a child of the main window's MDI area (top-level when there is no main window).
-void addChildWindow(QWidget* w);
 
-// Tool windows: if one is open, focus it, show its help text (helpTexts under the window's
-// objectName, e.g. "EchoForm") and return true. Tool windows set openToolForm when they open
-// and clear it when they close.
-bool focusOpenTool();
+// Installs the application's Shell (help bar, status strip, windows, song commands); main() and the tests.
+void installAppShell();
 
 // A song already in memory gets its document and window and becomes the current song.
 SongDocument* showSong(FilePtr song);
 // Opening and creating: the new song's document, or nullptr (after a message when it failed).
 SongDocument* openSong(const QString& fullPath, const QString& fileTitle);
-SongDocument* newSong();
-// "Öffnen" and "Speichern unter..." with their file dialogs.
-void openSongDialog();
-bool saveSongAs(SongDocument* d);
-// Closes d and its window without asking. False when a tool window or a running job holds it.
-bool closeSong(SongDocument* d);
-// Asks to save a changed song (Ja / Nein / Abbrechen). Returns false when the user cancelled
-// or a wanted save failed; true when the caller may go on. Unchanged songs return true at once.
-bool confirmDiscard(SongDocument* d);
+// The song commands of core/shell.h are the application's; these are its own:
 // Asks as confirmDiscard, then closes. False when the song stays open.
 bool closeSongAsking(SongDocument* d);
-// Saves d through its window's progress display; false if the save failed (message shown) or d is busy.
-bool saveSong(SongDocument* d);
-
-// Status strip and help bar.
-void statusBusy(const QString& caption, int percent);
-void statusIdle();
-void showHelpText(const QString& text);
-QString helpText(const QString& key);  // helpTexts lookup, "" when unknown
-void hideHelpPicture();
 void enableSongMenus();
 void disableSongMenus();
-// Refreshes the opened-files tree when it exists.
-void RefreshTreeView();
 
-// Window caption of a song: its output name as the file system spells it, "*" while changed.
-QString songCaption(const SongDocument* d);
 // The last help text shown or asked for.
 extern QString lastHelpText;
 

@@ -1,6 +1,7 @@
 // The document of one open song: undo history, change notices, busy state.
 #include "core/songdocument.h"
 
+#include <QFile>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -109,6 +110,10 @@ QString SongDocument::undoText() const { return history_->canUndo() ? history_->
 QString SongDocument::redoText() const { return history_->canRedo() ? history_->redoText() : QString(); }
 
 bool SongDocument::isModified() const { return modified_; }
+
+QString SongDocument::displayName() const { return QFile::decodeName(QByteArray::fromStdString(song_->fileNameOut)); }
+
+QString SongDocument::caption() const { return displayName() + (modified_ ? QStringLiteral("*") : QString()); }
 
 void SongDocument::setSaved() {
     history_->setClean();

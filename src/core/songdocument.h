@@ -46,6 +46,10 @@ public:
     QString undoText() const;  // name of the step undo would take back, "" when none
     QString redoText() const;
 
+    // The song's output file name as the file system spells it; with "*" while it has unsaved changes.
+    QString displayName() const;
+    QString caption() const;
+
     // ---- saved state ----
     // Whether the song differs from what its file holds; follows the history.
     bool isModified() const;

@@ -62,3 +62,8 @@ void SongRegistry::setCurrent(SongDocument* d) {
     current_ = d;
     emit currentChanged(d);
 }
+
+SongRegistry& songRegistry() {
+    static SongRegistry registry;
+    return registry;
+}

@@ -48,3 +48,6 @@ private:
     std::vector<SongDocumentPtr> docs_;
     SongDocument* current_ = nullptr;
 };
+
+// The program's open songs.
+SongRegistry& songRegistry();

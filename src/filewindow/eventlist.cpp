@@ -15,7 +15,8 @@
 #include <climits>
 #include <unordered_set>
 
-#include "app/appstate.h"
+#include "core/shell.h"
+#include "core/songregistry.h"
 #include "core/dialogs.h"
 #include "core/songdocument.h"
 #include "core/settings.h"

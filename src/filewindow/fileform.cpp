@@ -25,7 +25,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/appstate.h"
+#include "core/shell.h"
+#include "core/songregistry.h"
 #include "core/dialogs.h"
 #include "core/helpers.h"
 #include "core/trackinfo.h"
@@ -191,6 +192,8 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     connect(doc_, &SongDocument::modifiedChanged, this, [this] { updateCaption(); });
     connect(doc_, &SongDocument::historyChanged, this, [this] { updateHistoryButtons(); });
     connect(doc_, &SongDocument::busyChanged, this, [this](bool busy) {
+        // Writing the song (saving, a play file, an export) shows its progress here.
+        if (busy && doc_->busyJob() == u"SaveFile") startProgress(QStringLiteral("SaveFile"));
         if (busy) setEnabled(false);
         else if (!Timer2->isActive()) setEnabled(true);
         updateHistoryButtons();
@@ -295,7 +298,7 @@ void FileForm::makeCurrent() {
 }
 
 void FileForm::updateCaption() {
-    const QString want = songCaption(doc_);
+    const QString want = doc_->caption();
     if (windowTitle() != want) setWindowTitle(want);
 }
 

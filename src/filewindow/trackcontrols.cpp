@@ -5,7 +5,8 @@
 #include <QSlider>
 #include <unordered_set>
 
-#include "app/appstate.h"
+#include "core/shell.h"
+#include "core/songregistry.h"
 #include "core/songedit.h"
 #include "core/settings.h"
 #include "filewindow/eventlist.h"

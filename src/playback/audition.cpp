@@ -23,12 +23,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/appstate.h"
+#include "core/shell.h"
+#include "core/songregistry.h"
 #include "core/songdocument.h"
 #include "core/dialogs.h"
 #include "core/progdir.h"
 #include "core/settings.h"
-#include "filewindow/fileform.h"
 #include "noteeditor/notenobj.h"
 #include "playback/auditionforms.h"
 #include "playback/playform.h"
@@ -525,7 +525,6 @@ bool KanalForm::writeChosen(const std::vector<bool>& chosen, const std::function
     // tracks while the window is open; a save of the song writes every track whatever they say.
     auto busy = song->busy(QStringLiteral("SaveFile"));
     for (size_t i = 0; i < f.trackCol.size(); ++i) f.trackCol[i]->deAktiviert = i < chosen.size() && !chosen[i];
-    if (FileForm* form = fileFormOf(song)) form->startProgress(QStringLiteral("SaveFile"));
     return write(f);
 }
 

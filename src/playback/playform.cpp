@@ -9,11 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/appstate.h"
+#include "core/shell.h"
+#include "core/songregistry.h"
 #include "core/dialogs.h"
 #include "core/helpers.h"
 #include "core/songdocument.h"
-#include "filewindow/fileform.h"
 #include "model/model.h"
 #include "playback/sequencer.h"
 
@@ -24,21 +24,6 @@ QString g_current;  // the file the device was last given by playMidiFile
 QString bytesToPath(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
 std::string pathToBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
-// "Abspielen" on again, "Stop" off, in the song window that started playback.
-void resetToolbar(QWidget* form) {
-    if (!form) return;
-    auto plain = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
-    for (QAction* a : form->findChildren<QAction*>()) {
-        const QString t = plain(a->text());
-        if (t == QLatin1String("Stop")) a->setEnabled(false);
-        if (t == QLatin1String("Abspielen")) a->setEnabled(true);
-    }
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-        const QString t = plain(b->text());
-        if (t == QLatin1String("Stop")) b->setEnabled(false);
-        if (t == QLatin1String("Abspielen")) b->setEnabled(true);
-    }
-}
 
 // The number after "Tempo;" of the first tempo event in track order; 120 when there is none.
 float firstSongTempo(const File& song) {
@@ -146,8 +131,7 @@ void PlayForm::EndPlay() {
     ToDelFileName.clear();
     statusIdle();
     if (song) {
-        // The window of the song that played, wherever the song is numbered now.
-        resetToolbar(fileFormOf(song));
+        // The song's window enables "Abspielen" again, wherever the song is numbered now.
         emit playbackEnded(song);
     }
 }
@@ -194,7 +178,6 @@ bool playSong(SongDocument* doc, const TrackPtr& track) {
         auto busy = doc->busy(QStringLiteral("SaveFile"));
         if (oneTrack)
             for (auto& t : song->trackCol) t->deAktiviert = t != track;
-        if (FileForm* form = fileFormOf(doc)) form->startProgress(QStringLiteral("SaveFile"));
         TrackPtr master;
         if (oneTrack) {
             // The played file carries a time signature and the song's first tempo.

@@ -44,7 +44,7 @@ const char* const kSongCommands[] = {
     "mnuEffekte", "mnuBeat", "mnuEcho", "mnuLeadIn", "mnuTrackSplitten", "mnuTracksZusammenfassen",
     "mnuTracksynchronisation", "mnuKlavier", "mnuPasswortschutz"};
 
-class Shell : public ::testing::Test {
+class MainWindowShell : public ::testing::Test {
 protected:
     fs::path dir;
     FakeDialogs fake;
@@ -127,7 +127,7 @@ TEST(ShellStart, MissingNameFileShowsItsMessageAndEnds) {
     fs::remove_all(d);
 }
 
-TEST_F(Shell, MenusCarryTheirCaptionsAndSongCommandsFollowOpenSongs) {
+TEST_F(MainWindowShell, MenusCarryTheirCaptionsAndSongCommandsFollowOpenSongs) {
     EXPECT_EQ(act("mnuLeadIn")->text(), QStringLiteral("LeadIn && FadeOut"));
     EXPECT_EQ(act("mnuSpeichernUnter")->text(), QStringLiteral("Speichern unter..."));
     EXPECT_TRUE(act("mnuHilfemeldungen")->isCheckable());
@@ -150,7 +150,7 @@ TEST_F(Shell, MenusCarryTheirCaptionsAndSongCommandsFollowOpenSongs) {
     EXPECT_EQ(currentFileForm(), nullptr);
 }
 
-TEST_F(Shell, SongsAreNumberedDenselyAndCloseRenumbers) {
+TEST_F(MainWindowShell, SongsAreNumberedDenselyAndCloseRenumbers) {
     const char* files[] = {"test-c-major-scale.mid", "test-2-tracks-type-1.mid", "test-c-major-scale.mid"};
     for (const char* f : files) openSong(qshared(f), QString::fromLatin1(f));
     ASSERT_EQ(songCount(), 3u);
@@ -174,7 +174,7 @@ TEST_F(Shell, SongsAreNumberedDenselyAndCloseRenumbers) {
     EXPECT_EQ(songAt(1)->filePath, shared("") );
 }
 
-TEST_F(Shell, UnreadableOrMissingFilesLeaveNothingOpen) {
+TEST_F(MainWindowShell, UnreadableOrMissingFilesLeaveNothingOpen) {
     openSong(qshared("test-not-a-midi-file.mid"), QStringLiteral("test-not-a-midi-file.mid"));
     EXPECT_TRUE(songRegistry().empty());
     EXPECT_TRUE(main->mdiArea->subWindowList().isEmpty());
@@ -192,7 +192,7 @@ TEST_F(Shell, UnreadableOrMissingFilesLeaveNothingOpen) {
     EXPECT_EQ(fake.last()->icon, MsgIcon::Warning);
 }
 
-TEST_F(Shell, RecentFileListFollowsOpenedSongs) {
+TEST_F(MainWindowShell, RecentFileListFollowsOpenedSongs) {
     const std::string a = shared("test-c-major-scale.mid"), b = shared("test-2-tracks-type-1.mid");
     openSong(QString::fromStdString(a), QStringLiteral("test-c-major-scale.mid"));
     openSong(QString::fromStdString(b), QStringLiteral("test-2-tracks-type-1.mid"));
@@ -214,7 +214,7 @@ TEST_F(Shell, RecentFileListFollowsOpenedSongs) {
     closingSong = false;
 }
 
-TEST_F(Shell, NewSongIsTheTemplateAndSavesTheExpectedBytes) {
+TEST_F(MainWindowShell, NewSongIsTheTemplateAndSavesTheExpectedBytes) {
     newSong();
     ASSERT_EQ(songCount(), 1u);
     File* s = songAt(1);
@@ -250,7 +250,7 @@ TEST_F(Shell, NewSongIsTheTemplateAndSavesTheExpectedBytes) {
     EXPECT_EQ(readFile(out), expected);
 }
 
-TEST_F(Shell, ChangedSongsAskBeforeTheyAreLost) {
+TEST_F(MainWindowShell, ChangedSongsAskBeforeTheyAreLost) {
     newSong();
     File* s = songAt(1);
     s->filePathOut = dir.string() + "/";
@@ -293,7 +293,7 @@ TEST_F(Shell, ChangedSongsAskBeforeTheyAreLost) {
     EXPECT_TRUE(songRegistry().empty());
 }
 
-TEST_F(Shell, FailedSaveSaysSoAndKeepsTheSongChanged) {
+TEST_F(MainWindowShell, FailedSaveSaysSoAndKeepsTheSongChanged) {
     newSong();
     File* s = songAt(1);
     fake.fileAnswers.push_back((dir / "fehlt" / "lied.mid").string());  // directory does not exist
@@ -306,7 +306,7 @@ TEST_F(Shell, FailedSaveSaysSoAndKeepsTheSongChanged) {
     EXPECT_EQ(formAt(1)->windowTitle(), QStringLiteral("Unbenannt.mid*"));
 }
 
-TEST_F(Shell, TrackClipboardCutCopyPaste) {
+TEST_F(MainWindowShell, TrackClipboardCutCopyPaste) {
     newSong();
     File* s = songAt(1);
     s->trackCol.resize(1);  // one track only
@@ -357,7 +357,7 @@ TEST_F(Shell, TrackClipboardCutCopyPaste) {
     EXPECT_EQ(trackClipboard, t2);
 }
 
-TEST_F(Shell, HelpBarGrowsByWholeLines) {
+TEST_F(MainWindowShell, HelpBarGrowsByWholeLines) {
     helpMessagesOn = true;
     main->resize(900, 600);
     QApplication::processEvents();
@@ -396,7 +396,7 @@ TEST_F(Shell, HelpBarGrowsByWholeLines) {
     EXPECT_FALSE(main->HelpPic->isVisible());
 }
 
-TEST_F(Shell, StatusStripShowsJobsAndIdle) {
+TEST_F(MainWindowShell, StatusStripShowsJobsAndIdle) {
     statusBusy(QStringLiteral("Trackinformationen erstellen"), 40);
     EXPECT_TRUE(main->Progress->isVisible());
     EXPECT_EQ(main->Progress->value(), 40);
@@ -409,7 +409,7 @@ TEST_F(Shell, StatusStripShowsJobsAndIdle) {
     EXPECT_EQ(main->Status->text(), QStringLiteral("(keine Aufgaben)"));
 }
 
-TEST_F(Shell, OpenToolWindowBlocksSongCommands) {
+TEST_F(MainWindowShell, OpenToolWindowBlocksSongCommands) {
     newSong();
     QWidget tool;
     tool.setObjectName(QStringLiteral("EchoForm"));
@@ -425,7 +425,7 @@ TEST_F(Shell, OpenToolWindowBlocksSongCommands) {
     openToolForm = nullptr;
 }
 
-TEST_F(Shell, DroppedMidiFilesOpen) {
+TEST_F(MainWindowShell, DroppedMidiFilesOpen) {
     auto drop = [&](const QStringList& paths) {
         auto* mime = new QMimeData;
         QList<QUrl> urls;
@@ -449,7 +449,7 @@ TEST_F(Shell, DroppedMidiFilesOpen) {
     EXPECT_EQ(songAt(2)->fileName(), "test-2-tracks-type-1.mid");
 }
 
-TEST_F(Shell, EditMenuFollowsTheViewTheUserWorksIn) {
+TEST_F(MainWindowShell, EditMenuFollowsTheViewTheUserWorksIn) {
     const char* names[] = {"mnuAusschneiden", "mnuKopieren", "mnuEinfuegen", "mnuAlleMarkieren"};
     auto states = [&] {
         main->updateEditMenu();
@@ -495,7 +495,7 @@ TEST_F(Shell, EditMenuFollowsTheViewTheUserWorksIn) {
     eventClipboard.reset();
 }
 
-TEST_F(Shell, ClosedSongWindowHidesAndComesBackFromTheWindowList) {
+TEST_F(MainWindowShell, ClosedSongWindowHidesAndComesBackFromTheWindowList) {
     newSong();
     newSong();
     FileForm* first = formAt(1);
