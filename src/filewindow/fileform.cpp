@@ -195,7 +195,7 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
         // Writing the song (saving, a play file, an export) shows its progress here.
         if (busy && doc_->busyJob() == u"SaveFile") startProgress(QStringLiteral("SaveFile"));
         if (busy) setEnabled(false);
-        else if (!Timer2->isActive()) setEnabled(true);
+        else if (progressValSource == u"SaveFile" || !Timer2->isActive()) finishProgress();  // the write is over
         updateHistoryButtons();
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

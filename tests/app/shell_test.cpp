@@ -520,3 +520,107 @@ TEST_F(MainWindowShell, ClosedSongWindowHidesAndComesBackFromTheWindowList) {
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Unbenannt.mid*"));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Unbenannt.mid*"));
 }
+
+TEST_F(MainWindowShell, EditMenuUndoesTheCurrentSongsStepsByName) {
+    QAction* undo = act("mnuRueckgaengig");
+    QAction* redo = act("mnuWiederholen");
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    EXPECT_EQ(main->menu(QStringLiteral("mnuBearbeiten"))->actions().first(), undo) << "at the top of the menu";
+    EXPECT_FALSE(undo->isEnabled());
+
+    newSong();
+    newSong();
+    EXPECT_FALSE(undo->isEnabled());
+    dirty(1);
+    EXPECT_FALSE(undo->isEnabled()) << "song 2 is the current one and has nothing to undo";
+    songRegistry().setCurrent(documentAt(1));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("Rückgängig: Test"));
+    undo->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("Wiederholen: Test"));
+    EXPECT_FALSE(songAt(1)->changed);
+    redo->trigger();
+    EXPECT_TRUE(songAt(1)->changed);
+    EXPECT_EQ(formAt(1)->windowTitle(), QStringLiteral("Unbenannt.mid*"));
+}
+
+TEST_F(MainWindowShell, NothingClosesOrSavesASongWhileItIsBeingSaved) {
+    newSong();
+    File* s = songAt(1);
+    auto notes = std::make_shared<Track>();
+    for (int i = 0; i < 20000; ++i) {
+        auto e = std::make_shared<EventO>();
+        e->description = "NoteOn";
+        e->Kanal = 1;
+        e->value1 = uint8_t(40 + i % 40);
+        e->value2 = 100;
+        e->Starttime = i * 10;
+        e->Length = 10;
+        notes->eventsCol.push_back(e);
+    }
+    documentAt(1)->edit("Test", [&](SongEdit& e) { e.appendTrack(notes); });
+    fake.fileAnswers.push_back((dir / "gross.mid").string());
+    ASSERT_TRUE(saveSongAs(documentAt(1)));
+    dirty();
+
+    // The writer lets the user interface run; every command that could close or save the song waits.
+    int pumped = 0;
+    modelHooks().pump = [&] {
+        if (pumped++) return;
+        act("mnuSchliessen")->trigger();
+        act("mnuSpeichern")->trigger();
+        closeSong(documentAt(1));
+        formAt(1)->toolbarCommand(QString::fromUtf8("Schließen"));
+        formAt(1)->undo();
+    };
+    EXPECT_TRUE(saveSong(documentAt(1)));
+    modelHooks().pump = nullptr;
+    EXPECT_GT(pumped, 0);
+    ASSERT_EQ(songCount(), 1u);
+    EXPECT_EQ(songAt(1), s);
+    EXPECT_FALSE(s->changed);
+    EXPECT_TRUE(documentAt(1)->canUndo()) << "the undo waited too";
+    EXPECT_EQ(fake.count("message"), 0);
+}
+
+TEST_F(MainWindowShell, TheSongWindowsOwnCloseNewAndOpenAskTheSaveQuestion) {
+    for (const char* how : {"Schließen", "Neu", "Öffnen"}) {
+        SCOPED_TRACE(how);
+        newSong();
+        dirty();
+        fake.prompts.clear();
+        fake.messageAnswers = {MsgResult::Cancel};
+        formAt(1)->toolbarCommand(QString::fromUtf8(how));
+        ASSERT_EQ(fake.count("message"), 1);
+        EXPECT_EQ(fake.last()->buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(fake.last()->text,
+                  "Die Datei 'Unbenannt.mid' wurde ge\xc3\xa4ndert. Sollen die \xc3\x84nderungen gespeichert werden?");
+        EXPECT_EQ(songCount(), 1u) << "Abbrechen keeps the song";
+        EXPECT_TRUE(songAt(1)->changed);
+        fake.messageAnswers = {MsgResult::No};
+        fake.fileAnswers = {""};  // "Öffnen": the dialog is cancelled
+        formAt(1)->toolbarCommand(QString::fromUtf8(how));
+        EXPECT_EQ(songCount(), std::string(how) == "Neu" ? 1u : 0u) << "Nein closes without saving";
+        if (std::string(how) == "Neu") EXPECT_FALSE(songAt(1)->changed);
+        while (!songRegistry().empty()) closeSong(documentAt(1));
+    }
+}
+
+TEST_F(MainWindowShell, AFailedSaveAsKeepsTheOldNameAndTarget) {
+    newSong();
+    fake.fileAnswers.push_back((dir / "lied.mid").string());
+    ASSERT_TRUE(saveSongAs(documentAt(1)));
+    dirty();
+    fake.fileAnswers.push_back((dir / "fehlt" / "anders.mid").string());
+    EXPECT_FALSE(saveSongAs(documentAt(1)));
+    EXPECT_EQ(songAt(1)->fileNameOut, "lied.mid");
+    EXPECT_EQ(formAt(1)->windowTitle(), QStringLiteral("lied.mid*"));
+    fake.prompts.clear();
+    EXPECT_TRUE(saveSong(documentAt(1)));
+    EXPECT_EQ(fake.count("save"), 0) << "the next save writes the old file";
+    EXPECT_FALSE(songAt(1)->changed);
+}

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "app/appstate.h"
 #include "core/songdocument.h"
+#include "filewindow/fileform.h"
 #include "playback/audition.h"
 #include "playback/playform.h"
 #include "playtest.h"
@@ -198,4 +200,24 @@ TEST_F(PlayFormTest, PlayFileGoesToTheTemporaryFolderWhenTheSongFolderCannotBeWr
     stopPlayback();
     EXPECT_FALSE(QFile::exists(played));
     EXPECT_EQ(fake.count("message"), 0);
+}
+
+TEST_F(PlayFormTest, TheWindowThatPlayedGetsItsButtonsBackAfterSongsAreRenumbered) {
+    auto first = threeTrackSong(), second = threeTrackSong();
+    for (auto& s : {first, second}) {
+        s->filePathOut = QFile::encodeName(dir.path() + "/").toStdString();
+        s->fileNameOut = "Lied.mid";
+    }
+    SongDocument* a = showSong(first);
+    SongDocument* b = showSong(second);
+    FileForm* w = fileFormOf(b);
+    w->toolbarCommand(QStringLiteral("Abspielen"));
+    ASSERT_FALSE(w->buttons[3]->isEnabled());
+    ASSERT_TRUE(w->buttons[4]->isEnabled());
+    closeSong(a);  // song 2 becomes song 1
+    dev.pos = dev.len;
+    playForm().Timer1_Timer();
+    EXPECT_TRUE(w->buttons[3]->isEnabled()) << "Abspielen";
+    EXPECT_FALSE(w->buttons[4]->isEnabled()) << "Stop";
+    closeSong(b);
 }
