@@ -8,6 +8,7 @@
 #include "app/appstate.h"
 #include "app/mainform.h"
 #include "app/qtdialogs.h"
+#include "app/translations.h"
 #include "core/dialogs.h"
 #include "filewindow/inputdialog.h"
 #include "model/model.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     clock.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klangora"));
+    installGermanTranslations();
 
     QStringList args = QApplication::arguments().mid(1);
     const bool measure = args.removeAll(QStringLiteral("--measure-startup")) > 0;

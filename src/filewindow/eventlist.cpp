@@ -24,6 +24,10 @@
 
 using namespace evtext;
 
+namespace {
+constexpr int32_t kMaxFileTicks = 0x0FFFFFFF;
+}
+
 // ---------------------------------------------------------------- model
 
 static bool rowLess(const EventListModel::Row& a, const EventListModel::Row& b) {
@@ -596,8 +600,9 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
     const double start = roundEven(startNum);
     const double v2 = readNumber(Value2Txt->text());
 
-    if (!(start >= 0 && start <= double(INT_MAX))) {
-        warn("Bitte geben Sie eine gültige Startzeit zwischen 0 und 2147483647 ein!");
+    // A MIDI file holds time steps of at most 268435455 ticks (four bytes of seven bits).
+    if (!(start >= 0 && start <= double(kMaxFileTicks))) {
+        warn("Bitte geben Sie eine gültige Startzeit zwischen 0 und 268435455 ein!");
         return std::nullopt;
     }
     auto needsList = [&]() -> bool {
@@ -617,7 +622,7 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
 
     if (type == "NoteOn") {
         const double len = roundEven(readNumber(LengthTxt->text()));
-        if (readNumber(LengthTxt->text()) < 0 || len > double(INT_MAX) - start) {
+        if (readNumber(LengthTxt->text()) < 0 || len > double(kMaxFileTicks)) {
             warn("Bitte geben Sie eine gültige Notenlänge ein!");
             return std::nullopt;
         }

@@ -20,6 +20,7 @@
 
 #include "app/appstate.h"
 #include "app/mainform.h"
+#include "app/translations.h"
 #include "core/songdocument.h"
 #include "core/progdir.h"
 #include "core/settings.h"
@@ -623,4 +624,11 @@ TEST_F(MainWindowShell, AFailedSaveAsKeepsTheOldNameAndTarget) {
     EXPECT_TRUE(saveSong(documentAt(1)));
     EXPECT_EQ(fake.count("save"), 0) << "the next save writes the old file";
     EXPECT_FALSE(songAt(1)->changed);
+}
+
+TEST(ShellTranslations, StandardDialogsSpeakGerman) {
+    ASSERT_TRUE(installGermanTranslations()) << "qt6-translations-l10n is installed by scripts/setup";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Speichern unter"));
 }

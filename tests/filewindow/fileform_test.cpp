@@ -327,9 +327,13 @@ TEST_F(FileWindow, AddingBuildsTheEventOrRefusesWithAMessage) {
         {{"NoteOn", "96", "60", "90", "-1", 2}, "", 0, 0, 0, 0, 0, "Bitte geben Sie eine gültige Notenlänge ein!"},
         {{"NoteOn", " 2.5xyz", "60", "90", "10", 1}, "NoteOn", 60, 90, 1, 10, 2, ""},  // 2.5 rounds to even
         {{"NoteOn", "3000000000", "60", "90", "10", 1}, "", 0, 0, 0, 0, 0,
-         "Bitte geben Sie eine gültige Startzeit zwischen 0 und 2147483647 ein!"},
+         "Bitte geben Sie eine gültige Startzeit zwischen 0 und 268435455 ein!"},
+        {{"NoteOn", "268435456", "60", "90", "10", 1}, "", 0, 0, 0, 0, 0,
+         "Bitte geben Sie eine gültige Startzeit zwischen 0 und 268435455 ein!"},
+        {{"NoteOn", "268435455", "60", "90", "10", 1}, "NoteOn", 60, 90, 1, 10, 268435455, ""},
+        {{"NoteOn", "0", "60", "90", "268435456", 1}, "", 0, 0, 0, 0, 0, "Bitte geben Sie eine gültige Notenlänge ein!"},
         {{"NoteOn", "-5", "60", "90", "10", 1}, "", 0, 0, 0, 0, 0,
-         "Bitte geben Sie eine gültige Startzeit zwischen 0 und 2147483647 ein!"},
+         "Bitte geben Sie eine gültige Startzeit zwischen 0 und 268435455 ein!"},
         {{"Tempo", "0", "96,5", "", "", 4}, "Tempo;96,5", 0, 0, 1, 0, 0, ""},  // channel list disabled, still 1
         {{"Tempo", "0", "", "", "", 1}, "", 0, 0, 0, 0, 0,
          "Bitte geben Sie einen Text in das hierfür vorgesehene Feld ein!"},
