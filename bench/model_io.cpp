@@ -18,7 +18,7 @@ static std::string songFile(int64_t events) {
     const fs::path dir = dirEnv ? dirEnv : "/tmp";
     const fs::path file = dir / ("big_" + std::to_string(events) + ".mid");
     if (!fs::exists(file)) {
-        const fs::path tool = fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared/tools/bigsmf.py";
+        const fs::path tool = fs::path(__FILE__).parent_path() / "bigsmf.py";
         const std::string cmd = "/usr/bin/python3 '" + tool.string() + "' " + std::to_string(events) + " '" + file.string() + "'";
         if (std::system(cmd.c_str()) != 0) return {};
     }

@@ -9,7 +9,7 @@ BIN="$BUILD/bin/bench_model_io"
 export KLANGORA_BENCH_DIR=${KLANGORA_BENCH_DIR:-/tmp}
 for n in 100000 1000000; do
   f="$KLANGORA_BENCH_DIR/big_$n.mid"
-  [ -f "$f" ] || /usr/bin/python3 ../shared/tools/bigsmf.py "$n" "$f"
+  [ -f "$f" ] || /usr/bin/python3 bench/bigsmf.py "$n" "$f"
 done
 
 "$BIN" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
