@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -631,4 +633,28 @@ TEST(ShellTranslations, StandardDialogsSpeakGerman) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Speichern unter"));
+}
+
+TEST_F(MainWindowShell, TheSaveTimeTrackMoveIsAStepEveryViewShows) {
+    newSong();
+    FileForm* w = formAt(1);
+    w->selectTab(QStringLiteral("Noten"));
+    NotenObj* ed = w->NotenObj1;
+    ed->SetSel(0, ed->CalcYPos(60), true);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ed->canvasWidget(), &enter);  // a note on track 1
+    ASSERT_EQ(ed->noteCol.size(), 1u);
+    fake.fileAnswers.push_back((dir / "lied.mid").string());
+    act("mnuSpeichern")->trigger();
+    File* s = songAt(1);
+    ASSERT_EQ(s->trackCol.size(), 3u);
+    EXPECT_EQ(w->TrackCmb->count(), 3) << "the list shows the new track at once";
+    EXPECT_EQ(w->TrackCmb->itemText(2), QStringLiteral("3# Kanalbezogene Events auf Track 1"));
+    EXPECT_TRUE(ed->noteCol.empty()) << "the note left track 1, and its view with it";
+    EXPECT_FALSE(s->changed) << "what is shown is what was saved";
+    EXPECT_EQ(documentAt(1)->undoText(), QStringLiteral("Kanalbezogene Events verschieben"));
+    documentAt(1)->undo();
+    EXPECT_EQ(w->TrackCmb->count(), 2);
+    EXPECT_EQ(ed->noteCol.size(), 1u);
+    EXPECT_TRUE(s->changed);
 }
