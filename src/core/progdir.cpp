@@ -49,6 +49,8 @@ void setProgramDir(const std::string& dir) { g_dir = withSep(dir); }
 
 void overrideProgramDirWritable(std::optional<bool> writable) { g_writable = writable; }
 
+bool programDirWritable() { return dirWritable(programDir()); }
+
 std::string settingsDir() {
     const std::string& prog = programDir();
     if (dirWritable(prog)) return prog;

@@ -17,6 +17,8 @@ std::string settingsDir();
 
 // Forces the answer to "can the program directory be written" (tests); nullopt = ask the file system.
 void overrideProgramDirWritable(std::optional<bool> writable);
+// Whether the program directory can be written (or the override's answer).
+bool programDirWritable();
 
 // Full path of a settings file: in settingsDir() when it exists there, else in programDir().
 std::string settingsFile(const std::string& name);
