@@ -8,3 +8,8 @@ if(KLANGORA_FUZZ)
   target_link_libraries(fuzz_reader PRIVATE klangora_base)
   target_link_options(fuzz_reader PRIVATE -fsanitize=fuzzer,address,undefined)
 endif()
+
+# The pattern songs of the shipped presets (scripts/make_presets.sh turns them into data/Presets).
+add_executable(make_preset_songs ${CMAKE_CURRENT_SOURCE_DIR}/support/make_preset_songs.cpp)
+target_include_directories(make_preset_songs PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(make_preset_songs PRIVATE klangora_base)
