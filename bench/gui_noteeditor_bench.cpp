@@ -1,4 +1,5 @@
-// Note editor on a track of 100,000 notes: DrawNotes, painting one viewport, one scroll step.
+// Note editor on a track of 100,000 notes: DrawNotes, painting one viewport, one scroll step, hovering;
+// pasting 40,000 notes into a song's track (one step of its history) and taking the paste back.
 //
 //   bench_gui_noteeditor_bench [benchmark flags]
 //   bench_gui_noteeditor_bench --screenshot=out.png [--song=file.mid] [--track=N] [--faktor=50]
@@ -15,6 +16,7 @@
 
 #include "app/appstate.h"
 #include "core/settings.h"
+#include "core/songdocument.h"
 #include "noteeditor/notenobj.h"
 
 namespace {
@@ -116,6 +118,61 @@ void BM_HoverMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HoverMove)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// Pastes 40,000 copied notes at the cursor of a song's track that holds range(0) notes already; the
+// paste is one step of the song's history, taken back (not timed) before the next paste.
+void BM_Paste40000(benchmark::State& state) {
+    auto ed = makeEditor(200);
+    auto song = std::make_shared<File>();
+    auto t = std::make_shared<Track>();
+    for (int64_t i = 0; i < state.range(0); ++i) t->eventsCol.push_back(copyEvent(*bigTrack()->eventsCol[size_t(i)]));
+    song->trackCol = {t};
+    SongDocument doc(song);
+    ed->setDocument(&doc);
+    ed->DrawNotes(t);
+    std::vector<EventPtr> clip;
+    for (int i = 0; i < 40000; ++i) {
+        EventPtr c = copyEvent(*bigTrack()->eventsCol[size_t(i)]);
+        clip.push_back(c);
+    }
+    eventClipboard = clip;
+    ed->SetSel(1.0, ed->CalcYPos(60), true);
+    QWidget* vp = ed->canvasWidget();
+    QImage img(vp->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        ed->ClipBoardGet();
+        vp->render(&img);  // the first paint after the paste sorts the index
+        state.PauseTiming();
+        doc.undo();
+        ed->SetSel(1.0, ed->CalcYPos(60), true);
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = static_cast<double>(ed->noteCol.size());
+    eventClipboard.reset();
+}
+BENCHMARK(BM_Paste40000)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Undo and redo of that paste.
+void BM_PasteUndoRedo(benchmark::State& state) {
+    auto ed = makeEditor(200);
+    auto song = std::make_shared<File>();
+    auto t = std::make_shared<Track>();
+    song->trackCol = {t};
+    SongDocument doc(song);
+    ed->setDocument(&doc);
+    ed->DrawNotes(t);
+    std::vector<EventPtr> clip;
+    for (int i = 0; i < 40000; ++i) clip.push_back(copyEvent(*bigTrack()->eventsCol[size_t(i)]));
+    eventClipboard = clip;
+    ed->ClipBoardGet();
+    for (auto _ : state) {
+        doc.undo();
+        doc.redo();
+    }
+    state.counters["notes"] = static_cast<double>(ed->noteCol.size());
+    eventClipboard.reset();
+}
+BENCHMARK(BM_PasteUndoRedo)->Unit(benchmark::kMillisecond);
 
 int screenshot(const std::string& out, const std::string& songPath, int trackNr, double faktor) {
     setUpTables();

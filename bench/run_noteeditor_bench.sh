@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds and runs the note editor benchmark (100,000 notes at zoom 50 and 500).
+# Builds and runs the note editor benchmark (100,000 notes at zoom 50 and 500; a paste of 40,000 notes).
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-noteeditor}

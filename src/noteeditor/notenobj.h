@@ -1,30 +1,36 @@
 #pragma once
 // The note editor control (piano roll). Hosts: the file window's "Noten" tab and the beat window.
 //
-// One painted control: the notes are not widgets. Geometry is kept in centimetres on a fixed
-// canvas of 433.41 x 46.99 cm (128 rows of H / 128) and converted to pixels with the logical DPI.
-// Each shown note has a "view" (position, caption, velocity tooltip, marked flag) that is set by
-// DrawNote / RedrawNote; painting and hit-testing read the views through a per-row index.
+// One painted control: the notes are not widgets. Geometry is kept in centimetres on a canvas of
+// 46.99 cm height (128 rows of H / 128) that is at least 433.41 cm wide and as wide as the track needs,
+// converted to pixels with the logical DPI. Its parts, each a class of its own:
+//  - NoteScene / NoteIndex (notescene.h, noteindex.h): what is shown, and where, per pitch row;
+//  - NoteCanvas / NoteRuler (notecanvas.h): painting;
+//  - NoteEditing (noteediting.h): every change of the notes as a step of the song's history;
+//  - NoteKeys, NoteMouse (notekeys.h, notemouse.h): key and mouse handling;
+//  - NoteDetails (notedetails.h): the "Notendetails" fields and the length buttons.
+// NotenObj ties them together and keeps the names the hosts use.
 //
 // Host wiring:
 //  - setDocument(): the song whose track is shown. Every edit is a step of its history, and the editor
-//    follows the document's change notices (undo, other windows). Without a document (the beat window's
-//    pattern) edits change the track directly.
-//  - `onChanged`: optional, called after every edit of the notes.
-//  - `onActivated`: optional, called on a mouse press in the editor and when it gets the focus
-//    (a FileForm host gets its tabStripHelp set there without it).
+//    follows the document's change notices (its own edits, undo, other windows). Without a document (the
+//    beat window's pattern) edits change the track directly.
+//  - activated(): a mouse press in the editor or the focus: the host makes it the editor its commands and
+//    the piano address. helpRequested(): a help text for the help bar. progress(): drawing a long track.
+//  - `onChanged`: optional, called after every edit the editor makes.
 
-#include <QFont>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/songedit.h"
 #include "model/model.h"
+#include "noteeditor/noteediting.h"
+#include "noteeditor/notescene.h"
 
 class SongDocument;
 class QScrollBar;
@@ -37,10 +43,11 @@ class QToolButton;
 class QMenu;
 class QAction;
 class QTimer;
-class QHelpEvent;
-class QKeyEvent;
-class QMouseEvent;
-class QPainter;
+class NoteCanvas;
+class NoteRuler;
+class NoteKeys;
+class NoteMouse;
+class NoteDetails;
 
 class NotenObj : public QWidget {
     Q_OBJECT
@@ -49,18 +56,17 @@ public:
     ~NotenObj() override;
 
     // Host-set state.
-    int32_t auflösung = 192;
-    QWidget* MDIForm = nullptr;  // the file window hosting this editor, or nullptr
-    TrackPtr currTrack;          // the track shown
+    int32_t auflösung = 192;        // follows the document's song when there is one
+    QWidget* MDIForm = nullptr;     // the file window hosting this editor, or nullptr
+    TrackPtr currTrack;             // the track shown
     std::vector<EventPtr> noteCol;  // the notes shown
-    double faktor = 200;         // ticks per cm on screen (zoom), 50..500
+    double faktor = 200;            // ticks per cm on screen (zoom), 50..500
     QString curJob;
     int progressValue = 100;
 
     void setDocument(SongDocument* doc);
-    SongDocument* document() const { return doc_; }
-    std::function<void()> onChanged;      // see above
-    std::function<void()> onActivated;    // see above
+    SongDocument* document() const { return editing_.document(); }
+    std::function<void()> onChanged;  // see above
 
     double SelXPos() const;
     bool IsMarked() const;
@@ -81,7 +87,7 @@ public:
     void SetSel(double x, double y, bool setFocus);
     void scroll_Change();
     void VScroll_Change();
-    // Scrolls vertically to the shown notes when none of them is in view.
+    // Scrolls to the shown notes when none of them is in view (at once, or when the editor gets its size).
     void bringNotesIntoView();
     void SetNote(const EventPtr& nEvent);
     void Vergrößern();
@@ -91,10 +97,10 @@ public:
     void InitLength();
 
     // Geometry and helpers the hosts and tests may use.
-    static constexpr double kPicWidth = 433.41;   // W, cm
-    static constexpr double kPicHeight = 46.99;   // H, cm
-    static constexpr double kKlavierWidth = 1.08; // keyboard strip, cm
-    static double rowHeight() { return kPicHeight / 128.0; }
+    static constexpr double kPicWidth = notegeo::kPicWidth;      // W, cm: the least canvas width
+    static constexpr double kPicHeight = notegeo::kPicHeight;    // H, cm
+    static constexpr double kKlavierWidth = notegeo::kKlavierWidth;
+    static double rowHeight() { return notegeo::kRow; }
     int CalcNote(double y) const;
     int NoteLength(int i) const;               // ticks of length button i, 0 for others
     QString NoteLengthTip(int i) const;        // "[48] Ticks"
@@ -106,20 +112,22 @@ public:
     void insertNote(int note, int length);
     void RedrawNote(const EventPtr& e, int index);
     void Timer1_Timer();                       // one growth step
-    int labelsUsed() const { return labelsUsed_; }
-    int defaultLength() const { return defaultLength_; }
-    double selTop() const { return selY1_; }
-    double selBottom() const { return selY2_; }
+    int labelsUsed() const { return scene_.labelsUsed; }
+    int defaultLength() const;
+    double selTop() const { return scene_.selY1; }
+    double selBottom() const { return scene_.selY2; }
     int selNote() const;
     QString statusText(int panel) const;       // panels 1..4
     int hScrollValue() const;
     int vScrollValue() const;
-    double canvasLeft() const { return canvasLeft_; }
-    double canvasTop() const { return canvasTop_; }
+    double canvasLeft() const { return scene_.canvasLeft; }
+    double canvasTop() const { return scene_.canvasTop; }
+    double canvasWidth() const { return scene_.canvasWidth; }
     double pxPerCmX() const;
     double pxPerCmY() const;
     QWidget* canvasWidget() const;             // the viewport that takes the keys
     QPointF canvasToWidget(double xCm, double yCm) const;  // canvas cm -> canvasWidget pixels
+    const NoteScene& scene() const { return scene_; }
 
     // Child controls (for the host layout and tests).
     QScrollBar* scroll = nullptr;
@@ -142,129 +150,70 @@ public:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
+signals:
+    void activated();
+    void helpRequested(const QString& text);
+    void progress(int percent, const QString& job);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    friend class NotePic;
+    friend class NoteCanvas;
     friend class NoteRuler;
-    struct View {
-        double left = 0, top = 0, width = 0;  // cm on the canvas
-        uint8_t note = 0;                     // caption
-        uint8_t velocity = 0;                 // tooltip
-        bool marked = false;
-    };
-    enum class MouseMode { None, Band, Resize, Drag };
-
-    // Painting.
-    void paintCanvas(QPainter& p, const QRect& clip);
-    void paintRuler(QPainter& p);
-    int FitFontSize(double hCm) const;
-    void DrawKeyboard();
+    friend class NoteKeys;
+    friend class NoteMouse;
+    friend class NoteDetails;
 
     // Cursor and scrolling.
     void ClampSel();
+    // Scrolls only when the cursor is out of view.
     void ScrollToSel(bool setFocus);
     void ShowSelInfo();
+    void clearPointerInfo();
     void RestoreScroll(int v);
     void layoutChildren();
     void updateScrollRanges();
+    void fitCanvasTo(int64_t endTicks);
+    void placeCursorInView();
 
-    // Editing.
-    void NewNoteAtSel(int length, int note = -1, bool gap = true);
-    void ApplyNoteValue();
-    void ResizeMarked(SongEdit& ed, int d, int i);
-    // One undo step (or a direct change without a document). False when the song is busy.
-    bool edit(const char* name, const std::function<void(SongEdit&)>& fn);
-    // A step that grows over several events (space bar, resizing with the mouse).
-    void beginGesture(const char* name);
-    void gesturePart(const std::function<void(SongEdit&)>& fn);
-    void endGesture();
-    void onSongChanged(const ChangeNotice& n);
-    void changed();
-    int markedCount() const;
-    void bulkUpdate();
-    void activated();
-    void pump();
-
-    // Input on the viewport.
-    void canvasKeyDown(QKeyEvent* e);
-    void canvasKeyPress(QKeyEvent* e);
-    void canvasKeyUp(QKeyEvent* e);
-    void keyUp();                  // what a key release does
-    void canvasMousePress(QMouseEvent* e);
-    void canvasMouseMove(QMouseEvent* e);
-    void canvasMouseRelease(QMouseEvent* e);
-    void canvasFocusIn();
-    bool canvasToolTip(QHelpEvent* e);
+    // Views.
+    void setView(int i, const EventO& e);
+    void followSong(const ChangeNotice& n);   // every change of the song, the editor's own included
+    void refreshAllViews();                   // noteCol anew from the track, marks kept
+    std::vector<int> markedViews() const;
+    std::vector<EventPtr> markedNotes() const;
+    int shownCount() const;
+    int hitNote(double x, double y) const;    // view under a canvas point, -1
     QPointF toCanvas(const QPointF& widgetPos) const;   // viewport px -> canvas cm
-    int hitNote(double x, double y) const;              // view under a canvas point, -1
-    bool inEdgeZone(int view, double x) const;
-    void noteViewMove(int view, double xRel, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
-    void canvasMove(double x, double y, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
-    void dragOverNote(int view, double xRel);
-    void dragOverCanvas(double x, double y);
-    void dropOnCanvas(double x, double y, bool onNote);
-    void resetDrag();
-    void showContextMenu(const QPoint& globalPos);
-    void hoverLength(int i);
-    void clickLength(int i);
-    void detailEdited(QLineEdit* field);
-    void octaveChosen(int pos);
-    void fillNoteNames(int octave, const QString& keep);
+    int FitFontSize(double hCm) const;
+    void DrawKeyboard();
 
-    // Index of the shown views: per row, (left, view) sorted, and the widest view of the row.
-    void rebuildIndex() const;
-    void indexInsert(int view) const;
-    void indexRemove(int view) const;
+    // Editing at the cursor.
+    void NewNoteAtSel(int length, int note = -1, bool gap = true);
+    EventPtr noteAtSel(int length, int note) const;
+    void edited();                             // after each change the editor made
+    void activate();
+    void pump();
+    void publishProgress();
 
-    SongDocument* doc_ = nullptr;
-    bool selfEdit_ = false;        // the editor's own change: its views show it already
-    bool gestureOpen_ = false;
-    QWidget* Picture1 = nullptr;   // viewport (keyboard strip + canvas)
-    QWidget* Frame1 = nullptr;     // ruler strip
+    NoteScene scene_;
+    NoteEditing editing_;
+    NoteCanvas* Picture1 = nullptr;   // viewport (keyboard strip + canvas)
+    NoteRuler* Frame1 = nullptr;      // ruler strip
+    std::unique_ptr<NoteKeys> keys_;
+    std::unique_ptr<NoteMouse> mouse_;
+    NoteDetails* details_ = nullptr;
     std::array<QLabel*, 4> panels_{};
     QStringList NoteCmb;
 
-    std::vector<View> views_;
-    int labelsUsed_ = 0;
-    mutable std::array<std::vector<std::pair<double, int>>, 128> rowIndex_;
-    mutable std::array<double, 128> rowMaxWidth_{};
-    mutable bool indexDirty_ = true;
-
-    double canvasWidth_ = kPicWidth;
-    double canvasLeft_ = kKlavierWidth, canvasTop_ = 0;
-    double selX_ = 0, selY1_ = 0, selY2_ = 0;
-    bool selVisible_ = true;
-    double hGridFaktor_ = 0, vGridFaktor_ = 0, rulerFaktor_ = 0;
-    bool drawing_ = false;         // DrawNotes in progress: canvas hidden
-
-    int defaultLength_ = 0;
-    int activeNote_ = 0;
-    bool spaceHeld_ = false;
+    int activeNote_ = 0;      // 1-based note being grown or dragged, 0: none
     bool keepMarks_ = false;
-    bool dragHandled_ = false;
-    double grabOffset_ = 0;
-    bool resizeArmed_ = false;
-    QString resizeEdge_;
-    double anchorX_ = 0, anchorY_ = 0;
-    bool bandVisible_ = false;
-    double bandL_ = 0, bandT_ = 0, bandW_ = 0, bandH_ = 0;
-    std::vector<int> bandMarked_;  // views the band marked on its last move
-    bool suppressDetails_ = false;
-    int lastOctaveChoice_ = 0;
     int noteFontSize_ = 8;
-    int hoverLength_ = -1;
-
-    MouseMode mouseMode_ = MouseMode::None;
-    int pressedView_ = -1;         // view under a left press (resize or drag source)
-    QPointF pressPos_;             // viewport px of that press
-    bool dragStarted_ = false;     // moved beyond the drag distance
-    double dragX_ = 0, dragY_ = 0; // last drag point (canvas cm), for the drag outline
-    QString detailsBefore_[3];
-    QFont captionFont_;
-    QTimer* spaceRelease_ = nullptr;  // pending release of the space bar
-    std::array<QImage, 256> captionCache_;  // note captions: note * 2 + (white text)     // last accepted texts of Startzeit, Länge, Lautstärke
+    int64_t trackEnd_ = 0;    // ticks: the canvas reaches past this
+    bool laidOut_ = false;
+    bool notesIntoViewPending_ = false;
 };

@@ -422,14 +422,6 @@ void KlavierForm::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void bringPianoToFront() {
-    if (!pianoOnTop) return;
-    KlavierForm* piano = g_klavier;
-    if (!piano) return;
-    piano->raise();
-    if (QWidget* frame = piano->parentWidget()) frame->raise();  // the MDI frame, if any
-}
-
 // ---------------------------------------------------------------------------------------------
 // KanalForm
 

@@ -11,5 +11,3 @@ void shutdownPlayback();
 
 // Keep the piano in front: a click in a note editor brings it up while this is set.
 extern bool pianoOnTop;
-// Raises the piano window when it is open and pianoOnTop is set.
-void bringPianoToFront();
