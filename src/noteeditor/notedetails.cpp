@@ -149,9 +149,8 @@ void NoteDetails::clear() {
 void NoteDetails::songChanged(const ChangeNotice& n, bool stillShown) {
     if (!shown_) return;
     if (!stillShown) return clear();
-    if (applying_) return;
-    const bool touched = !n.detailed || std::find(n.changed.begin(), n.changed.end(), shown_) != n.changed.end();
-    if (touched) show(shown_);
+    if (applying_) return;  // the field being typed in stays as the user typed it
+    show(shown_);           // the note's values as they are now, also where another edit left other texts
 }
 
 // The octave first, so that the name list it refills holds the name.
@@ -163,11 +162,6 @@ void NoteDetails::showNoteName(int n) {
 void NoteDetails::showStart(int64_t ticks) {
     Startzeit->setText(QString::number(ticks));
     before_[0] = Startzeit->text();
-}
-
-void NoteDetails::showLength(int64_t ticks) {
-    Länge->setText(QString::number(ticks));
-    before_[1] = Länge->text();
 }
 
 void NoteDetails::showPlace(int64_t ticks, int note) {

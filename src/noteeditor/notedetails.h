@@ -39,7 +39,6 @@ public:
     // After a change of the song: the shown note's values anew, or nothing when it is gone.
     void songChanged(const ChangeNotice& n, bool stillShown);
     void showStart(int64_t ticks);
-    void showLength(int64_t ticks);
     void showPlace(int64_t ticks, int note);  // where a dragged note would go
 
     void initLengths();                  // InitLength

@@ -147,7 +147,7 @@ void NoteMouse::release(QMouseEvent* e) {
                 o_->keepMarks_ = true;
             }
             // The cursor goes to the middle of the band: for a plain click, the click point. No scrolling.
-            o_->SetSel((c.x() + anchorX_) / 2, (c.y() + anchorY_) / 2, true);
+            o_->moveSel((c.x() + anchorX_) / 2, (c.y() + anchorY_) / 2, false, true);
             s.bandL = s.bandT = s.bandW = s.bandH = 0;
             o_->Picture1->update();
             return;
@@ -188,8 +188,7 @@ void NoteMouse::resizeTo(int i, double x) {
         for (int k : o_->markedViews())
             if (k != i) others.push_back(o_->noteCol[k]);
     o_->editing_.resizeInStep(o_->currTrack, e, nv, others, d);
-    if (resizeEdge_ == "left") o_->details_->showStart(e->Starttime);
-    o_->details_->showLength(e->Length);
+    o_->SetNote(e);  // the details show the note being pulled, not a mix of it and the last one shown
     o_->edited();
 }
 

@@ -282,7 +282,10 @@ void NotenObj::setView(int i, const EventO& e) {
 }
 
 void NotenObj::DrawNotes(const TrackPtr& nTrack) {
-    if (document()) auflösung = document()->song().auflösung;
+    if (document() && auflösung != document()->song().auflösung) {
+        auflösung = document()->song().auflösung;
+        details_->updateLengthTips();
+    }
     const bool otherTrack = nTrack != currTrack;
     scene_.labelsUsed = 0;
     scene_.index.clear();
@@ -401,12 +404,15 @@ int NotenObj::hitNote(double x, double y) const {
 
 // ---------------------------------------------------------------- cursor and scrolling
 
-void NotenObj::SetSel(double x, double y, bool setFocus) {
+void NotenObj::SetSel(double x, double y, bool setFocus) { moveSel(x, y, true, setFocus); }
+
+void NotenObj::moveSel(double x, double y, bool scrollIntoView, bool setFocus) {
     scene_.selX = x;
     scene_.selY1 = CalcYPos(CalcNote(y));
     scene_.selY2 = scene_.selY1 + kRow;
     ShowSelInfo();
-    ScrollToSel(setFocus);
+    if (scrollIntoView) ScrollToSel(setFocus);
+    else if (setFocus) Picture1->setFocus();
     const double bx = scene_.selX, by = scene_.selY1;
     ClampSel();
     if (bx != scene_.selX || by != scene_.selY1) ShowSelInfo();

@@ -172,6 +172,8 @@ private:
     void ClampSel();
     // Scrolls only when the cursor is out of view.
     void ScrollToSel(bool setFocus);
+    // The cursor to (x, y) as SetSel does; a click puts it where the pointer is and never scrolls.
+    void moveSel(double x, double y, bool scrollIntoView, bool setFocus);
     void ShowSelInfo();
     void clearPointerInfo();
     void RestoreScroll(int v);

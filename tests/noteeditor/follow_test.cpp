@@ -13,9 +13,11 @@
 
 namespace {
 
+class NoteEditorFollows : public NoteEditor {};
+
 // A paste of many notes, and an edit of many marked notes, sort the index once instead of inserting
 // note by note (which made a paste of 40,000 notes take seconds).
-TEST_F(NoteEditor, PastesAndGroupEditsSortTheIndexOnce) {
+TEST_F(NoteEditorFollows, PastesAndGroupEditsSortTheIndexOnce) {
     constexpr int n = 20000;
     for (int i = 0; i < n; ++i) track->eventsCol.push_back(note(i * 10, 8, 60));
     ed->DrawNotes(track);
@@ -54,16 +56,18 @@ TEST_F(NoteEditor, PastesAndGroupEditsSortTheIndexOnce) {
 
 // The canvas reaches past the track's last event at every zoom (433.41 cm stay the least width), and the
 // scroll bar's range and handle follow the zoom.
-TEST_F(NoteEditor, TheWholeTrackCanBeReachedAtEveryZoom) {
+TEST_F(NoteEditorFollows, TheWholeTrackCanBeReachedAtEveryZoom) {
     show({});
     EXPECT_DOUBLE_EQ(ed->canvasWidth(), NotenObj::kPicWidth);
     track->eventsCol.clear();
     show({note(0, 96, 60), note(90242, 200, 62)});
     const double vpW = ed->canvasWidget()->width() / ed->pxPerCmX();
-    auto endVisibleAtTheRight = [&] {
-        ed->scroll->setValue(ed->scroll->maximum());
-        const double endPx = ed->canvasToWidget(ed->CalcXPos(90242 + 200), 0).x();
-        return endPx > 0 && endPx < ed->canvasWidget()->width();
+    // The scroll bar reaches a place where the track's end is in view.
+    auto endReachable = [&] {
+        const double endCm = ed->CalcXPos(90242 + 200);
+        ed->scroll->setValue(std::min(ed->scroll->maximum(), int(endCm)));
+        const double endPx = ed->canvasToWidget(endCm, 0).x();
+        return endPx > NotenObj::kKlavierWidth * ed->pxPerCmX() && endPx < ed->canvasWidget()->width();
     };
     for (int step = 0; step < 8; ++step) {
         const bool in = step < 3;  // 200 -> 50, then out to 500
@@ -74,7 +78,7 @@ TEST_F(NoteEditor, TheWholeTrackCanBeReachedAtEveryZoom) {
         EXPECT_GE(ed->canvasWidth(), (90242 + 200) / ed->faktor);
         EXPECT_EQ(ed->scroll->maximum(), std::max(0L, std::lround(ed->canvasWidth() - vpW)));
         EXPECT_EQ(ed->scroll->pageStep(), int(vpW));
-        EXPECT_TRUE(endVisibleAtTheRight());
+        EXPECT_TRUE(endReachable());
     }
     // Notes written past the end make the canvas grow.
     ed->faktor = 50;
@@ -88,7 +92,7 @@ TEST_F(NoteEditor, TheWholeTrackCanBeReachedAtEveryZoom) {
 }
 
 // Clicking and placing the cursor never scroll; keys scroll only to keep the cursor in view.
-TEST_F(NoteEditor, PlacingTheCursorNeverScrolls) {
+TEST_F(NoteEditorFollows, PlacingTheCursorNeverScrolls) {
     show({note(4000, 96, 60), note(8000, 96, 40)});
     ed->scroll->setValue(15);
     ed->VScroll->setValue(20);
@@ -97,17 +101,22 @@ TEST_F(NoteEditor, PlacingTheCursorNeverScrolls) {
     const double vpH = ed->canvasWidget()->height() / ed->pxPerCmY();
     const double left = -ed->canvasLeft() + NotenObj::kKlavierWidth, top = -ed->canvasTop();
     struct Spot { double x, y; };
-    for (Spot s : {Spot{left + 1, top + 0.3}, Spot{left + vpW / 2, top + vpH / 2}, Spot{left + vpW - 2, top + vpH - 0.5}}) {
+    // Clicks anywhere, also on a row only partly in view.
+    for (Spot s : {Spot{left + 0.2, top + 0.05}, Spot{left + vpW / 2, top + vpH / 2}, Spot{left + vpW - 1.2, top + vpH - 0.05}}) {
         press(s.x, s.y);
         release(s.x, s.y);
         EXPECT_EQ(ed->hScrollValue(), h) << s.x << " " << s.y;
         EXPECT_EQ(ed->vScrollValue(), v) << s.x << " " << s.y;
         EXPECT_EQ(ed->selNote(), ed->CalcNote(s.y));
+        EXPECT_EQ(ed->statusText(3), QString::number(std::lround(s.x * ed->faktor)));
+    }
+    // The cursor placed in view, and moved by keys within the view.
+    for (Spot s : {Spot{left + 1, top + 1}, Spot{left + vpW / 2, top + vpH / 2}, Spot{left + vpW - 2, top + vpH - 1}}) {
         ed->SetSel(s.x, s.y, true);
         key(Qt::Key_Left);
         key(Qt::Key_Up);
-        EXPECT_EQ(ed->hScrollValue(), h);
-        EXPECT_EQ(ed->vScrollValue(), v);
+        EXPECT_EQ(ed->hScrollValue(), h) << s.x << " " << s.y;
+        EXPECT_EQ(ed->vScrollValue(), v) << s.x << " " << s.y;
     }
     // Walking out of the view brings the view along.
     ed->SetSel(left + vpW - 3.05, top + vpH / 2, true);
@@ -130,7 +139,7 @@ bool tickInView(const NotenObj& e, double ticks) {
 
 // A track drawn before the editor has its size (a window being built) opens at its notes, not at the top
 // of the canvas (G10), and the cursor is in view.
-TEST_F(NoteEditor, ATrackDrawnBeforeTheEditorIsShownOpensAtItsNotes) {
+TEST_F(NoteEditorFollows, ATrackDrawnBeforeTheEditorIsShownOpensAtItsNotes) {
     NotenObj hidden;
     hidden.setDocument(doc.get());
     track->eventsCol = {note(30000, 96, 36), note(30200, 96, 43)};
@@ -146,7 +155,7 @@ TEST_F(NoteEditor, ATrackDrawnBeforeTheEditorIsShownOpensAtItsNotes) {
 }
 
 // The file window shows a song's first track at its notes, and its lengths are those of the song.
-TEST_F(NoteEditor, AFileWindowOpensItsTrackAtItsNotesWithTheSongsLengths) {
+TEST_F(NoteEditorFollows, AFileWindowOpensItsTrackAtItsNotesWithTheSongsLengths) {
     auto f = std::make_shared<File>();
     f->auflösung = 480;
     auto t = std::make_shared<Track>();
@@ -178,7 +187,7 @@ TEST_F(NoteEditor, AFileWindowOpensItsTrackAtItsNotesWithTheSongsLengths) {
 }
 
 // The default length follows the song's resolution, also when it changes after the buttons were set up.
-TEST_F(NoteEditor, TheDefaultLengthFollowsTheSongsResolution) {
+TEST_F(NoteEditorFollows, TheDefaultLengthFollowsTheSongsResolution) {
     song.auflösung = 480;  // the song was read after the editor started with 192
     song.trackCol = {track};
     show({});
@@ -198,7 +207,7 @@ TEST_F(NoteEditor, TheDefaultLengthFollowsTheSongsResolution) {
 
 // The details, the cursor and pointer read-outs never show a deleted note, another track's note or an
 // old position.
-TEST_F(NoteEditor, ReadOutsNeverShowWhatIsGone) {
+TEST_F(NoteEditorFollows, ReadOutsNeverShowWhatIsGone) {
     song.trackCol = {track};
     show({note(200, 192, 60, 90), note(1000, 192, 62, 90)});
     cursorAt(0, 60);

@@ -44,7 +44,9 @@ protected:
             EXPECT_EQ(v.note, notes[i]->value1) << what << " note " << i;
             EXPECT_EQ(ed->scene().index.hit(v.note, v.left + v.width / 2, 0.01), int(i)) << what << " note " << i;
         }
-        if (!ed->Startzeit->text().isEmpty()) {  // the details show a note the track holds, as it is now
+        // After undo and redo the details show a note the track holds, as it is now. (Right after typing
+        // into a field, that field holds what was typed for the marked notes.)
+        if (std::string(what) != "done" && !ed->Startzeit->text().isEmpty()) {
             bool shown = false;
             for (const EventPtr& n : notes)
                 shown |= ed->Startzeit->text() == QString::number(n->Starttime) &&
@@ -127,11 +129,11 @@ TEST_F(NoteEditorUndo, EachEditIsOneStepThatUndoAndRedoRestoreExactly) {
         SCOPED_TRACE(c.what);
         c.prepare();
         const auto before = fieldsOf(*track);
-        const int steps = doc->history()->count();
+        const int steps = doc->history()->index();
         c.act();
         const auto after = fieldsOf(*track);
         EXPECT_NE(after, before);
-        EXPECT_EQ(doc->history()->count(), steps + 1);
+        EXPECT_EQ(doc->history()->index(), steps + 1);
         expectViewsShowTheTrack("done");
         ASSERT_TRUE(doc->undo());
         EXPECT_EQ(fieldsOf(*track), before);
