@@ -189,12 +189,7 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     connect(doc_, &SongDocument::changed, this, [this](const ChangeNotice& n) { onSongChanged(n); });
     connect(doc_, &SongDocument::changed, EventsPic, &EventsPanel::onSongChanged);
     NotenObj1->setDocument(doc_);
-    // A press or the focus in the editor: its commands go there, and the help bar tells about it.
-    connect(NotenObj1, &NotenObj::activated, this, [this] {
-        tabStripHelp = true;
-        activeEditor = NotenObj1;
-    });
-    connect(NotenObj1, &NotenObj::helpRequested, this, [](const QString& text) { showHelpText(text); });
+    connect(NotenObj1, &NotenObj::activated, this, [this] { tabStripHelp = true; });
     connect(doc_, &SongDocument::modifiedChanged, this, [this] { updateCaption(); });
     connect(doc_, &SongDocument::historyChanged, this, [this] { updateHistoryButtons(); });
     connect(doc_, &SongDocument::busyChanged, this, [this](bool busy) {

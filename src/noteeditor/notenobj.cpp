@@ -22,8 +22,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/helptexts.h"
 #include "core/settings.h"
+#include "core/shell.h"
 #include "core/songdocument.h"
 #include "noteeditor/notecanvas.h"
 #include "noteeditor/notedetails.h"
@@ -100,14 +100,21 @@ NotenObj::NotenObj(QWidget* parent)
         Picture1->updateCursor();
     });
 
+    // Start-up; nothing of it while a song window closes or the program quits.
+    if (closingSong) return;
+    statusBusy("Notenobjekt initialisieren...", 0);
+    pump();
     details_->fillLists();
     DrawKeyboard();
     for (int n = 0; n < 128; ++n) NoteCmb << QString::fromLatin1(pitchClassName(n).c_str()) + " " + QString::number(n / 12);
     faktor = 200;
     noteFontSize_ = FitFontSize(kRow);
+    statusIdle();
 }
 
-NotenObj::~NotenObj() = default;
+NotenObj::~NotenObj() {
+    if (activeEditor == this) activeEditor = nullptr;
+}
 
 // ---------------------------------------------------------------- geometry
 
@@ -171,16 +178,14 @@ int NotenObj::vScrollValue() const { return VScroll->value(); }
 
 void NotenObj::pump() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-void NotenObj::publishProgress() { emit progress(progressValue, curJob); }
-
 void NotenObj::edited() {
     if (onChanged) onChanged();
 }
 
 void NotenObj::activate() {
+    activeEditor = this;
+    showHelpText(helpText("NotenObj1"));
     emit activated();
-    auto it = helpTexts.find("NotenObj1");
-    if (it != helpTexts.end()) emit helpRequested(QString::fromStdString(it->second));
 }
 
 // ---------------------------------------------------------------- the song
@@ -297,15 +302,11 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
     progressValue = 0;
     scene_.drawing = true;
     Picture1->update();
-    publishProgress();
     pump();
     const size_t count = nTrack ? nTrack->eventsCol.size() : 0;
     for (size_t i = 0; i < count; ++i) {
         progressValue = static_cast<int>(roundEven(double(i + 1) / double(count) * 80.0));
-        if ((i + 1) % 100 == 0) {
-            publishProgress();
-            pump();
-        }
+        if ((i + 1) % 100 == 0) pump();
         if (!currTrack || i >= currTrack->eventsCol.size()) break;  // replaced while events ran
         const EventPtr& e = currTrack->eventsCol[i];
         if (!e) continue;
@@ -334,7 +335,6 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
     bringNotesIntoView();
     scroll_Change();
     progressValue = 100;
-    publishProgress();
     Picture1->update();
 }
 
@@ -375,7 +375,6 @@ void NotenObj::DrawVGrid() {
         const double share = step / 20.0;
         progressValue = static_cast<int>(roundEven(share * 20 + 79));
         curJob = "Raster zeichnen " + QString::number(std::round(share * 10000) / 100).replace('.', ',') + "%";
-        publishProgress();
         pump();
     }
     Picture1->update();

@@ -15,8 +15,8 @@
 //  - setDocument(): the song whose track is shown. Every edit is a step of its history, and the editor
 //    follows the document's change notices (its own edits, undo, other windows). Without a document (the
 //    beat window's pattern) edits change the track directly.
-//  - activated(): a mouse press in the editor or the focus: the host makes it the editor its commands and
-//    the piano address. helpRequested(): a help text for the help bar. progress(): drawing a long track.
+//  - A mouse press in the editor or the focus makes it the `activeEditor` (core/shell.h) that the Edit menu
+//    and the piano address, and shows its help text; activated() tells the host (FileForm: tabStripHelp).
 //  - `onChanged`: optional, called after every edit the editor makes.
 
 #include <QString>
@@ -152,8 +152,6 @@ public:
 
 signals:
     void activated();
-    void helpRequested(const QString& text);
-    void progress(int percent, const QString& job);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -200,7 +198,6 @@ private:
     void edited();                             // after each change the editor made
     void activate();
     void pump();
-    void publishProgress();
 
     NoteScene scene_;
     NoteEditing editing_;

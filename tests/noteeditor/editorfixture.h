@@ -45,8 +45,6 @@ protected:
         ed->auflösung = 192;
         ed->InitLength();
         ed->setDocument(doc.get());
-        // What a host does: the editor that was pressed or focused gets the commands.
-        QObject::connect(ed.get(), &NotenObj::activated, [this] { activeEditor = ed.get(); });
         track = std::make_shared<Track>();
     }
     void TearDown() override {
