@@ -147,7 +147,7 @@ void BM_Paste40000(benchmark::State& state) {
         ed->SetSel(1.0, ed->CalcYPos(60), true);
         state.ResumeTiming();
     }
-    state.counters["notes"] = static_cast<double>(ed->noteCol.size());
+    state.counters["track_notes"] = static_cast<double>(ed->noteCol.size());
     eventClipboard.reset();
 }
 BENCHMARK(BM_Paste40000)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -326,6 +326,7 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
     if (otherTrack) {
         activeNote_ = 0;
         details_->clear();
+        trackNewlyShown_ = true;
     } else if (details_->shown() &&
                std::find(noteCol.begin(), noteCol.end(), details_->shown()) == noteCol.end()) {
         details_->clear();
@@ -516,7 +517,8 @@ void NotenObj::bringNotesIntoView() {
             scroll_Change();
         }
     }
-    placeCursorInView();
+    if (trackNewlyShown_) placeCursorInView();
+    trackNewlyShown_ = false;
 }
 
 // The cursor comes into view where it is out of it, without moving the view.

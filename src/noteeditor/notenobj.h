@@ -215,4 +215,5 @@ private:
     int64_t trackEnd_ = 0;    // ticks: the canvas reaches past this
     bool laidOut_ = false;
     bool notesIntoViewPending_ = false;
+    bool trackNewlyShown_ = false;  // the cursor comes into view once, not on every redraw
 };

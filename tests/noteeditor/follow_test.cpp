@@ -244,13 +244,20 @@ TEST_F(NoteEditorFollows, ReadOutsNeverShowWhatIsGone) {
     ed->DrawNotes(other);
     EXPECT_TRUE(ed->Startzeit->text().isEmpty());
     EXPECT_TRUE(ed->statusText(1).isEmpty());
-    // After a zoom the cursor keeps its tick and the pointer read-out is not the old one.
-    ed->SetSel(2.0, rowMid(62), true);
-    ASSERT_EQ(ed->statusText(3), "400");
-    mouse(QEvent::MouseMove, 3.0, rowMid(61), Qt::NoButton, Qt::NoButton);
-    ed->Vergrößern();
-    EXPECT_EQ(ed->statusText(3), "400");
-    EXPECT_TRUE(ed->statusText(1).isEmpty());
+    // After a zoom the cursor keeps its tick, also where that is out of view now, and the pointer read-out
+    // is not the old one.
+    for (double x : {2.0, 20.0}) {
+        ed->faktor = 200;
+        ed->DrawNotes(other);
+        ed->SetSel(x, rowMid(62), true);
+        const QString tick = QString::number(std::lround(x * 200));
+        ASSERT_EQ(ed->statusText(3), tick);
+        mouse(QEvent::MouseMove, 3.0, rowMid(61), Qt::NoButton, Qt::NoButton);
+        ed->Vergrößern();
+        EXPECT_EQ(ed->statusText(3), tick);
+        EXPECT_DOUBLE_EQ(ed->SelXPos() * ed->faktor, x * 200);
+        EXPECT_TRUE(ed->statusText(1).isEmpty());
+    }
     // Leaving the canvas clears the pointer read-out.
     mouse(QEvent::MouseMove, 3.0, rowMid(61), Qt::NoButton, Qt::NoButton);
     QEvent leave(QEvent::Leave);
