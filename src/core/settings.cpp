@@ -39,6 +39,11 @@ std::string noteName(int n) {
     return pitchClassName(n) + std::to_string(n / 12);
 }
 
+std::string noteText(int n) {
+    if (n < 0 || n > 127) return {};
+    return pitchClassName(n) + ' ' + std::to_string(n / 12);
+}
+
 // ---- files ----
 
 const char* const requiredDataFiles[7] = {"Hotkeys.ini", "Instrumente.txt", "ControlChange.txt", "Noten.txt",

@@ -1,0 +1,176 @@
+// klangora-cli filter: the event filter and its actions without a window.
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "core/settings.h"
+#include "tools/filter.h"
+
+namespace {
+
+const char* const kUsage =
+    "klangora-cli filter IN OUT --track N --type TYPE [--where \"FIELD|COMPARISON|VALUE\"]... ACTION\n"
+    "    FIELD       Startzeit, Notenwert, Lautstärke, Wert 1, Wert 2, Länge, Kanal\n"
+    "    COMPARISON  beginnt mit, endet mit, ist gleich, kleiner als, größer als, kleiner gleich, größer gleich, "
+    "ungleich\n"
+    "    ACTION      --set \"FIELD|OPERATOR|W\" | --invert FIELD | --convert TYPE | --delete | --copy-to-new-track"
+    " | --list\n"
+    "    (--list zeigt die Treffer wie die Trefferliste und schreibt nichts; OUT darf dann fehlen)";
+
+// "A|B|rest" -> A, B, rest (the rest may hold "|"); false when there are fewer than three parts.
+bool splitTriple(const std::string& text, std::string& a, std::string& b, std::string& rest) {
+    const size_t p1 = text.find('|');
+    if (p1 == std::string::npos) return false;
+    const size_t p2 = text.find('|', p1 + 1);
+    if (p2 == std::string::npos) return false;
+    a = text.substr(0, p1);
+    b = text.substr(p1 + 1, p2 - p1 - 1);
+    rest = text.substr(p2 + 1);
+    return true;
+}
+
+std::string typeList() {
+    std::string s;
+    for (auto t : filterEventTypes) s += (s.empty() ? "" : ", ") + std::string(t);
+    return s;
+}
+
+// A field the window offers for type; "" or the reason it is not.
+std::string checkField(const std::string& label, const std::string& type, std::optional<FilterField>& field) {
+    field = fieldFromLabel(label);
+    if (!field) return "unbekanntes Feld \"" + label + "\"";
+    if (!fieldEnabled(*field, type)) return "das Feld \"" + label + "\" gibt es beim Eventtyp " + type + " nicht";
+    return {};
+}
+
+// Name tables hold Latin-1 bytes; the terminal gets UTF-8.
+std::string latin1ToUtf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) {
+        if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+void printList(const FilterHits& hits) {
+    auto line = [](const std::array<std::string, 5>& cells, bool bytes) {
+        std::string s;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i) s += '\t';
+            s += bytes ? latin1ToUtf8(cells[i]) : cells[i];
+        }
+        s += '\n';
+        std::fwrite(s.data(), 1, s.size(), stdout);
+    };
+    line(hitColumnHeaders(hits.type), false);
+    for (const FilterHit& h : hits.rows) line(hitRowTexts(*h.event, hits.type), true);
+    std::printf("%s\n", hitCountText(hits.size()).c_str());
+}
+
+int runFilter(const std::vector<std::string>& argv) {
+    const cli::Args args(argv, {"--track", "--type", "--where", "--set", "--invert", "--convert"},
+                         {"--delete", "--copy-to-new-track", "--list"});
+    if (!args.valid()) return cli::usageError(kUsage, args.error());
+
+    int actions = 0;
+    for (const char* a : {"--set", "--invert", "--convert", "--delete", "--copy-to-new-track", "--list"})
+        actions += int(args.values(a).size());
+    if (actions != 1) return cli::usageError(kUsage, "genau eine Aktion angeben");
+    const bool list = args.has("--list");
+    const auto& pos = args.positional();
+    if (pos.size() != 2 && !(list && pos.size() == 1)) return cli::usageError(kUsage, "IN und OUT angeben");
+
+    const auto trackText = args.value("--track");
+    const auto trackNr = trackText ? cli::parseInt(*trackText) : std::nullopt;
+    if (!trackNr) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+    const std::string type = args.value("--type").value_or("");
+    if (!isFilterEventType(type)) return cli::usageError(kUsage, "--type muss einer von " + typeList() + " sein");
+
+    FilterSettings settings;
+    settings.type = type;
+    for (const std::string& w : args.values("--where")) {
+        std::string label, how, value;
+        if (!splitTriple(w, label, how, value)) return cli::usageError(kUsage, "--where \"" + w + "\" ist unvollständig");
+        std::optional<FilterField> field;
+        if (auto why = checkField(label, type, field); !why.empty()) return cli::usageError(kUsage, why);
+        const auto comparison = comparisonFromText(how);
+        if (!comparison || !comparisonOffered(*field, *comparison))
+            return cli::usageError(kUsage, "unbekannter Vergleich \"" + how + "\" bei " + label);
+        // The value as if typed into the window's box.
+        if (*field == FilterField::Value1) value = formatNoteEntry(type, value, value.size()).text;
+        settings.conditions.push_back({*field, *comparison, value});
+    }
+
+    std::optional<FilterField> property;
+    std::optional<Operator> op;
+    std::string operand;
+    if (auto set = args.value("--set")) {
+        std::string label, opText;
+        if (!splitTriple(*set, label, opText, operand))
+            return cli::usageError(kUsage, "--set \"" + *set + "\" ist unvollständig");
+        if (auto why = checkField(label, type, property); !why.empty()) return cli::usageError(kUsage, why);
+        op = operatorFromText(opText);
+        // No operator is the window's "Anwenden" without one: refused below with its message.
+        if (!op && !opText.empty()) return cli::usageError(kUsage, "unbekanntes Rechenzeichen \"" + opText + "\"");
+    }
+    if (auto inv = args.value("--invert")) {
+        if (auto why = checkField(*inv, type, property); !why.empty()) return cli::usageError(kUsage, why);
+        if (!invertible(*property)) return cli::usageError(kUsage, "\"" + *inv + "\" lässt sich nicht invertieren");
+    }
+    const std::string target = args.value("--convert").value_or("");
+    if (args.has("--convert") && !isFilterEventType(target))
+        return cli::usageError(kUsage, "--convert muss einer von " + typeList() + " sein");
+
+    File song;
+    if (!cli::loadSong(song, pos[0])) return 1;
+    loadNoteNames();
+    loadInstrumentNames();
+    loadControllerNames();
+    const TrackPtr track = trackAt(song, *trackNr);
+    if (!track)
+        return cli::refuse("Das Lied hat keinen Track " + *trackText + " (es hat " +
+                           std::to_string(song.trackCol.size()) + " Tracks).");
+
+    FilterHits hits = BuildFilter(track, settings);
+    if (list) {
+        printList(hits);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
+    SongEdit edit(song);
+    ToolOutcome outcome;
+    if (args.has("--set")) {
+        outcome = ApplyOperation(edit, hits, *property, op, operand);
+    } else if (args.has("--invert")) {
+        outcome = invertHits(edit, hits, *property);
+    } else if (args.has("--convert")) {
+        // The command itself is the Yes to the window's question; the warning stays visible.
+        if (!convertQuestion(song, hits, target).empty())
+            std::fprintf(stderr, "Hinweis: Die Eventtypen %s und %s haben unterschiedliche Anzahlen an "
+                                 "Eigenschaften; die Umwandlung wurde dennoch ausgeführt.\n",
+                         type.c_str(), target.c_str());
+        outcome = convertHits(edit, hits, target);
+    } else if (args.has("--delete")) {
+        outcome = deleteHits(edit, hits);
+    } else {
+        // Every hit counts as selected.
+        std::vector<EventPtr> all;
+        for (const FilterHit& h : hits.rows) all.push_back(h.event);
+        outcome = copyHitsToNewTrack(edit, hits, all, {});
+    }
+    if (!outcome.ok()) return cli::refuse(outcome.message);
+    return cli::saveSong(song, pos[1]);
+}
+
+}  // namespace
+
+KLANGORA_CLI_COMMAND("filter", kUsage, runFilter);
