@@ -266,6 +266,7 @@ FilterHits BuildFilter(const TrackPtr& track, const FilterSettings& settings) {
     if (notes)
         for (int n = 0; n < 128; ++n) noteTexts[size_t(n)] = noteText(n);
 
+    hits.rows.reserve(track->eventsCol.size());
     char buf[24];
     for (const EventPtr& ep : track->eventsCol) {
         const EventO& e = *ep;
@@ -284,6 +285,8 @@ FilterHits BuildFilter(const TrackPtr& track, const FilterSettings& settings) {
         }
         if (hit) hits.rows.push_back({ep, true});
     }
+    // Reserved whole, since growing a big list page by page costs more than the scan; a short list gives it back.
+    if (hits.rows.size() < hits.rows.capacity() / 2) hits.rows.shrink_to_fit();
     return hits;
 }
 
