@@ -39,7 +39,7 @@ std::string noteName(int n) {
     return pitchClassName(n) + std::to_string(n / 12);
 }
 
-std::string noteText(int n) {
+std::string noteTextOf(int n) {
     if (n < 0 || n > 127) return {};
     return pitchClassName(n) + ' ' + std::to_string(n / 12);
 }

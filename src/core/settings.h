@@ -34,7 +34,7 @@ std::string pitchClassName(int n);
 // Name of note n (0..127): pitch-class name + octave n div 12, e.g. "C5" for 60.
 std::string noteName(int n);
 // Note text of n (0..127) as lists show it: pitch-class name, a blank, octave, e.g. "C 5" for 60; "" outside.
-std::string noteText(int n);
+std::string noteTextOf(int n);
 
 // ---- Settings and name files ----
 

@@ -166,7 +166,7 @@ bool MatchCondition(std::string_view value, std::string_view criterion, Comparis
 
 std::optional<int> noteFromText(std::string_view text) {
     for (int n = 0; n < 128; ++n)
-        if (noteText(n) == text) return n;
+        if (noteTextOf(n) == text) return n;
     return std::nullopt;
 }
 
@@ -175,7 +175,7 @@ std::optional<int> noteFromOperand(std::string_view text) {
     for (char& c : up)
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     for (int n = 0; n < 128; ++n)
-        if (noteText(n) == up || noteName(n) == up) return n;
+        if (noteTextOf(n) == up || noteName(n) == up) return n;
     return std::nullopt;
 }
 
@@ -213,7 +213,7 @@ NoteEntry formatNoteEntry(std::string_view type, std::string_view text, size_t c
 }
 
 std::string valueOneText(const EventO& e) {
-    if (usesNoteText(e.description)) return noteText(e.value1);
+    if (usesNoteText(e.description)) return noteTextOf(e.value1);
     if (e.description == "PitchWheel") return std::to_string(pitchFromBytes(e.value1, e.value2));
     return std::to_string(e.value1);
 }
@@ -264,7 +264,7 @@ FilterHits BuildFilter(const TrackPtr& track, const FilterSettings& settings) {
 
     std::array<std::string, 128> noteTexts;
     if (notes)
-        for (int n = 0; n < 128; ++n) noteTexts[size_t(n)] = noteText(n);
+        for (int n = 0; n < 128; ++n) noteTexts[size_t(n)] = noteTextOf(n);
 
     hits.rows.reserve(track->eventsCol.size());
     char buf[24];
@@ -316,7 +316,7 @@ std::array<std::string, 5> hitRowTexts(const EventO& e, std::string_view type) {
     std::array<std::string, 5> row;
     row[0] = std::to_string(e.Starttime);
     if (usesNoteText(type)) {
-        row[1] = noteText(e.value1);
+        row[1] = noteTextOf(e.value1);
     } else if (type == "ProgramChange" || type == "ControlChange") {
         const auto& names = type == "ProgramChange" ? instrumentNames : controllerNames;
         row[1] = std::to_string(e.value1) + ':';
@@ -393,7 +393,7 @@ ToolOutcome ApplyOperation(SongEdit& edit, FilterHits& hits, FilterField propert
     const double w = note ? double(*note) : readNumber(wert);
     if (*op == Operator::Divide && w == 0) return ToolOutcome::refused(kTitle, kDivideByZeroMessage);
     changeChecked(edit, hits, property, [&](int64_t old) { return NewValue(old, *op, w); });
-    if (note) wert = noteText(*note);
+    if (note) wert = noteTextOf(*note);
     return ToolOutcome::done();
 }
 
