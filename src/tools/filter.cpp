@@ -80,7 +80,7 @@ void changeChecked(SongEdit& edit, FilterHits& hits, FilterField property, Compu
         const int64_t old = readProperty(e, property);
         const int64_t v = limitProperty(property, hits.type, compute(old));
         if (v == old) continue;
-        edit.touchEvent(h.event);
+        edit.touchEvent(hits.track, h.event);
         writeProperty(e, property, v);
     }
     hits.checkAll();
@@ -431,7 +431,7 @@ ToolOutcome convertHits(SongEdit& edit, FilterHits& hits, std::string_view targe
             v.Length = std::max(v.Length, 1);
             v.value2 = std::max<uint8_t>(v.value2, 1);
         }
-        edit.setEvent(h.event, v);
+        edit.setEvent(hits.track, h.event, v);
     }
     return ToolOutcome::done();
 }
