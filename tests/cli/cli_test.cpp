@@ -37,7 +37,7 @@ class Cli : public ::testing::Test {
 protected:
     void SetUp() override {
         cli = env("KLANGORA_CLI");
-        fixtures = env("KLANGORA_SHARED_FIXTURES") + "/smf-conformance/";
+        fixtures = env("KLANGORA_TEST_FIXTURES") + "/smf-conformance/";
         if (cli.empty() || !fs::exists(cli)) GTEST_SKIP() << "KLANGORA_CLI not set";
         dir = fs::temp_directory_path() / ("klangora_cli_" + std::to_string(::getpid()));
         fs::create_directories(dir);

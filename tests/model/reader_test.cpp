@@ -122,8 +122,8 @@ TEST(Reader, FailedLoadLeavesNoHalfSong) {
 }
 
 TEST(Reader, EveryConformanceFileOpensOrFailsWithAMessage) {
-    const char* dir = std::getenv("KLANGORA_SHARED_FIXTURES");
-    if (!dir) GTEST_SKIP() << "KLANGORA_SHARED_FIXTURES not set";
+    const char* dir = std::getenv("KLANGORA_TEST_FIXTURES");
+    if (!dir) GTEST_SKIP() << "KLANGORA_TEST_FIXTURES not set";
     const std::string base = std::string(dir) + "/smf-conformance/";
     int opened = 0;
     for (const char* name : {"test-empty-file.mid", "test-not-a-midi-file.mid", "test-empty.mid",

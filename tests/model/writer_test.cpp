@@ -123,8 +123,8 @@ TEST(Writer, OpenSaveOpenKeepsEveryEvent) {
 }
 
 TEST(Writer, ConformanceFilesSurviveOpenSaveOpen) {
-    const char* dir = std::getenv("KLANGORA_SHARED_FIXTURES");
-    if (!dir) GTEST_SKIP() << "KLANGORA_SHARED_FIXTURES not set";
+    const char* dir = std::getenv("KLANGORA_TEST_FIXTURES");
+    if (!dir) GTEST_SKIP() << "KLANGORA_TEST_FIXTURES not set";
     modelHooks() = {};
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(dir) + "/smf-conformance")) {
