@@ -39,7 +39,7 @@ std::vector<ReadCase> readCases() {
          kRes + head(1, 480, "", 2) + line(580, 100, "ProgramChange", 3, 5) + line(580, 100, "Text;m")},
         {"without a prefix a delay before the first event is not an offset",
          smf::file({name + bytes({0x83, 0x60, 0x90, 0x3C, 0x64, 0x00, 0x3C, 0x00}) + kEnd}),
-         kRes + head(1, 0, "Lead", 1) + line(480, 480, "NoteOn", 1, 60, 100, 1)},
+         kRes + head(1, 0, "Lead", 1) + line(480, 480, "NoteOn", 1, 60, 100, 0)},
         {"note-on velocity 0 and note-off end notes; a second note-on ends the first",
          smf::file({bytes({0x00, 0x90, 0x3C, 0x64, 0x60, 0x90, 0x3C, 0x50, 0x60, 0x80, 0x3C, 0x00,
                            0x00, 0x91, 0x40, 0x10, 0x81, 0x40, 0x40, 0x00}) + kEnd}),
@@ -50,16 +50,16 @@ std::vector<ReadCase> readCases() {
                     bytes({0x00, 0x90, 0x3C, 0x64}) + kEnd}),
          kRes + head(1, 0, "", 2) + line(0, 0, "NoteOn", 1, 60, 100, 480) + line(0, 0, "NoteOn", 1, 62, 100, 480) +
              head(2, 0, "", 1) + line(0, 0, "NoteOn", 1, 60, 100, 1)},
-        {"tempo texts with up to 7 digits; a zero tempo is dropped",
+        {"tempo texts with up to 7 digits; a zero tempo is kept as it stands",
          smf::file({bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x51, 0x03, 0x07, 0xD0, 0x00,
                            0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x21, 0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00}) + kEnd}),
-         kRes + head(1, 0, "", 3) + line(0, 0, "Tempo;120") + line(0, 0, "Tempo;117.1875") +
-             line(0, 0, "Tempo;119.9998")},
-        {"key signatures by table row; an unknown key is dropped alone",
+         kRes + head(1, 0, "", 4) + line(0, 0, "Tempo;120") + line(0, 0, "Tempo;117.1875") +
+             line(0, 0, "Tempo;119.9998") + line(0, 0, "Meta;Q\\x00\\x00\\x00")},
+        {"key signatures by table row; an unknown key is kept as it stands",
          smf::file({bytes({0x00, 0xFF, 0x59, 0x02, 0x00, 0x00, 0x00, 0xFF, 0x59, 0x02, 0xFB, 0x01, 0x00, 0xFF, 0x59,
                            0x02, 0x08, 0x00, 0x0A, 0xC0, 0x01}) + kEnd}),
-         kRes + head(1, 0, "", 3) + line(0, 0, "Tonart;", 0, 5) + line(0, 0, "Tonart;", 0, 30) +
-             line(10, 10, "ProgramChange", 1, 1)},
+         kRes + head(1, 0, "", 4) + line(0, 0, "Tonart;", 0, 5) + line(0, 0, "Tonart;", 0, 30) +
+             line(0, 0, "Meta;Y\\x08\\x00") + line(10, 10, "ProgramChange", 1, 1)},
         {"time signatures: standard power of two and the earlier program's form",
          smf::file({bytes({0x00, 0xFF, 0x58, 0x04, 0x03, 0x02, 0x18, 0x08, 0x00, 0xFF, 0x58, 0x04, 0x06, 0x03, 0x0C,
                            0x08, 0x00, 0xFF, 0x58, 0x08, 0x06, 0x02, 0x18, 0x08, 0x00, 0xFF, 0x58, 0x0C, 0x05, 0x02,
@@ -71,16 +71,17 @@ std::vector<ReadCase> readCases() {
                     bytes({0x00, 0xFF, 0x06, 0xC8}) + x200 + bytes({0x00, 0xFF, 0x07, 0x81, 0x48}) + x200 +
                     bytes({0x00, 0x90, 0x3C, 0x64, 0x00, 0x3C, 0x00}) + kEnd}),
          kRes + head(1, 0, "", 5) + line(0, 0, "Text;a;b\\x5C") + line(0, 0, "Lyric;\\xE4\\x0A") +
-             line(0, 0, "Marker;" + x200) + line(0, 0, "Cue Pt;" + x200) + line(0, 0, "NoteOn", 1, 60, 100, 1)},
+             line(0, 0, "Marker;" + x200) + line(0, 0, "Cue Pt;" + x200) + line(0, 0, "NoteOn", 1, 60, 100, 0)},
         {"running status survives meta events and SysEx",
          smf::file({bytes({0x00, 0x90, 0x3C, 0x64, 0x00, 0xFF, 0x01, 0x01, 0x78, 0x00, 0xF0, 0x02, 0x01, 0xF7, 0x60,
                            0x3C, 0x00}) + kEnd}),
          kRes + head(1, 0, "", 3) + line(0, 0, "NoteOn", 1, 60, 100, 96) + line(0, 0, "Text;x") +
              line(0, 0, "SysEx;\\x01")},
-        {"SysEx without F7 is continued by an F7 packet",
+        {"SysEx without F7 and the F7 packet that continues it stay packets of their own",
          smf::file({bytes({0x00, 0xF0, 0x02, 0x43, 0x10, 0x05, 0xF7, 0x02, 0x20, 0xF7, 0x00, 0xF0, 0x03, 0x7E, 0x01,
                            0xF7}) + kEnd}),
-         kRes + head(1, 0, "", 2) + line(0, 0, "SysEx;C\\x10 ") + line(5, 5, "SysEx;~\\x01")},
+         kRes + head(1, 0, "", 3) + line(0, 0, "SysExF0;C\\x10") + line(5, 5, "SysExF7; \\xF7") +
+             line(5, 5, "SysEx;~\\x01")},
         {"stray data bytes and system messages are skipped",
          smf::file({bytes({0x00, 0x3C, 0x00, 0xF1, 0x7F, 0x00, 0xF6, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00})
                     + kEnd}),

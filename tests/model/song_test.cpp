@@ -162,7 +162,7 @@ TEST(Timing, SecondsFromTicks) {
     buildTempoList(song);
     EXPECT_FLOAT_EQ(songTempo(song), 120);
     song.trackCol[0]->eventsCol.erase(song.trackCol[0]->eventsCol.begin(), song.trackCol[0]->eventsCol.end());
-    EXPECT_FLOAT_EQ(songTempo(song), 117);  // only the leading number
+    EXPECT_FLOAT_EQ(songTempo(song), 117.1875f);  // a decimal comma reads as the writer reads it
     File none;
     EXPECT_FLOAT_EQ(songTempo(none), 120);
 }
