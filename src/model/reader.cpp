@@ -49,7 +49,7 @@ bool plausibleNext(const uint8_t* d, size_t pos, size_t end) {
     uint32_t delta;
     if (!readVlq(d, pos, end, delta) || pos >= end) return false;
     uint8_t s = d[pos];
-    if (s == 0xFF) return pos + 1 < end && d[pos + 1] < 0x80;
+    if (s == 0xFF) return pos + 1 < end;
     return s >= 0x80 && (s < 0xF0 || s == 0xF0 || s == 0xF7);
 }
 
@@ -162,6 +162,7 @@ struct TrackReader {
             }
             tick += delta;
             if (tick - startzeit > INT32_MAX) {  // beyond what the model can hold
+                tick -= delta;
                 damaged("enthält Zeiten jenseits von 2147483647 Ticks; der Rest des Tracks fehlt.");
                 break;
             }
@@ -384,7 +385,8 @@ struct TrackReader {
         auto setLength = [&](int32_t on, int64_t endTick, int64_t minimum) {
             EventO& e = *ev[static_cast<size_t>(on)];
             const int64_t len = endTick - startzeit - e.Starttime;
-            e.Length = static_cast<int32_t>(std::clamp<int64_t>(len, minimum, INT32_MAX));
+            // The note-off must stay within the times the model holds.
+            e.Length = static_cast<int32_t>(std::clamp<int64_t>(len, minimum, std::max<int64_t>(minimum, INT32_MAX - int64_t(e.Starttime))));
         };
         // Group the marks by key, keeping file order within a key (counting sort).
         std::vector<uint32_t> first(16 * 128 + 1, 0);

@@ -204,8 +204,10 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
     for (uint32_t i : order) {
         const Classified c = classify(ev[i]->description);
         if (c.kind == kChannel && firstChannel < 0) firstChannel = static_cast<int>(i);
-        // A channel prefix of the file's own must not be the first thing the reader meets.
-        if (c.kind == kRawMeta && static_cast<uint8_t>(ev[i]->description[5]) == 0x20) rawPrefix = true;
+        // A channel prefix of the file's own must not be the first thing the reader meets: it would
+        // be taken for the one that carries Startzeit.
+        if (i == order.front() && c.kind == kRawMeta && static_cast<uint8_t>(ev[i]->description[5]) == 0x20)
+            rawPrefix = true;
         // Further names need the first one in front of them, even an empty one.
         if (c.kind == kText && c.textType == 3) names = true;
     }
