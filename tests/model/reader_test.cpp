@@ -262,10 +262,11 @@ TEST(Reader, DamagedFilesOpenAsFarAsTheyGoAndSaySo) {
         EXPECT_EQ(song.damaged, !c.reason.empty());
         EXPECT_EQ(song.damageReason, c.reason);
         EXPECT_EQ(song.trackCol.size(), c.tracks);
-        if (!c.reason.empty())
-            EXPECT_EQ(damageMessage(song), "Die Datei ist beschädigt oder unvollständig; " + c.reason +
-                                               " Klangora zeigt, was sich lesen ließ; beim Speichern wird nur dieser "
-                                               "Teil geschrieben.");
+        const std::string message = c.reason.empty() ? std::string()
+                                                     : "Die Datei ist beschädigt oder unvollständig; " + c.reason +
+                                                           " Klangora zeigt, was sich lesen ließ; beim Speichern wird "
+                                                           "nur dieser Teil geschrieben.";
+        EXPECT_EQ(damageMessage(song), message);
     }
     File smpte;
     EXPECT_FALSE(smpte.loadFromBytes(smf::file({notes + kEnd}, 0xE728)));  // -25 frames, 40 ticks per frame
