@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the MIDI file reader and writer for a bounded time with libFuzzer, ASan and UBSan.
-# Seeds: the conformance files and tests/fixtures/model. Exits non-zero when a crash is found.
+# Seeds: tests/fixtures (the conformance files and the model fixtures), and ../shared seeds when present. Exits non-zero when a crash is found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +23,7 @@ CORPUS="$BUILD/fuzz-corpus"
 ARTIFACTS="$BUILD/fuzz-artifacts"
 mkdir -p "$CORPUS" "$ARTIFACTS"
 SEEDS=()
-for d in ../shared/fixtures/smf-conformance tests/fixtures/model; do
+for d in tests/fixtures/smf-conformance tests/fixtures/model ../shared/fixtures/smf-conformance; do
   [ -d "$d" ] && SEEDS+=("$d")
 done
 echo "Fuzzing the reader for ${RUNTIME} s ..."

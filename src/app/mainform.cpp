@@ -526,7 +526,10 @@ bool MainForm::prepareQuit() {
     playForm().command(QStringLiteral("close"));
     shutdownPlayback();
     closingSong = true;
-    if (!quietExit) saveSettingsFiles();
+    if (!quietExit) {
+        const std::string error = saveSettingsFiles();
+        if (!error.empty()) dialogs().message(error, "Klangora", MsgIcon::Warning);
+    }
     return true;
 }
 

@@ -106,15 +106,20 @@ bool loadSong(File& song, const std::string& path, const std::string& password) 
     }
     song.filePathOut = song.filePath;
     song.fileNameOut = song.fileName();
+    // Read as far as it goes, but the user must know that the rest is missing.
+    if (song.damaged) std::fprintf(stderr, "Warnung: %s: %s\n", path.c_str(), damageMessage(song).c_str());
     return true;
 }
 
 int saveSong(File& song, const std::string& path) {
-    splitPath(path, song.filePathOut, song.fileNameOut);
-    // The first-track move is worth a note on stderr.
-    modelHooks().warn = [](const std::string& text) { std::fprintf(stderr, "Hinweis: %s\n", text.c_str()); };
-    if (!song.SaveFile(true, true)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), song.lastError.c_str());
+    // The first-track move is worth a note on stderr; the file carries it, the song stays as it is.
+    if (firstTrackNeedsMove(song))
+        std::fputs("Hinweis: Die kanalbezogenen Events von Track 1 stehen in der gespeicherten Datei auf einem "
+                   "neuen letzten Track 'Kanalbezogene Events auf Track 1'.\n",
+                   stderr);
+    std::string error;
+    if (!writeSongFile(song, path, WriteOptions{}, error)) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
         return 1;
     }
     return 0;

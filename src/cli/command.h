@@ -45,8 +45,8 @@ std::optional<std::vector<long long>> parseIntList(const std::string& text);
 // Reads a song as the program opens it, answering the first-track question with No.
 // False after printing the German reason on stderr.
 bool loadSong(File& song, const std::string& path, const std::string& password = {});
-// Writes song to path as "Speichern" does (save-time first-track move noted on stderr, atomic write,
-// password kept). Returns the exit code: 0, or 1 after the German reason on stderr.
+// Writes song to path as "Speichern" does (save-time first-track move in the file, noted on stderr;
+// atomic write; password kept); the song itself is not changed. Returns the exit code: 0, or 1 after the German reason on stderr.
 int saveSong(File& song, const std::string& path);
 
 // Prints "klangora-cli: <text>" and the usage lines on stderr; returns 2.

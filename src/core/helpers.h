@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/convert.h"
 #include "model/model.h"
 
 // Binary-digit texts ("1001" is the note-on nibble).
@@ -30,17 +31,8 @@ std::string padLeft(int width, char padChar, const std::string& text);
 std::string padRight(int width, char padChar, const std::string& text);
 std::string repeat20(const std::string& text);
 
-// Whole files, byte for byte. readWholeFile gives "" when the file cannot be read.
-std::string readWholeFile(const std::string& path);
-// Writes to a temporary file beside the target and renames it over the target, so a failed
-// write never destroys the old file. Returns whether the file was written; error gets a German text.
-bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
-
 // Track builders.
 // "Takt;" 3/4 and "Tempo;" + tempo, both at tick 0.
 TrackPtr newMasterTrack(float tempo);
 // Copy on channel kanal; note-on velocities scaled by factor (whole part, kept within 1..127).
 TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, float factor);
-
-// Tempo text with up to 7 significant digits and "." as decimal separator: 120 -> "120".
-std::string tempoNumberText(double bpm);

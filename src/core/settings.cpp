@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/progdir.h"
+#include "model/convert.h"
 
 namespace fs = std::filesystem;
 
@@ -163,28 +164,6 @@ std::vector<std::string> readTextLines(const std::string& path) {
     return lines;
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& bytes) {
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
-}
-
 void loadInstrumentNames() { loadNames("Instrumente.txt", instrumentNames, 128, 3); }
 void loadDrumNames() { loadNames("Schlagzeuginstrumente.txt", drumNames, 47, 0); }
 void loadControllerNames() { loadNames("ControlChange.txt", controllerNames, 128, 0); }
@@ -282,12 +261,21 @@ void loadUserIniFile() {
     readUserIni(lines.empty() ? std::string() : lines[0]);
 }
 
-void saveSettingsFiles() {
-    std::string dir = settingsDir();
+std::string saveSettingsFiles() {
+    const std::string dir = settingsDir();
+    std::vector<std::pair<std::string, std::string>> files;
     if (hotKeysChanged) {
-        std::string p = findFileNoCase(dir, "hotkeys.ini");
-        writeFileAtomic(p.empty() ? dir + "hotkeys.ini" : p, hotkeysText());
+        const std::string p = findFileNoCase(dir, "hotkeys.ini");
+        files.emplace_back(p.empty() ? dir + "hotkeys.ini" : p, hotkeysText());
     }
-    writeFileAtomic(dir + "user.ini", userIniText());
-    writeFileAtomic(dir + "lastOpenedFiles.ini", recentFilesText());
+    files.emplace_back(dir + "user.ini", userIniText());
+    files.emplace_back(dir + "lastOpenedFiles.ini", recentFilesText());
+    // Every file is tried; the user hears of each that failed.
+    std::string failed;
+    for (const auto& [path, text] : files) {
+        std::string error;
+        if (!writeWholeFile(path, text, &error)) failed += (failed.empty() ? "" : "\n") + error;
+    }
+    if (failed.empty()) return {};
+    return "Die Einstellungen konnten nicht gespeichert werden.\n" + failed;
 }

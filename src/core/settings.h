@@ -48,8 +48,6 @@ std::string missingDataFileMessage();
 std::vector<std::string> readTextLines(const std::string& path);
 // Full path of name in dir, matching its case-insensitively; "" when there is none.
 std::string findFileNoCase(const std::string& dir, const std::string& name);
-// Writes a file whole through a temporary file; false on any error.
-bool writeFileAtomic(const std::string& path, const std::string& bytes);
 
 // Name tables from the program directory.
 void loadInstrumentNames();
@@ -75,5 +73,6 @@ std::string fileTitleOf(const std::string& path);
 void loadHotkeysFile();
 void loadRecentFilesFile();
 void loadUserIniFile();
-// Writes hotkeys.ini (only when hotKeysChanged), user.ini and lastOpenedFiles.ini (program end).
-void saveSettingsFiles();
+// Writes hotkeys.ini (only when hotKeysChanged), user.ini and lastOpenedFiles.ini (program end)
+// through writeWholeFile. "" when all were written, else a German text naming each failure.
+std::string saveSettingsFiles();

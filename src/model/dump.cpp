@@ -29,7 +29,7 @@ std::string dumpSong(const File& song) {
             out += '\t';
             out += std::to_string(e->Starttime);
             out += '\t';
-            out += escapeBytes(e->description);
+            out += escapeBytes(isRawEvent(*e) ? rawEventText(*e) : e->description);
             out += '\t';
             out += std::to_string(e->Kanal);
             out += '\t';

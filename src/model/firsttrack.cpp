@@ -77,11 +77,14 @@ bool checkFirstTrack(File& song) {
     return moved;
 }
 
-bool moveFirstTrackEvents(File& song) {
-    if (song.trackCol.empty()) return false;
+bool firstTrackNeedsMove(const File& song) {
+    if (song.trackCol.empty() || song.trackCol.front()->deAktiviert) return false;
     const auto& ev = song.trackCol.front()->eventsCol;
-    if (std::none_of(ev.begin(), ev.end(), [](const EventPtr& e) { return isNoteLike(e->description); }))
-        return false;
+    return std::any_of(ev.begin(), ev.end(), [](const EventPtr& e) { return isNoteLike(e->description); });
+}
+
+bool moveFirstTrackEvents(File& song) {
+    if (!firstTrackNeedsMove(song)) return false;
     song.trackCol.push_back(splitOff(song, "Kanalbezogene Events auf Track 1", isNoteLike, 0));
     if (modelHooks().warn) modelHooks().warn(firstTrackMovedWarning);
     return true;

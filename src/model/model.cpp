@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/helpers.h"
+#include "model/convert.h"
+#include "model/songio.h"
 
 int EventO::values() const { return dataByteCount(description); }
 
@@ -25,6 +26,70 @@ TrackPtr copyTrack(const Track& t) {
     return n;
 }
 
+bool isRawEvent(const EventO& e) {
+    const std::string& d = e.description;
+    return d.compare(0, 5, "Meta;") == 0 || d.compare(0, 8, "SysExF0;") == 0 || d.compare(0, 8, "SysExF7;") == 0;
+}
+
+std::string rawEventText(const EventO& e) {
+    if (!isRawEvent(e)) return e.description;
+    static const char hex[] = "0123456789ABCDEF";
+    const std::string& d = e.description;
+    const size_t semi = d.find(';');
+    std::string out = d.substr(0, semi + 1);
+    size_t from = semi + 1;
+    auto put = [&](unsigned char c) {
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    };
+    if (out == "Meta;" && from < d.size()) {
+        put(static_cast<unsigned char>(d[from++]));
+        out += ':';
+    }
+    for (size_t i = from; i < d.size(); ++i) {
+        if (i > semi + 1) out += ' ';
+        put(static_cast<unsigned char>(d[i]));
+    }
+    return out;
+}
+
+namespace {
+// v * to / from, rounded to the nearest whole number, halves to the even neighbour.
+int32_t rescale(int64_t v, int64_t from, int64_t to) {
+    const int64_t n = v * to;
+    int64_t q = n / from, r = n % from;
+    if (r < 0) {
+        r += from;
+        q -= 1;
+    }
+    if (2 * r > from || (2 * r == from && (q & 1) != 0)) ++q;
+    return static_cast<int32_t>(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
+void convertTrackResolutionInPlace(Track& track, int32_t from, int32_t to) {
+    if (from <= 0 || to <= 0 || from == to) return;
+    track.Startzeit = rescale(track.Startzeit, from, to);
+    for (auto& e : track.eventsCol) {
+        e->Starttime = rescale(e->Starttime, from, to);
+        if (e->Length > 0) e->Length = std::max<int32_t>(1, rescale(e->Length, from, to));
+        else if (e->Length < 0) e->Length = rescale(e->Length, from, to);
+        e->delay = rescale(e->delay, from, to);
+    }
+}
+
+TrackPtr convertTrackResolution(const Track& track, int32_t from, int32_t to) {
+    TrackPtr t = copyTrack(track);
+    convertTrackResolutionInPlace(*t, from, to);
+    return t;
+}
+
+std::string damageMessage(const File& song) {
+    if (!song.damaged) return {};
+    return "Die Datei ist beschädigt oder unvollständig; " + song.damageReason +
+           " Klangora zeigt, was sich lesen ließ; beim Speichern wird nur dieser Teil geschrieben.";
+}
+
 ModelHooks& modelHooks() {
     static ModelHooks h;
     return h;
@@ -36,10 +101,12 @@ void pumpMessages() {
 
 bool File::setFileName(const std::string& name) {
     fileName_ = name;
-    std::string bytes = readWholeFile(filePath + name);
+    std::string error;
+    std::string bytes = readWholeFile(filePath + name, &error);
     if (bytes.empty()) {
         trackCol.clear();
-        lastError = "Die Datei \"" + filePath + name + "\" ist leer oder konnte nicht gelesen werden.";
+        damaged = false;
+        lastError = !error.empty() ? error : "Die Datei \"" + filePath + name + "\" ist leer und kann nicht geöffnet werden.";
         return false;
     }
     if (!loadFromBytes(bytes)) return false;

@@ -10,6 +10,19 @@
 #include <string>
 #include <vector>
 
+// Event descriptions: channel events have no ";" ("NoteOn", "ControlChange" ...); meta and
+// system-exclusive events name their kind in front of the first ";" and carry Kanal 0:
+//   "Tempo;" + bpm, "Takt;", "Tonart;", "SysEx;" + data (F0 ... F7, both left out),
+//   "Text;", "Copyright;", "Instrumentenbeschreibung;", "Lyric;", "Marker;", "Cue Pt;" + text,
+//   "Header;" + text: a further track name (the first one is Track::header), at its time.
+// Events the model has no type for are kept as they stand in the file and written back byte
+// for byte at their time (isRawEvent):
+//   "Meta;" + one type byte + the data bytes: any other meta event (sequence number, port 0x21,
+//      SMPTE offset 0x54, sequencer-specific 0x7F, texts 0x08..0x0F, a channel prefix after the
+//      first, and tempo, time or key signatures the model cannot hold);
+//   "SysExF0;" + data: an F0 packet without its closing F7 (the first part of a divided message);
+//   "SysExF7;" + data: an F7 packet (continuation or escape), data exactly as in the file.
+// The channel prefix in front of a track's first event is the writer's own (it carries Startzeit).
 struct EventO {
     std::string description;  // "NoteOn", "Tempo;120", "Lyric;text", "SysEx;<bytes>" ...
     uint8_t Kanal = 0;        // 1..16 for channel events, 0 for meta/SysEx
@@ -24,6 +37,12 @@ struct EventO {
     bool isMeta() const { return description.find(';') != std::string::npos; }
 };
 using EventPtr = std::shared_ptr<EventO>;
+
+// Kept as it stands in the file ("Meta;", "SysExF0;", "SysExF7;"): shown, moved and deleted, not edited.
+bool isRawEvent(const EventO& e);
+// Readable form of a raw event: its kind, the meta type and the data as hex bytes,
+// e.g. "Meta;54: 60 00 03 00 00" or "SysExF7;43 10 F7". Other events: the description.
+std::string rawEventText(const EventO& e);
 
 struct Track {
     std::vector<EventPtr> eventsCol;
@@ -69,6 +88,8 @@ public:
     int16_t timeForOpening = 0;
     bool changed = false;       // set by every edit, cleared by a successful save
     std::string lastError;      // German text of the last failed load or save
+    bool damaged = false;       // the last load found the file damaged or incomplete (read as far as possible)
+    std::string damageReason;   // German, why, when damaged
 
     const std::string& fileName() const { return fileName_; }
     // Stores the name and loads filePath + name. Returns false (and sets lastError,
@@ -77,10 +98,11 @@ public:
     // Parses bytes already in memory (same rules as setFileName).
     bool loadFromBytes(const std::string& bytes);
 
-    // Writes filePathOut + fileNameOut as a format-1 SMF. Returns whether the file was written;
-    // on failure the old file is untouched and lastError says why.
+    // Former entry points, kept until every caller uses writeSongFile / buildSongBytes (songio.h).
+    // Both run the save-time first-track move on the song (moveFirstTrackEvents) once the bytes
+    // are known to be writable, as saving always did; doResort is ignored (delays are not written back).
+    // SaveFile writes filePathOut + fileNameOut; on failure the old file is untouched and lastError says why.
     bool SaveFile(bool doResort = true, bool usePassword = true);
-    // Builds the bytes SaveFile would write (after the first-track move), or "" with lastError set.
     std::string buildFileBytes(bool doResort = true, bool usePassword = true);
 
     void ReCountDelay(int trackNr);     // 1-based
@@ -92,6 +114,10 @@ private:
     std::string fileName_;
 };
 using FilePtr = std::shared_ptr<File>;
+
+// "Die Datei ist beschädigt oder unvollständig; " + the reason + what that means for the user;
+// "" when the song is not damaged.
+std::string damageMessage(const File& song);
 
 // Program-wide vocabulary tables (filled at first use).
 const std::string& descriptionForNibble(const std::string& nibbleBits);  // "1001" -> "NoteOn"

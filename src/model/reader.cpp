@@ -1,11 +1,13 @@
 // Standard MIDI File reader: walks the chunks by their lengths, one pass over the bytes.
+// Notes are paired per track once the track is read (pairNotes), so a note-off can end the
+// earliest sounding note of its key (FIFO) with the whole track in view.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "core/helpers.h"
+#include "model/convert.h"
 #include "model/arena.h"
 #include "model/model.h"
 #include "model/songio.h"
@@ -47,14 +49,15 @@ bool plausibleNext(const uint8_t* d, size_t pos, size_t end) {
     uint32_t delta;
     if (!readVlq(d, pos, end, delta) || pos >= end) return false;
     uint8_t s = d[pos];
-    if (s == 0xFF) return pos + 1 < end && d[pos + 1] < 0x80;
+    if (s == 0xFF) return pos + 1 < end;
     return s >= 0x80 && (s < 0xF0 || s == 0xF0 || s == 0xF7);
 }
 
 // Length of a meta or SysEx payload at pos. Files of the earlier program wrote lengths of
 // 128..255 as one byte; such a length is taken when the standard reading does not fit.
-// Returns false when there is no length at all; the payload may be cut at the chunk end.
-bool readPayloadLength(const uint8_t* d, size_t& pos, size_t end, bool sysex, size_t& len) {
+// Returns false when there is no length at all; the payload may be cut at the chunk end (cut).
+bool readPayloadLength(const uint8_t* d, size_t& pos, size_t end, bool sysex, size_t& len, bool& cut) {
+    cut = false;
     if (pos >= end) return false;
     const size_t start = pos;
     uint32_t L = 0;
@@ -81,6 +84,7 @@ bool readPayloadLength(const uint8_t* d, size_t& pos, size_t end, bool sysex, si
             }
         }
     }
+    if (!stdFits) cut = true;
     if (p > end || (p == end && L > 0)) {
         pos = end;
         len = 0;
@@ -94,27 +98,37 @@ bool readPayloadLength(const uint8_t* d, size_t& pos, size_t end, bool sysex, si
 const std::string kDescByNibble[8] = {"NoteOff", "NoteOn", "Aftertouch", "ControlChange",
                                       "ProgramChange", "ChannelPressure", "PitchWheel", ""};
 
+// A note-on or note-off in file order, for the pairing at the end of the track.
+struct NoteMark {
+    uint16_t key;     // channel * 128 + note
+    int32_t onIndex;  // index in eventsCol of a stored note-on; -1 for a note-off
+    int64_t tick;
+};
+
 struct TrackReader {
     File& song;
     Track& track;
     const uint8_t* d;
     size_t pos, end;
     size_t fileSize;
-    int trackNo;  // 1-based, for the job text
+    int trackNo;  // 1-based, for the job text and damage reasons
     ArenaAllocator<EventO> alloc;
-    // Open notes by channel and key: index in eventsCol, -1 never used in this track, -2 ended.
-    // Shared by the tracks of one file; touched lists the used slots, so ending a track does
-    // not sweep the whole table.
-    std::vector<int32_t>& open;
-    std::vector<uint16_t>& touched;
+    std::vector<NoteMark>& marks;  // reused by the tracks of one file
+    std::string& damage;           // first reason the file is damaged, "" while none
 
     int64_t tick = 0;
     uint8_t running = 0;
     int stage = 0;             // 0: start, 1: after the track name, 2: past the Startzeit rule
+    bool nameSeen = false;
     bool pendingPrefix = false;
+    bool ended = false;        // met the end-of-track event
     int64_t startzeit = 0;
     EventO* lastStored = nullptr;
     bool lastWasStored = false;
+
+    void damaged(const std::string& why) {
+        if (damage.empty()) damage = "Track " + std::to_string(trackNo) + " " + why;
+    }
 
     EventO& store(std::string_view description, uint8_t kanal) {
         auto e = std::allocate_shared<EventO>(alloc);
@@ -137,26 +151,31 @@ struct TrackReader {
         return ref;
     }
 
-    void endNote(int32_t idx) {
-        EventO& on = *track.eventsCol[static_cast<size_t>(idx)];
-        int64_t len = tick - startzeit - on.Starttime;
-        on.Length = static_cast<int32_t>(std::clamp<int64_t>(len, 1, INT32_MAX));
-    }
-
     void run() {
         track.eventsCol.reserve(track.eventsCol.size() + (end - pos) / 6);
+        marks.clear();
         while (pos < end) {
             uint32_t delta;
-            if (!readVlq(d, pos, end, delta)) break;
+            if (!readVlq(d, pos, end, delta)) {
+                damaged("endet mitten in einer Zeitangabe.");
+                break;
+            }
             tick += delta;
-            if (tick - startzeit > INT32_MAX) break;  // beyond what the model can hold
+            if (tick - startzeit > INT32_MAX) {  // beyond what the model can hold
+                tick -= delta;
+                damaged("enthält Zeiten jenseits von 2147483647 Ticks; der Rest des Tracks fehlt.");
+                break;
+            }
             if (pendingPrefix) {
                 startzeit = delta;
                 pendingPrefix = false;
             }
             if (lastWasStored && lastStored) lastStored->delay = static_cast<int32_t>(delta);
             lastWasStored = false;
-            if (pos >= end) break;
+            if (pos >= end) {
+                damaged("endet nach einer Zeitangabe ohne Event.");
+                break;
+            }
             uint8_t b = d[pos];
             if (b < 0xF0) {
                 uint8_t status;
@@ -173,23 +192,24 @@ struct TrackReader {
                 if (stage < 2) stage = 2;
                 const int hi = status >> 4;
                 const int n = (hi == 0xC || hi == 0xD) ? 1 : 2;
-                if (end - pos < static_cast<size_t>(n)) break;
+                if (end - pos < static_cast<size_t>(n)) {
+                    damaged("endet mitten in einem Event.");
+                    pos = end;
+                    break;
+                }
                 uint8_t v1 = d[pos] & 0x7F;
                 uint8_t v2 = n == 2 ? (d[pos + 1] & 0x7F) : 0;
                 pos += static_cast<size_t>(n);
                 const uint8_t ch = status & 0x0F;
                 if (hi == 0x9 || hi == 0x8) {
                     const uint16_t key = static_cast<uint16_t>(ch * 128u + v1);
-                    int32_t& slot = open[key];
-                    if (slot >= 0) endNote(slot);
                     if (hi == 0x9 && v2 != 0) {
-                        if (slot == -1) touched.push_back(key);
-                        slot = static_cast<int32_t>(track.eventsCol.size());
+                        marks.push_back({key, static_cast<int32_t>(track.eventsCol.size()), tick});
                         EventO& e = store(kDescByNibble[1], static_cast<uint8_t>(ch + 1));
                         e.value1 = v1;
                         e.value2 = v2;
-                    } else if (slot >= 0) {
-                        slot = -2;
+                    } else {
+                        marks.push_back({key, -1, tick});
                     }
                 } else {
                     EventO& e = store(kDescByNibble[hi - 8], static_cast<uint8_t>(ch + 1));
@@ -200,11 +220,14 @@ struct TrackReader {
             }
             ++pos;
             if (b == 0xFF) {
-                if (pos >= end) break;
+                if (pos >= end) {
+                    damaged("endet mitten in einem Meta-Event.");
+                    break;
+                }
                 const uint8_t type = d[pos++];
                 if (type == 0x58 && readOldTimeSignature()) continue;
                 size_t len;
-                if (!readPayloadLength(d, pos, end, false, len)) break;
+                if (!readPayload(false, len)) break;
                 const uint8_t* data = d + pos;
                 pos += len;
                 if (!meta(type, data, len)) break;
@@ -212,7 +235,7 @@ struct TrackReader {
             }
             if (b == 0xF0 || b == 0xF7) {
                 size_t len;
-                if (!readPayloadLength(d, pos, end, true, len)) break;
+                if (!readPayload(b == 0xF0, len)) break;
                 const uint8_t* data = d + pos;
                 pos += len;
                 sysex(b, data, len);
@@ -224,6 +247,14 @@ struct TrackReader {
             pos = std::min(pos, end);
         }
         finish();
+    }
+
+    // Length and start of a meta or SysEx payload; a payload cut by the chunk end is damage.
+    bool readPayload(bool sysexF0, size_t& len) {
+        bool cut = false;
+        const bool ok = readPayloadLength(d, pos, end, sysexF0, len, cut);
+        if (!ok || cut) damaged("endet mitten in einem Meta- oder SysEx-Event.");
+        return ok;
     }
 
     // The earlier program wrote FF 58 dd nn 02 18 08: the denominator in the length byte.
@@ -239,24 +270,39 @@ struct TrackReader {
         return true;
     }
 
-    void stageMeta(uint8_t type) {
+    // Returns whether this meta event is the channel prefix that carries the track's Startzeit.
+    bool stageMeta(uint8_t type) {
         if (stage == 0 && type == 0x03) {
             stage = 1;
         } else if (stage < 2) {
             stage = 2;
-            if (type == 0x20) pendingPrefix = true;
+            if (type == 0x20) {
+                pendingPrefix = true;
+                return true;
+            }
         }
+        return false;
+    }
+
+    // A meta event the model has no type for, kept byte for byte: "Meta;" + type + data.
+    void storeRaw(uint8_t type, const uint8_t* data, size_t len) {
+        EventO& e = store("", 0);
+        e.description.reserve(6 + len);
+        e.description.append("Meta;").append(1, static_cast<char>(type));
+        e.description.append(reinterpret_cast<const char*>(data), len);
     }
 
     // False ends the track.
     bool meta(uint8_t type, const uint8_t* data, size_t len) {
-        stageMeta(type);
+        const bool prefix = stageMeta(type);
         if (type >= 1 && type <= 7) {
             std::string_view text(reinterpret_cast<const char*>(data), len);
-            if (type == 3) {
+            if (type == 3 && !nameSeen) {
+                nameSeen = true;
                 track.header.assign(text);
                 return true;
             }
+            // Track names after the first stay events at their time ("Header;" + text).
             const std::string& kind = metaTextKind(type);
             EventO& e = store("", 0);
             e.description.reserve(kind.size() + 1 + len);
@@ -265,66 +311,116 @@ struct TrackReader {
         }
         switch (type) {
         case 0x2F:
+            ended = true;
             pos = end;
             return false;
+        case 0x20:
+            if (!prefix) storeRaw(type, data, len);  // the writer puts its own prefix in front
+            return true;
         case 0x51: {
-            if (len < 3) return true;
-            const uint32_t m = uint32_t(data[0]) << 16 | uint32_t(data[1]) << 8 | data[2];
-            if (m == 0) return true;
+            const uint32_t m = len == 3 ? (uint32_t(data[0]) << 16 | uint32_t(data[1]) << 8 | data[2]) : 0;
+            if (m == 0) {
+                storeRaw(type, data, len);
+                return true;
+            }
             const float bpm = static_cast<float>(60000000.0 / m);
             store("Tempo;" + tempoNumberText(bpm), 0);
             return true;
         }
         case 0x58: {
-            if (len < 2 || data[1] > 7) return true;
+            if (len != 4 || data[1] > 7) {
+                storeRaw(type, data, len);
+                return true;
+            }
             EventO& e = store("Takt;", 0);
             e.value1 = data[0];
             e.value2 = static_cast<uint8_t>(1u << data[1]);
             return true;
         }
         case 0x59: {
-            if (len < 2) return true;
-            const int row = keyTableRow(data[0], data[1]);
-            if (row == 0) return true;  // a key the table does not know: drop the event only
+            const int row = len == 2 ? keyTableRow(data[0], data[1]) : 0;
+            if (row == 0) {
+                storeRaw(type, data, len);
+                return true;
+            }
             EventO& e = store("Tonart;", 0);
             e.value1 = static_cast<uint8_t>(row);
             return true;
         }
         default:
-            return true;  // sequence number, channel prefix, port, SMPTE offset, sequencer data ...
+            storeRaw(type, data, len);  // sequence number, port, SMPTE offset, sequencer data, texts 8..15 ...
+            return true;
         }
     }
 
+    // F0 ... F7 is "SysEx;" + data; an F0 packet without its F7 and every F7 packet are kept as
+    // they stand ("SysExF0;", "SysExF7;"), so a message sent in parts is written back in parts.
     void sysex(uint8_t kind, const uint8_t* data, size_t len) {
         if (stage < 2) stage = 2;
-        size_t n = len;
-        const bool terminated = n > 0 && data[n - 1] == 0xF7;
-        if (terminated) --n;
-        std::string_view body(reinterpret_cast<const char*>(data), n);
-        // An F7 packet continues a SysEx whose F0 packet had no closing F7.
-        if (kind == 0xF7 && lastStored && openSysex == lastStored) {
-            lastStored->description.append(body);
-            if (terminated) openSysex = nullptr;
-            lastWasStored = true;
-            return;
-        }
+        const std::string_view all(reinterpret_cast<const char*>(data), len);
         EventO& e = store("", 0);
-        e.description.reserve(6 + n);
-        e.description.append("SysEx;").append(body);
-        openSysex = (kind == 0xF0 && !terminated) ? &e : nullptr;
-    }
-    EventO* openSysex = nullptr;
-
-    // Notes still sounding at the end of the track last to its end, at least one tick.
-    void finish() {
-        for (uint16_t key : touched) {
-            if (open[key] >= 0) endNote(open[key]);
-            open[key] = -1;
+        if (kind == 0xF0 && len > 0 && data[len - 1] == 0xF7) {
+            e.description.reserve(6 + len);
+            e.description.append("SysEx;").append(all.substr(0, len - 1));
+        } else {
+            e.description.reserve(8 + len);
+            e.description.append(kind == 0xF0 ? "SysExF0;" : "SysExF7;").append(all);
         }
-        touched.clear();
+    }
+
+    void finish() {
+        pairNotes();
         if (lastWasStored && lastStored) lastStored->delay = 0;
         if (pendingPrefix) startzeit = 0;
         track.Startzeit = static_cast<int32_t>(std::min<int64_t>(startzeit, INT32_MAX));
+    }
+
+    // Pairs the track's note-ons and note-offs key by key. Where a key's offs suffice, each off
+    // ends the earliest note still sounding (FIFO), so overlapping notes keep their lengths.
+    // Where they fall short, a sounding note ends at the next note-on of its key, at least one
+    // tick long; notes still sounding at the end last to the end of the track, at least one tick.
+    void pairNotes() {
+        if (marks.empty()) return;
+        auto& ev = track.eventsCol;
+        auto setLength = [&](int32_t on, int64_t endTick, int64_t minimum) {
+            EventO& e = *ev[static_cast<size_t>(on)];
+            const int64_t len = endTick - startzeit - e.Starttime;
+            // The note-off must stay within the times the model holds.
+            e.Length = static_cast<int32_t>(std::clamp<int64_t>(len, minimum, std::max<int64_t>(minimum, INT32_MAX - int64_t(e.Starttime))));
+        };
+        // Group the marks by key, keeping file order within a key (counting sort).
+        std::vector<uint32_t> first(16 * 128 + 1, 0);
+        for (const NoteMark& m : marks) ++first[m.key + 1u];
+        for (size_t k = 1; k < first.size(); ++k) first[k] += first[k - 1];
+        std::vector<uint32_t> byKey(marks.size());
+        {
+            std::vector<uint32_t> fill(first.begin(), first.end() - 1);
+            for (uint32_t i = 0; i < marks.size(); ++i) byKey[fill[marks[i].key]++] = i;
+        }
+        std::vector<int32_t> sounding;  // FIFO of note-on indices; head moves forward
+        for (size_t k = 0; k + 1 < first.size(); ++k) {
+            const uint32_t from = first[k], to = first[k + 1];
+            if (from == to) continue;
+            int64_t onsLeft = 0, offsLeft = 0;
+            for (uint32_t j = from; j < to; ++j) (marks[byKey[j]].onIndex >= 0 ? onsLeft : offsLeft) += 1;
+            sounding.clear();
+            size_t head = 0;
+            for (uint32_t j = from; j < to; ++j) {
+                const NoteMark& m = marks[byKey[j]];
+                if (m.onIndex >= 0) {
+                    // Notes that cannot all get an off of their own end here, earliest first.
+                    while (head < sounding.size() &&
+                           static_cast<int64_t>(sounding.size() - head) + onsLeft > offsLeft)
+                        setLength(sounding[head++], m.tick, 1);
+                    sounding.push_back(m.onIndex);
+                    --onsLeft;
+                } else {
+                    --offsLeft;
+                    if (head < sounding.size()) setLength(sounding[head++], m.tick, 0);
+                }
+            }
+            while (head < sounding.size()) setLength(sounding[head++], tick, 1);
+        }
     }
 };
 
@@ -334,6 +430,8 @@ bool File::loadFromBytes(const std::string& bytesIn) {
     const auto t0 = std::chrono::steady_clock::now();
     trackCol.clear();
     lastError.clear();
+    damaged = false;
+    damageReason.clear();
     progressValue = 0;
     curJob = "Datei laden";
     if (bytesIn.empty()) {
@@ -371,12 +469,24 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         return false;
     }
     const uint32_t hdrLen = uint32_t(d[4]) << 24 | uint32_t(d[5]) << 16 | uint32_t(d[6]) << 8 | d[7];
+    std::string damage;  // the first reason, when the file turns out damaged
+    if (d[12] & 0x80) {
+        lastError = "Die Datei zählt ihre Zeit in SMPTE-Bildern (" + std::to_string(256 - d[12]) +
+                    " Bilder je Sekunde) statt in Ticks je Viertelnote. Solche Dateien kann Klangora nicht öffnen.";
+        return false;
+    }
     auflösung = d[12] * 256 + d[13];
+    if (auflösung == 0) {
+        // Nothing can be timed or saved with 0 ticks per quarter: read the events at the default.
+        auflösung = 192;
+        damage = "der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192.";
+    }
+    if (hdrLen < 6) damage = "der Dateikopf ist kürzer als 6 Bytes.";
+    const unsigned announced = unsigned(d[10]) << 8 | d[11];
 
     std::vector<TrackPtr> tracks;
     auto arena = std::make_shared<EventArena>();
-    std::vector<int32_t> openNotes(16 * 128, -1);
-    std::vector<uint16_t> touched;
+    std::vector<NoteMark> marks;
     size_t pos = 8 + std::clamp<size_t>(hdrLen, 6, size - 8);
     auto isMtrk = [&](size_t p) { return p + 4 <= size && std::memcmp(d + p, "MTrk", 4) == 0; };
     auto findMtrk = [&](size_t from) -> size_t {
@@ -384,11 +494,16 @@ bool File::loadFromBytes(const std::string& bytesIn) {
             if (isMtrk(p)) return p;
         return size;
     };
+    auto noteDamage = [&](const std::string& why) {
+        if (damage.empty()) damage = why;
+    };
     while (pos + 8 <= size) {
         if (!isMtrk(pos)) {
             bool printable = true;
             for (size_t i = 0; i < 4; ++i) printable = printable && d[pos + i] >= 0x20 && d[pos + i] < 0x7F;
             if (!printable) {  // lost the chunk grid (a wrong length before): look for the next track
+                noteDamage("hinter Track " + std::to_string(tracks.size()) +
+                           " stehen Bytes, die zu keinem Abschnitt der Datei gehören.");
                 pos = findMtrk(pos + 1);
                 continue;
             }
@@ -396,10 +511,14 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         const uint32_t len = uint32_t(d[pos + 4]) << 24 | uint32_t(d[pos + 5]) << 16 | uint32_t(d[pos + 6]) << 8 | d[pos + 7];
         const size_t body = pos + 8;
         const size_t bodyEnd = body + std::min<size_t>(len, size - body);
+        if (len > size - body)
+            noteDamage(isMtrk(pos) ? "Track " + std::to_string(tracks.size() + 1) +
+                                         " ist kürzer als angegeben: die Datei endet vorzeitig."
+                                   : std::string("die Datei endet vorzeitig."));
         if (isMtrk(pos)) {
             auto t = std::make_shared<Track>();
             TrackReader r{*this, *t, d, body, bodyEnd, size, static_cast<int>(tracks.size() + 1),
-                          ArenaAllocator<EventO>(arena), openNotes, touched};
+                          ArenaAllocator<EventO>(arena), marks, damage};
             r.run();
             tracks.push_back(std::move(t));
             progressValue = static_cast<uint8_t>(
@@ -408,10 +527,18 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         }
         pos = bodyEnd;
     }
+    // A few stray bytes at the end are harmless; the start of a further track is not.
+    if (pos < size && std::memcmp(d + pos, "MTrk", std::min<size_t>(4, size - pos)) == 0)
+        noteDamage("die Datei endet im Kopf von Track " + std::to_string(tracks.size() + 1) + ".");
     if (tracks.empty()) {
         lastError = "Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.";
         return false;
     }
+    if (tracks.size() < announced)
+        noteDamage("der Dateikopf kündigt " + std::to_string(announced) + " Tracks an, die Datei enthält nur " +
+                   std::to_string(tracks.size()) + ".");
+    damaged = !damage.empty();
+    damageReason = damage;
     trackCol = std::move(tracks);
     if (!doNotCheckFirstTrack) checkFirstTrack(*this);
     progressValue = 100;

@@ -1,45 +1,18 @@
 #include "model/timing.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 std::vector<EventPtr> tempoList;
 
 namespace {
-// Leading decimal number: blanks skipped, optional sign, digits with "." as decimal point.
-double leadingNumber(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return 0;
-    s.remove_prefix(b);
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    double v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
-    return r.ec == std::errc() && std::isfinite(v) ? v : 0;
-}
-
-std::string_view tempoText(const std::string& d) {
-    size_t from = d.find(';');
-    if (from == std::string::npos) return {};
-    std::string_view s(d);
-    s.remove_prefix(from + 1);
-    size_t to = s.find(';');
-    if (to != std::string_view::npos) s = s.substr(0, to);
-    return s;
-}
-
+// A broken tempo text must not stop the clock: such an event counts as the default 120 bpm.
 double bpmOf(const EventO& e) {
     const double v = tempoValue(e.description);
     return v > 0 ? v : 120.0;
 }
 }  // namespace
-
-double tempoValue(const std::string& description) {
-    std::string s(tempoText(description));
-    std::replace(s.begin(), s.end(), ',', '.');
-    return leadingNumber(s);
-}
 
 void buildTempoList(const File& song) {
     struct Key { int32_t time; size_t index; size_t track; EventPtr e; };
@@ -77,9 +50,9 @@ float durationAtTempo(int32_t position, int32_t auflösung, int32_t ticks) {
 }
 
 double ticksToSeconds(int32_t position, int32_t auflösung, int32_t ticks) {
+    if (ticks != 0) return durationAtTempo(position, auflösung, ticks);
     if (tempoList.empty()) return tickSeconds(position, 120, auflösung);
     if (position == 0) return 0;
-    if (ticks != 0) return durationAtTempo(position, auflösung, ticks);
     // Before the first tempo event the song plays at the default 120 bpm; leaving that stretch
     // out would give negative times for early events and shift every later one.
     const int32_t first = tempoList.front()->Starttime;
@@ -109,7 +82,7 @@ std::string secondsToText(double seconds) {
 float songTempo(const File& song) {
     for (const auto& t : song.trackCol)
         for (const auto& e : t->eventsCol)
-            if (e->description.compare(0, 6, "Tempo;") == 0) return static_cast<float>(leadingNumber(tempoText(e->description)));
+            if (e->description.compare(0, 6, "Tempo;") == 0) return static_cast<float>(bpmOf(*e));
     return 120;
 }
 

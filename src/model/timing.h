@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/convert.h"
 #include "model/model.h"
 
 // The tempo events of the song last given to buildTempoList, ordered by Starttime
@@ -18,10 +19,9 @@ float durationAtTempo(int32_t position, int32_t auflösung, int32_t ticks);
 double ticksToSeconds(int32_t position, int32_t auflösung, int32_t ticks);
 std::string secondsToText(double seconds);  // 75.5 -> "1:15.500"
 
-// First tempo of the song (leading number after "Tempo;"), 120 when there is none.
+// Tempo of the song's first tempo event (tempoValue); 120 when there is none or it holds no
+// positive number.
 float songTempo(const File& song);
-// Tempo of a "Tempo;" description, "," or "." as decimal separator; 0 when there is no number.
-double tempoValue(const std::string& description);
 
 int32_t trackFirstStarttime(const Track& t);
 int32_t trackLastStarttime(const Track& t);

@@ -5,13 +5,13 @@
 #include <queue>
 #include <vector>
 
-#include "core/helpers.h"
+#include "model/convert.h"
 #include "model/model.h"
 #include "model/songio.h"
 
 namespace {
 
-enum Kind : uint8_t { kNone, kChannel, kTempo, kTakt, kTonart, kSysEx, kText };
+enum Kind : uint8_t { kNone, kChannel, kTempo, kTakt, kTonart, kSysEx, kText, kRawMeta, kSysExF0, kSysExF7 };
 
 struct Classified {
     Kind kind = kNone;
@@ -38,27 +38,16 @@ Classified classify(const std::string& d) {
     else if (kind == "Takt") c.kind = kTakt;
     else if (kind == "Tonart") c.kind = kTonart;
     else if (kind == "SysEx") c.kind = kSysEx;
+    // A raw end of track would cut the track short when read again: never written.
+    else if (kind == "Meta") c.kind = d.size() > 5 && static_cast<uint8_t>(d[5]) != 0x2F ? kRawMeta : kNone;
+    else if (kind == "SysExF0") c.kind = kSysExF0;
+    else if (kind == "SysExF7") c.kind = kSysExF7;
     else if (int n = metaTextNumber(std::string(kind)); n > 0) c = {kText, 0, static_cast<uint8_t>(n)};
     return c;
 }
 
-// Quarter notes per minute from the text after "Tempo;" ("," or "." as decimal separator).
-double tempoOf(const std::string& d) {
-    size_t from = d.find(';') + 1;
-    size_t to = d.find(';', from);
-    std::string num = d.substr(from, to == std::string::npos ? std::string::npos : to - from);
-    std::replace(num.begin(), num.end(), ',', '.');
-    size_t b = num.find_first_not_of(' ');
-    if (b == std::string::npos) return 0;
-    double v = 0;
-    const char* first = num.data() + b;
-    if (*first == '+') ++first;
-    auto r = std::from_chars(first, num.data() + num.size(), v);
-    return r.ec == std::errc() ? v : 0;
-}
-
 uint32_t microsPerQuarter(const std::string& d) {
-    const double bpm = tempoOf(d);
+    const double bpm = tempoValue(d);
     if (!(bpm > 0) || !std::isfinite(bpm)) return 0xFFFFFF;
     const double m = std::round(60000000.0 / bpm);
     return static_cast<uint32_t>(std::clamp(m, 1.0, double(0xFFFFFF)));
@@ -96,9 +85,9 @@ struct OffAfter {
     }
 };
 
-// Indices of the track's events ordered by Starttime, list order kept at equal times.
-std::vector<uint32_t> timeOrder(const Track& t) {
-    const auto& ev = t.eventsCol;
+// Indices of the events ordered by Starttime, list order kept at equal times.
+template <class Ptr>
+std::vector<uint32_t> timeOrder(const std::vector<Ptr>& ev) {
     std::vector<uint32_t> idx(ev.size());
     bool sorted = true;
     for (uint32_t i = 0; i < idx.size(); ++i) {
@@ -120,234 +109,342 @@ void File::ReCountDelay(int trackNr) {
     curJob = "Track " + std::to_string(trackNr) + " Delay berechnen";
     auto& ev = trackCol[static_cast<size_t>(trackNr - 1)]->eventsCol;
     if (ev.empty()) return;
-    const auto idx = timeOrder(*trackCol[static_cast<size_t>(trackNr - 1)]);
+    const auto idx = timeOrder(ev);
     for (size_t j = 0; j + 1 < idx.size(); ++j)
         ev[idx[j]]->delay = ev[idx[j + 1]]->Starttime - ev[idx[j]]->Starttime;
     ev[idx.back()]->delay = 0;
 }
 
-std::string File::buildFileBytes(bool doResort, bool usePassword) {
-    lastError.clear();
-    // Refuse what a MIDI file cannot hold before anything is changed.
-    if (auflösung < 1 || auflösung > 65535) {
-        lastError = "Die Auflösung " + std::to_string(auflösung) +
-                    " liegt nicht zwischen 1 und 65535 Ticks je Viertelnote. Die Datei wurde nicht gespeichert.";
-        return {};
-    }
-    for (size_t i = 0; i < trackCol.size(); ++i) {
-        if (trackCol[i]->deAktiviert) continue;
-        for (const auto& e : trackCol[i]->eventsCol) {
+
+namespace {
+
+// One track chunk to write: a song track, the lead track, or the extra track of moved events.
+struct TrackPlan {
+    std::string label;  // "Track 3", for messages
+    const Track* src;
+    std::string header;
+    int32_t Startzeit;
+    std::vector<const EventO*> events;
+};
+
+const std::string kMovedHeader = "Kanalbezogene Events auf Track 1";
+
+std::string refusal(const std::vector<TrackPlan>& plans, int32_t auflösung) {
+    if (auflösung < 1 || auflösung > 32767)
+        return "Die Auflösung " + std::to_string(auflösung) +
+               " liegt nicht zwischen 1 und 32767 Ticks je Viertelnote. Die Datei wurde nicht gespeichert.";
+    if (plans.size() > 65535)
+        return "Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.";
+    for (const auto& p : plans) {
+        for (const EventO* e : p.events) {
             const std::string& d = e->description;
             if (d.empty() || d[0] != 'T') continue;
             if (d.compare(0, 5, "Takt;") == 0) {
                 const unsigned den = e->value2;
-                if (den == 0 || (den & (den - 1)) != 0) {
-                    lastError = trackLabel(i) + " enthält eine Taktangabe " + std::to_string(e->value1) + "/" +
-                                std::to_string(den) +
-                                ". Eine MIDI-Datei kann nur Zweierpotenzen (1, 2, 4, 8 ...) als Nenner speichern. "
-                                "Die Datei wurde nicht gespeichert.";
-                    return {};
-                }
+                if (den == 0 || (den & (den - 1)) != 0)
+                    return p.label + " enthält eine Taktangabe " + std::to_string(e->value1) + "/" + std::to_string(den) +
+                           ". Eine MIDI-Datei kann nur Zweierpotenzen (1, 2, 4, 8 ...) als Nenner speichern. "
+                           "Die Datei wurde nicht gespeichert.";
             } else if (d.compare(0, 7, "Tonart;") == 0 && (e->value1 < 1 || e->value1 > 30)) {
-                lastError = trackLabel(i) + " enthält eine ungültige Tonart (" + std::to_string(e->value1) +
-                            "). Die Datei wurde nicht gespeichert.";
-                return {};
+                return p.label + " enthält eine ungültige Tonart (" + std::to_string(e->value1) +
+                       "). Die Datei wurde nicht gespeichert.";
             }
         }
     }
-    moveFirstTrackEvents(*this);
-    const int active = ActiveCount();
-    if (active > 65535) {
-        lastError = "Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.";
-        return {};
-    }
+    return {};
+}
 
-    size_t estimate = 14;
-    for (const auto& t : trackCol)
-        if (!t->deAktiviert) estimate += 32 + t->header.size() + t->eventsCol.size() * 10;  // a note writes its note-off too
-    std::string out;
-    out.reserve(estimate);
-    out.append("MThd", 4);
-    put32(out, 6);
-    out.append({0, 1, char(active >> 8), char(active & 0xFF), char(auflösung >> 8), char(auflösung & 0xFF)});
-
-    const size_t nTracks = trackCol.size();
-    const double share = nTracks ? 100.0 / double(nTracks) : 100.0;
-    std::vector<PendingOff> heapStore;
-    for (size_t ti = 0; ti < nTracks; ++ti) {
-        Track& t = *trackCol[ti];
-        if (t.deAktiviert) continue;
-        curJob = trackLabel(ti) + " Events schreiben";
-        const auto& ev = t.eventsCol;
-        const auto order = timeOrder(t);
-
-        int64_t r = order.empty() ? 0 : ev[order.front()]->Starttime;
-        int firstChannel = -1;
-        for (uint32_t i : order) {
-            if (classify(ev[i]->description).kind == kChannel) {
-                firstChannel = static_cast<int>(i);
-                break;
-            }
-        }
-        const bool prefix = firstChannel >= 0 || t.Startzeit != 0;
-        const bool exact = t.Startzeit >= 0 && r >= 0;
-        const int64_t sz = t.Startzeit;
-        auto fileTick = [&](int64_t tick) { return exact ? sz + tick : std::max<int64_t>(0, sz + tick); };
-
-        const size_t chunkStart = out.size();
-        out.append("MTrk\0\0\0\0", 8);
-        int64_t cur = 0;
-        bool tooFar = false;
-        auto delta = [&](int64_t at) {
-            int64_t dlt = at - cur;
-            if (dlt < 0) dlt = 0;
-            if (dlt > 0x0FFFFFFF) tooFar = true;
-            putVlq(out, static_cast<uint32_t>(std::min<int64_t>(dlt, 0x0FFFFFFF)));
-            cur += dlt;
-        };
-        if (!t.header.empty()) {
-            delta(0);
-            out.append("\xFF\x03", 2);
-            putVlq(out, static_cast<uint32_t>(t.header.size()));
-            out.append(t.header);
-        }
-        uint8_t running = 0;
-        if (prefix) {
-            const uint8_t k = firstChannel >= 0 ? ev[static_cast<size_t>(firstChannel)]->Kanal : 0;
-            delta(exact ? r : fileTick(r));
-            out.append({'\xFF', 0x20, 0x01, char(k == 0 ? 0 : (k - 1) & 0x0F)});
-        }
-
-        std::priority_queue<PendingOff, std::vector<PendingOff>, OffAfter> offs(OffAfter{}, std::move(heapStore));
-        EventO* prevModel = nullptr;
-        int64_t prevTick = 0;
-        auto noteDelay = [&](int64_t tick) {
-            if (prevModel && doResort) prevModel->delay = static_cast<int32_t>(std::clamp<int64_t>(tick - prevTick, INT32_MIN, INT32_MAX));
-        };
-        auto writeOff = [&](const PendingOff& o) {
-            noteDelay(o.tick);
-            prevModel = nullptr;
-            delta(fileTick(o.tick));
-            const uint8_t status = static_cast<uint8_t>(0x80 | ((o.kanal == 0 ? 0 : o.kanal - 1) & 0x0F));
-            if (status != running) out += static_cast<char>(status);
-            running = status;
-            out += static_cast<char>(o.key);
-            out += '\0';
-        };
-        size_t j = 0;
-        for (uint32_t i : order) {
-            EventO& e = *ev[i];
-            const int64_t tick = e.Starttime;
-            while (!offs.empty() && (offs.top().tick < tick || (offs.top().tick == tick && !offs.top().late))) {
-                writeOff(offs.top());
-                offs.pop();
-            }
-            if (++j % 1000 == 0) {
-                progressValue = static_cast<uint8_t>(share * double(ti) + share * double(j) / double(order.size()));
-                pumpMessages();
-            }
-            const Classified c = classify(e.description);
-            noteDelay(tick);
-            prevModel = &e;
-            prevTick = tick;
-            if (c.kind == kNone) continue;
-            delta(fileTick(tick));
-            switch (c.kind) {
-            case kChannel: {
-                const uint8_t status = static_cast<uint8_t>(c.nibble << 4 | ((e.Kanal == 0 ? 0 : e.Kanal - 1) & 0x0F));
-                if (status != running) out += static_cast<char>(status);
-                running = status;
-                out += static_cast<char>(std::min<uint8_t>(e.value1, 127));
-                if (c.nibble != 0xC && c.nibble != 0xD) out += static_cast<char>(std::min<uint8_t>(e.value2, 127));
-                if (c.nibble == 0x9) {
-                    const int64_t len = std::max<int32_t>(e.Length, 0);
-                    offs.push({tick + len, static_cast<uint8_t>(len == 0), i, e.Kanal, std::min<uint8_t>(e.value1, 127)});
+// Note-ons of one key and channel at one tick go shortest first: the reader ends the earliest
+// sounding note first, so the one whose note-off comes first must be the one started first.
+void shortestNotesFirst(const std::vector<const EventO*>& ev, std::vector<uint32_t>& order) {
+    auto keyOf = [&](uint32_t i) {
+        const EventO& e = *ev[i];
+        return ((e.Kanal == 0 ? 0 : e.Kanal - 1) & 0x0F) * 128 + std::min<int>(e.value1, 127);
+    };
+    std::vector<std::pair<int, size_t>> ons;  // key, position in order
+    std::vector<uint32_t> group;
+    for (size_t a = 0; a < order.size();) {
+        size_t b = a + 1;
+        while (b < order.size() && ev[order[b]]->Starttime == ev[order[a]]->Starttime) ++b;
+        if (b - a > 1) {
+            ons.clear();
+            for (size_t j = a; j < b; ++j)
+                if (ev[order[j]]->description == "NoteOn") ons.emplace_back(keyOf(order[j]), j);
+            std::stable_sort(ons.begin(), ons.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (size_t g = 0; g < ons.size();) {
+                size_t h = g + 1;
+                while (h < ons.size() && ons[h].first == ons[g].first) ++h;
+                if (h - g > 1) {
+                    group.clear();
+                    for (size_t k = g; k < h; ++k) group.push_back(order[ons[k].second]);
+                    std::stable_sort(group.begin(), group.end(),
+                                     [&](uint32_t x, uint32_t y) { return ev[x]->Length < ev[y]->Length; });
+                    std::vector<size_t> slots;
+                    for (size_t k = g; k < h; ++k) slots.push_back(ons[k].second);
+                    std::sort(slots.begin(), slots.end());
+                    for (size_t k = 0; k < group.size(); ++k) order[slots[k]] = group[k];
                 }
-                break;
-            }
-            case kTempo: {
-                const uint32_t m = microsPerQuarter(e.description);
-                out.append({'\xFF', 0x51, 0x03, char(m >> 16), char(m >> 8), char(m)});
-                running = 0;
-                break;
-            }
-            case kTakt: {
-                int dd = 0;
-                while ((1u << dd) < e.value2) ++dd;
-                out.append({'\xFF', 0x58, 0x04, char(e.value1), char(dd), 0x18, 0x08});
-                running = 0;
-                break;
-            }
-            case kTonart: {
-                const KeyRow& k = keyTable[static_cast<size_t>(e.value1 - 1)];
-                out.append({'\xFF', 0x59, 0x02, char(k.sf), char(k.mi)});
-                running = 0;
-                break;
-            }
-            case kSysEx: {
-                const size_t n = e.description.size() - 6;
-                out += '\xF0';
-                putVlq(out, static_cast<uint32_t>(n + 1));
-                out.append(e.description, 6, n);
-                out += '\xF7';
-                running = 0;
-                break;
-            }
-            case kText: {
-                const size_t from = e.description.find(';') + 1;
-                out += '\xFF';
-                out += static_cast<char>(c.textType);
-                putVlq(out, static_cast<uint32_t>(e.description.size() - from));
-                out.append(e.description, from, std::string::npos);
-                running = 0;
-                break;
-            }
-            case kNone:
-                break;
+                g = h;
             }
         }
-        while (!offs.empty()) {
+        a = b;
+    }
+}
+
+// Appends the track chunk; false when a time step is too long for a file (error set).
+bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(size_t done, size_t total)>& tick1000,
+                std::string& error) {
+    const auto& ev = t.events;
+    auto order = timeOrder(ev);
+    shortestNotesFirst(ev, order);
+
+    int64_t r = order.empty() ? 0 : ev[order.front()]->Starttime;
+    int firstChannel = -1;
+    bool rawPrefix = false, names = !t.header.empty();
+    for (uint32_t i : order) {
+        const Classified c = classify(ev[i]->description);
+        if (c.kind == kChannel && firstChannel < 0) firstChannel = static_cast<int>(i);
+        // A channel prefix of the file's own must not be the first thing the reader meets: it would
+        // be taken for the one that carries Startzeit.
+        if (i == order.front() && c.kind == kRawMeta && static_cast<uint8_t>(ev[i]->description[5]) == 0x20)
+            rawPrefix = true;
+        // Further names need the first one in front of them, even an empty one.
+        if (c.kind == kText && c.textType == 3) names = true;
+    }
+    const bool prefix = firstChannel >= 0 || t.Startzeit != 0 || rawPrefix;
+    const bool exact = t.Startzeit >= 0 && r >= 0;
+    const int64_t sz = t.Startzeit;
+    auto fileTick = [&](int64_t tick) { return exact ? sz + tick : std::max<int64_t>(0, sz + tick); };
+
+    const size_t chunkStart = out.size();
+    out.append("MTrk\0\0\0\0", 8);
+    int64_t cur = 0;
+    bool tooFar = false;
+    auto delta = [&](int64_t at) {
+        int64_t dlt = at - cur;
+        if (dlt < 0) dlt = 0;
+        if (dlt > 0x0FFFFFFF) tooFar = true;
+        putVlq(out, static_cast<uint32_t>(std::min<int64_t>(dlt, 0x0FFFFFFF)));
+        cur += dlt;
+    };
+    if (names) {
+        delta(0);
+        out.append("\xFF\x03", 2);
+        putVlq(out, static_cast<uint32_t>(t.header.size()));
+        out.append(t.header);
+    }
+    uint8_t running = 0;
+    if (prefix) {
+        const uint8_t k = firstChannel >= 0 ? ev[static_cast<size_t>(firstChannel)]->Kanal : 0;
+        delta(exact ? r : fileTick(r));
+        out.append({'\xFF', 0x20, 0x01, char(k == 0 ? 0 : (k - 1) & 0x0F)});
+    }
+
+    std::priority_queue<PendingOff, std::vector<PendingOff>, OffAfter> offs;
+    auto writeOff = [&](const PendingOff& o) {
+        delta(fileTick(o.tick));
+        const uint8_t status = static_cast<uint8_t>(0x80 | ((o.kanal == 0 ? 0 : o.kanal - 1) & 0x0F));
+        if (status != running) out += static_cast<char>(status);
+        running = status;
+        out += static_cast<char>(o.key);
+        out += '\0';
+    };
+    auto raw = [&](char status, const std::string& d, size_t from) {
+        out += status;
+        putVlq(out, static_cast<uint32_t>(d.size() - from));
+        out.append(d, from, std::string::npos);
+        running = 0;
+    };
+    size_t j = 0;
+    for (uint32_t i : order) {
+        const EventO& e = *ev[i];
+        const int64_t tick = e.Starttime;
+        while (!offs.empty() && (offs.top().tick < tick || (offs.top().tick == tick && !offs.top().late))) {
             writeOff(offs.top());
             offs.pop();
         }
-        if (prevModel && doResort) prevModel->delay = 0;
-        // A track without events still carries its offset: the end of track stands at it.
-        delta(order.empty() && prefix && exact ? sz : cur);
-        out.append("\xFF\x2F\x00", 3);
-        if (tooFar) {
-            lastError = trackLabel(ti) +
-                        " enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei nicht "
-                        "speichern kann. Die Datei wurde nicht gespeichert.";
-            return {};
+        if (++j % 1000 == 0) tick1000(j, order.size());
+        const Classified c = classify(e.description);
+        if (c.kind == kNone) continue;
+        delta(fileTick(tick));
+        switch (c.kind) {
+        case kChannel: {
+            const uint8_t status = static_cast<uint8_t>(c.nibble << 4 | ((e.Kanal == 0 ? 0 : e.Kanal - 1) & 0x0F));
+            if (status != running) out += static_cast<char>(status);
+            running = status;
+            out += static_cast<char>(std::min<uint8_t>(e.value1, 127));
+            if (c.nibble != 0xC && c.nibble != 0xD) out += static_cast<char>(std::min<uint8_t>(e.value2, 127));
+            if (c.nibble == 0x9) {
+                const int64_t len = std::max<int32_t>(e.Length, 0);
+                offs.push({tick + len, static_cast<uint8_t>(len == 0), i, e.Kanal, std::min<uint8_t>(e.value1, 127)});
+            }
+            break;
         }
-        const size_t bodyLen = out.size() - chunkStart - 8;
-        if (bodyLen > 0xFFFFFFFFu) {
-            lastError = trackLabel(ti) + " ist zu groß für eine MIDI-Datei. Die Datei wurde nicht gespeichert.";
-            return {};
+        case kTempo: {
+            const uint32_t m = microsPerQuarter(e.description);
+            out.append({'\xFF', 0x51, 0x03, char(m >> 16), char(m >> 8), char(m)});
+            running = 0;
+            break;
         }
-        for (int b = 0; b < 4; ++b) out[chunkStart + 4 + static_cast<size_t>(b)] = static_cast<char>(bodyLen >> (24 - 8 * b));
-        heapStore.clear();
+        case kTakt: {
+            int dd = 0;
+            while ((1u << dd) < e.value2) ++dd;
+            out.append({'\xFF', 0x58, 0x04, char(e.value1), char(dd), 0x18, 0x08});
+            running = 0;
+            break;
+        }
+        case kTonart: {
+            const KeyRow& k = keyTable[static_cast<size_t>(e.value1 - 1)];
+            out.append({'\xFF', 0x59, 0x02, char(k.sf), char(k.mi)});
+            running = 0;
+            break;
+        }
+        case kSysEx: {
+            const size_t n = e.description.size() - 6;
+            out += '\xF0';
+            putVlq(out, static_cast<uint32_t>(n + 1));
+            out.append(e.description, 6, n);
+            out += '\xF7';
+            running = 0;
+            break;
+        }
+        case kText: {
+            const size_t from = e.description.find(';') + 1;
+            out += '\xFF';
+            raw(static_cast<char>(c.textType), e.description, from);
+            break;
+        }
+        case kRawMeta:
+            out += '\xFF';
+            raw(e.description[5], e.description, 6);
+            break;
+        case kSysExF0:
+            raw('\xF0', e.description, 8);
+            break;
+        case kSysExF7:
+            raw('\xF7', e.description, 8);
+            break;
+        case kNone:
+            break;
+        }
     }
-    if (usePassword && !pass.empty()) out = scrambleText(out, pass);
+    while (!offs.empty()) {
+        writeOff(offs.top());
+        offs.pop();
+    }
+    // A track without events still carries its offset: the end of track stands at it.
+    delta(order.empty() && prefix && exact ? sz : cur);
+    out.append("\xFF\x2F\x00", 3);
+    if (tooFar) {
+        error = t.label + " enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei nicht "
+                          "speichern kann. Die Datei wurde nicht gespeichert.";
+        return false;
+    }
+    const size_t bodyLen = out.size() - chunkStart - 8;
+    if (bodyLen > 0xFFFFFFFFu) {
+        error = t.label + " ist zu groß für eine MIDI-Datei. Die Datei wurde nicht gespeichert.";
+        return false;
+    }
+    for (int b = 0; b < 4; ++b) out[chunkStart + 4 + static_cast<size_t>(b)] = static_cast<char>(bodyLen >> (24 - 8 * b));
+    return true;
+}
+
+std::vector<TrackPlan> planTracks(const File& song, const WriteOptions& o) {
+    std::vector<TrackPlan> plans;
+    auto plan = [](std::string label, const Track& t) {
+        TrackPlan p{std::move(label), &t, t.header, t.Startzeit, {}};
+        p.events.reserve(t.eventsCol.size());
+        for (const auto& e : t.eventsCol) p.events.push_back(e.get());
+        return p;
+    };
+    if (o.leadTrack) plans.push_back(plan("Track 1", *o.leadTrack));
+    for (size_t i = 0; i < song.trackCol.size(); ++i) {
+        const Track& t = *song.trackCol[i];
+        const bool written = o.include.empty() ? !t.deAktiviert : i < o.include.size() && o.include[i];
+        if (written && &t != o.leadTrack.get()) plans.push_back(plan(trackLabel(i), t));
+    }
+    // Channel events of the file's first track go to an extra last track, in the file only.
+    const bool firstIsSongs = !o.leadTrack && !plans.empty() && plans.front().src == song.trackCol.front().get();
+    if (o.leadTrack || firstIsSongs) {
+        TrackPlan& first = plans.front();
+        TrackPlan moved{trackLabel(plans.size()), nullptr, kMovedHeader, first.Startzeit, {}};
+        std::vector<const EventO*> kept;
+        kept.reserve(first.events.size());
+        for (const EventO* e : first.events)
+            (isFirstTrackMoveEvent(e->description) ? moved.events : kept).push_back(e);
+        if (!moved.events.empty()) {
+            first.events = std::move(kept);
+            moved.label = trackLabel(plans.size());
+            plans.push_back(std::move(moved));
+        }
+    }
+    return plans;
+}
+
+}  // namespace
+
+std::string buildSongBytes(const File& song, const WriteOptions& options, std::string& error) {
+    error.clear();
+    const std::vector<TrackPlan> plans = planTracks(song, options);
+    error = refusal(plans, song.auflösung);
+    if (!error.empty()) return {};
+
+    size_t estimate = 14;
+    for (const auto& p : plans) estimate += 32 + p.header.size() + p.events.size() * 10;  // a note writes its note-off too
+    std::string out;
+    out.reserve(estimate);
+    const size_t count = plans.size();
+    out.append("MThd", 4);
+    put32(out, 6);
+    out.append({0, 1, char(count >> 8), char(count & 0xFF), char(song.auflösung >> 8), char(song.auflösung & 0xFF)});
+
+    const double share = count ? 100.0 / double(count) : 100.0;
+    for (size_t ti = 0; ti < count; ++ti) {
+        const std::string job = plans[ti].label + " Events schreiben";
+        auto report = [&](size_t done, size_t total) {
+            if (options.progress)
+                options.progress(static_cast<int>(share * double(ti) + share * double(done) / double(std::max<size_t>(total, 1))), job);
+        };
+        if (!writeTrack(plans[ti], out, report, error)) return {};
+        report(1, 1);
+    }
+    if (options.usePassword && !song.pass.empty()) out = scrambleText(out, song.pass);
     return out;
 }
 
-bool File::SaveFile(bool doResort, bool usePassword) {
-    std::string bytes = buildFileBytes(doResort, usePassword);
-    if (bytes.empty()) {  // refused; the caller shows lastError
-        curJob.clear();
-        progressValue = 100;
-        return false;
+bool writeSongFile(const File& song, const std::string& path, const WriteOptions& options, std::string& error) {
+    const std::string bytes = buildSongBytes(song, options, error);
+    if (bytes.empty()) return false;
+    if (options.progress) options.progress(100, "Datei schreiben");
+    return writeWholeFile(path, bytes, &error);
+}
+
+std::string File::buildFileBytes(bool /*doResort*/, bool usePassword) {
+    WriteOptions o;
+    o.usePassword = usePassword;
+    std::string bytes = buildSongBytes(*this, o, lastError);
+    // The bytes are the same before and after the move: they already carry the moved track.
+    if (!bytes.empty()) moveFirstTrackEvents(*this);
+    return bytes;
+}
+
+bool File::SaveFile(bool /*doResort*/, bool usePassword) {
+    WriteOptions o;
+    o.usePassword = usePassword;
+    o.progress = [this](int percent, const std::string& job) {
+        curJob = job;
+        progressValue = static_cast<uint8_t>(std::clamp(percent, 0, 100));
+        pumpMessages();
+    };
+    std::string bytes = buildSongBytes(*this, o, lastError);
+    bool ok = !bytes.empty();
+    if (ok) {
+        moveFirstTrackEvents(*this);
+        curJob = "Datei schreiben";
+        ok = writeWholeFile(filePathOut + fileNameOut, bytes, &lastError);
     }
-    curJob = "Datei schreiben";
-    std::string error;
-    const bool ok = writeWholeFile(filePathOut + fileNameOut, bytes, &error);
     progressValue = 100;
     curJob.clear();
-    if (!ok) {
-        lastError = error;
-        return false;
-    }
-    changed = false;
-    return true;
+    if (ok) changed = false;
+    return ok;
 }

@@ -15,6 +15,7 @@
 #include "core/helpers.h"
 #include "core/songdocument.h"
 #include "model/model.h"
+#include "model/timing.h"
 #include "playback/sequencer.h"
 
 namespace {
@@ -25,19 +26,6 @@ QString bytesToPath(const std::string& s) { return QFile::decodeName(QByteArray:
 std::string pathToBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
 
-// The number after "Tempo;" of the first tempo event in track order; 120 when there is none.
-float firstSongTempo(const File& song) {
-    for (const auto& t : song.trackCol)
-        for (const auto& e : t->eventsCol)
-            if (e->description.rfind("Tempo;", 0) == 0) {
-                const std::string num = e->description.substr(6);
-                std::size_t end = 0;
-                while (end < num.size() && (std::isdigit((unsigned char)num[end]) || num[end] == '.')) ++end;
-                const float bpm = QByteArray::fromStdString(num.substr(0, end)).toFloat();  // not locale-bound
-                return bpm > 0 ? bpm : 120.0f;  // a tempo of 0 cannot be written
-            }
-    return 120.0f;
-}
 }  // namespace
 
 PlayForm::PlayForm() {
@@ -181,7 +169,7 @@ bool playSong(SongDocument* doc, const TrackPtr& track) {
         TrackPtr master;
         if (oneTrack) {
             // The played file carries a time signature and the song's first tempo.
-            master = newMasterTrack(firstSongTempo(*song));
+            master = newMasterTrack(songTempo(*song));
             song->trackCol.insert(song->trackCol.begin(), master);
         }
         path = writePlayFile(*song);

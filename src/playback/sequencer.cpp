@@ -173,6 +173,7 @@ qint64 smfLengthTicks(const QByteArray& bytes) {
             int running = 0;
             while (r.p < end && r.ok) {
                 tick += r.vlq();
+                if (!r.ok || r.p >= end) break;  // cut after a delta time: nothing more to read
                 int status = b[r.p] >= 0x80 ? r.byte() : running;
                 if (status == 0) break;  // data without any status: damaged, stop here
                 if (status < 0xF0) running = status;

@@ -33,7 +33,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string shared(const char* name) { return std::string(std::getenv("KLANGORA_SHARED_FIXTURES")) + "/smf-conformance/" + name; }
+std::string shared(const char* name) { return std::string(std::getenv("KLANGORA_TEST_FIXTURES")) + "/smf-conformance/" + name; }
 QString qshared(const char* name) { return QString::fromStdString(shared(name)); }
 
 std::string readFile(const fs::path& p) {

@@ -37,7 +37,7 @@ class Cli : public ::testing::Test {
 protected:
     void SetUp() override {
         cli = env("KLANGORA_CLI");
-        fixtures = env("KLANGORA_SHARED_FIXTURES") + "/smf-conformance/";
+        fixtures = env("KLANGORA_TEST_FIXTURES") + "/smf-conformance/";
         if (cli.empty() || !fs::exists(cli)) GTEST_SKIP() << "KLANGORA_CLI not set";
         dir = fs::temp_directory_path() / ("klangora_cli_" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -69,6 +69,7 @@ TEST_F(Cli, ExitStatusAndMessages) {
         {"dump '" + fixtures + "test-empty-file.mid'", 1, "ist leer"},
         {"info /nonexistent/x.mid", 1, "konnte nicht gelesen werden"},
         {"dump /tmp", 1, "ist ein Verzeichnis"},
+        {"dump /dev/zero", 1, "konnte nicht gelesen werden: Es ist keine gewöhnliche Datei"},
         {"save '" + fixtures + "test-c-major-scale.mid' /nonexistent/dir/out.mid", 1, "konnte nicht geschrieben werden"},
     };
     for (const auto& c : cases) {
@@ -89,6 +90,19 @@ TEST_F(Cli, DumpShowsTheModel) {
                           "0\t0\tText;This is the most basic MIDI test to serve a template for more useful tests.\\x0A\t0\t0\t0\t0\n")
                   .substr(0, 200));
     EXPECT_NE(r.out.find("96\t96\tNoteOn\t1\t62\t127\t96\n"), std::string::npos);
+}
+
+TEST_F(Cli, DamagedFilesOpenWithAWarningAndRawEventsShowReadably) {
+    const Result damaged = run("dump '" + fixtures + "test-corrupt-file-missing-byte.mid'");
+    EXPECT_EQ(damaged.status, 0);
+    EXPECT_NE(damaged.err.find("Warnung: "), std::string::npos);
+    EXPECT_NE(damaged.err.find("Die Datei ist beschädigt oder unvollständig; Track 1 ist kürzer als angegeben"),
+              std::string::npos) << damaged.err;
+    EXPECT_NE(damaged.out.find("NoteOn"), std::string::npos);
+    const Result whole = run("dump '" + fixtures + "test-smpte-offset.mid'");
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(whole.err, "");
+    EXPECT_NE(whole.out.find("\tMeta;54: 00 01 00 00 00\t0\t"), std::string::npos) << whole.out;
 }
 
 TEST_F(Cli, SaveWithPasswordAndInfo) {

@@ -72,6 +72,14 @@ def klangora_items(cli, path):
             items.append(('key', ab, v1))
         elif kind == 'SysEx':
             items.append(('sysex', ab, rest))
+        elif kind in ('SysExF0', 'SysExF7'):
+            data = bytes.fromhex(rest.decode())
+            # mido reads every packet as a sysex message without a closing F7
+            items.append(('sysex', ab, data[:-1] if data.endswith(b'\xf7') else data))
+        elif kind == 'Meta':
+            mtype, data = rest.decode().split(':', 1)
+            if int(mtype, 16) != 0x20:  # channel prefixes: the writer sets its own
+                items.append(('meta', ab, int(mtype, 16), bytes.fromhex(data)))
         else:
             items.append(('text', ab, kind, rest))
     return [(h, sorted(i, key=repr)) for h, i in tracks]
@@ -79,6 +87,33 @@ def klangora_items(cli, path):
 
 KEY_ROWS = ['Cb', 'Abm', 'Gb', 'Ebm', 'C', 'Am', 'G', 'Em', 'D', 'Bm', 'A', 'F#m', 'E', 'C#m', 'B', 'G#m', 'F#',
             'C#', 'A#m', 'F', 'Dm', 'Bb', 'Gm', 'Eb', 'Cm', 'D#m', 'Ab', 'Fm', 'Db', 'Bbm']
+
+
+def pair_notes(marks, end):
+    """Klangora's pairing: per key, an off ends the earliest sounding note (FIFO) while the offs
+    suffice; otherwise a sounding note ends at the next note-on (at least 1 tick); notes left
+    sounding last to the end of the track (at least 1 tick). marks: (key, tick, note or None)."""
+    by_key = {}
+    for m in marks:
+        by_key.setdefault(m[0], []).append(m)
+    for seq in by_key.values():
+        ons = sum(1 for m in seq if m[2] is not None)
+        offs = len(seq) - ons
+        sounding = []
+        for _key, t, n in seq:
+            if n is not None:
+                while sounding and len(sounding) + ons > offs:
+                    s = sounding.pop(0)
+                    s[5] = max(1, t - s[1])
+                sounding.append(n)
+                ons -= 1
+            else:
+                offs -= 1
+                if sounding:
+                    s = sounding.pop(0)
+                    s[5] = t - s[1]
+        for s in sounding:
+            s[5] = max(1, end - s[1])
 
 
 def mido_items(path):
@@ -89,15 +124,18 @@ def mido_items(path):
         return None
     tracks = []
     for tr in mf.tracks:
-        header = b''
+        header = None
         items = []
-        open_notes = {}
+        marks = []
         t = 0
         notes = []
         for msg in tr:
             t += msg.time
             if msg.type == 'track_name':
-                header = msg.name.encode('latin1')
+                if header is None:
+                    header = msg.name.encode('latin1')
+                else:
+                    items.append(('text', t, 'Header', msg.name.encode('latin1')))
             elif msg.type in TEXT_TYPES:
                 items.append(('text', t, TEXT_TYPES[msg.type], msg.text.encode('latin1')))
             elif msg.type == 'set_tempo':
@@ -111,13 +149,12 @@ def mido_items(path):
                 items.append(('sysex', t, bytes(msg.data)))
             elif msg.type in ('note_on', 'note_off'):
                 key = (msg.channel, msg.note)
-                if key in open_notes:
-                    n = open_notes.pop(key)
-                    n[5] = max(1, t - n[1])
                 if msg.type == 'note_on' and msg.velocity > 0:
                     n = ['note', t, msg.channel + 1, msg.note, msg.velocity, 0]
-                    open_notes[key] = n
+                    marks.append((key, t, n))
                     notes.append(n)
+                else:
+                    marks.append((key, t, None))
             elif msg.type in CHANNEL:
                 name = CHANNEL[msg.type]
                 ch = msg.channel + 1
@@ -132,10 +169,15 @@ def mido_items(path):
                 else:
                     v = msg.pitch + 8192
                     items.append((name, t, ch, v & 0x7F, v >> 7))
-        for n in open_notes.values():
-            n[5] = max(1, t - n[1])
+            elif msg.is_meta and msg.type not in ('end_of_track', 'channel_prefix'):
+                raw = bytes(msg.bytes())  # FF, type, length, data
+                i = 2
+                while raw[i] & 0x80:
+                    i += 1
+                items.append(('meta', t, raw[1], raw[i + 1:]))
+        pair_notes(marks, t)
         items += [tuple(n) for n in notes]
-        tracks.append((header, sorted(items, key=repr)))
+        tracks.append((header or b'', sorted(items, key=repr)))
     return tracks
 
 

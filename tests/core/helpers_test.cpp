@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "core/helpers.h"
+#include "core/progdir.h"
+#include "core/settings.h"
 #include "core/trackinfo.h"
 #include "model/songio.h"
 #include "model/timing.h"
@@ -158,4 +160,52 @@ TEST(TrackInfo, SummaryText) {
                         "              1 Cue Points\r\n"),
               std::string::npos)
         << text;
+}
+
+TEST(Helpers, ReadingRefusesWhatIsNoSong) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("klangora_read_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string fifo = (dir / "pipe").string(), big = (dir / "big.mid").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    { std::ofstream(big, std::ios::binary) << "MThd"; }
+    fs::resize_file(big, kMaxFileBytes + 1);  // sparse: no disk space needed
+    struct Case { std::string path, message; };
+    const Case cases[] = {
+        {"/dev/zero", "Es ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe)."},
+        {fifo, "Es ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe)."},
+        {dir.string(), "Es ist ein Verzeichnis."},
+        {big, "Sie ist größer als 256 MB."},
+        {(dir / "missing.mid").string(), "Sie existiert nicht."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_EQ(readWholeFile(c.path, &error), "");
+        EXPECT_EQ(error, "Die Datei \"" + c.path + "\" konnte nicht gelesen werden: " + c.message);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Helpers, SettingsAreWrittenByTheOneWriterAndFailuresAreSaid) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("klangora_settings_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    setProgramDir(dir.string() + "/");
+    overrideProgramDirWritable(true);
+    hotKeysChanged = false;
+    EXPECT_EQ(saveSettingsFiles(), "");
+    EXPECT_EQ(readWholeFile((dir / "user.ini").string()), userIniText());
+    EXPECT_EQ(readWholeFile((dir / "lastOpenedFiles.ini").string()), recentFilesText());
+    // user.ini cannot be replaced (a directory stands there); the others are still written.
+    fs::remove(dir / "user.ini");
+    fs::remove(dir / "lastOpenedFiles.ini");
+    fs::create_directory(dir / "user.ini");
+    const std::string error = saveSettingsFiles();
+    EXPECT_EQ(error, "Die Einstellungen konnten nicht gespeichert werden.\nDie Datei \"" + (dir / "user.ini").string() +
+                         "\" konnte nicht geschrieben werden: unter diesem Namen gibt es ein Verzeichnis.");
+    EXPECT_TRUE(fs::exists(dir / "lastOpenedFiles.ini"));
+    overrideProgramDirWritable(std::nullopt);
+    setProgramDir("");
+    fs::remove_all(dir);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "smf.h"
 
 using smf::bytes;
@@ -39,7 +41,7 @@ std::vector<ReadCase> readCases() {
          kRes + head(1, 480, "", 2) + line(580, 100, "ProgramChange", 3, 5) + line(580, 100, "Text;m")},
         {"without a prefix a delay before the first event is not an offset",
          smf::file({name + bytes({0x83, 0x60, 0x90, 0x3C, 0x64, 0x00, 0x3C, 0x00}) + kEnd}),
-         kRes + head(1, 0, "Lead", 1) + line(480, 480, "NoteOn", 1, 60, 100, 1)},
+         kRes + head(1, 0, "Lead", 1) + line(480, 480, "NoteOn", 1, 60, 100, 0)},
         {"note-on velocity 0 and note-off end notes; a second note-on ends the first",
          smf::file({bytes({0x00, 0x90, 0x3C, 0x64, 0x60, 0x90, 0x3C, 0x50, 0x60, 0x80, 0x3C, 0x00,
                            0x00, 0x91, 0x40, 0x10, 0x81, 0x40, 0x40, 0x00}) + kEnd}),
@@ -50,16 +52,16 @@ std::vector<ReadCase> readCases() {
                     bytes({0x00, 0x90, 0x3C, 0x64}) + kEnd}),
          kRes + head(1, 0, "", 2) + line(0, 0, "NoteOn", 1, 60, 100, 480) + line(0, 0, "NoteOn", 1, 62, 100, 480) +
              head(2, 0, "", 1) + line(0, 0, "NoteOn", 1, 60, 100, 1)},
-        {"tempo texts with up to 7 digits; a zero tempo is dropped",
+        {"tempo texts with up to 7 digits; a zero tempo is kept as it stands",
          smf::file({bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x51, 0x03, 0x07, 0xD0, 0x00,
                            0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x21, 0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00}) + kEnd}),
-         kRes + head(1, 0, "", 3) + line(0, 0, "Tempo;120") + line(0, 0, "Tempo;117.1875") +
-             line(0, 0, "Tempo;119.9998")},
-        {"key signatures by table row; an unknown key is dropped alone",
+         kRes + head(1, 0, "", 4) + line(0, 0, "Tempo;120") + line(0, 0, "Tempo;117.1875") +
+             line(0, 0, "Tempo;119.9998") + line(0, 0, "Meta;51: 00 00 00")},
+        {"key signatures by table row; an unknown key is kept as it stands",
          smf::file({bytes({0x00, 0xFF, 0x59, 0x02, 0x00, 0x00, 0x00, 0xFF, 0x59, 0x02, 0xFB, 0x01, 0x00, 0xFF, 0x59,
                            0x02, 0x08, 0x00, 0x0A, 0xC0, 0x01}) + kEnd}),
-         kRes + head(1, 0, "", 3) + line(0, 0, "Tonart;", 0, 5) + line(0, 0, "Tonart;", 0, 30) +
-             line(10, 10, "ProgramChange", 1, 1)},
+         kRes + head(1, 0, "", 4) + line(0, 0, "Tonart;", 0, 5) + line(0, 0, "Tonart;", 0, 30) +
+             line(0, 0, "Meta;59: 08 00") + line(10, 10, "ProgramChange", 1, 1)},
         {"time signatures: standard power of two and the earlier program's form",
          smf::file({bytes({0x00, 0xFF, 0x58, 0x04, 0x03, 0x02, 0x18, 0x08, 0x00, 0xFF, 0x58, 0x04, 0x06, 0x03, 0x0C,
                            0x08, 0x00, 0xFF, 0x58, 0x08, 0x06, 0x02, 0x18, 0x08, 0x00, 0xFF, 0x58, 0x0C, 0x05, 0x02,
@@ -71,16 +73,17 @@ std::vector<ReadCase> readCases() {
                     bytes({0x00, 0xFF, 0x06, 0xC8}) + x200 + bytes({0x00, 0xFF, 0x07, 0x81, 0x48}) + x200 +
                     bytes({0x00, 0x90, 0x3C, 0x64, 0x00, 0x3C, 0x00}) + kEnd}),
          kRes + head(1, 0, "", 5) + line(0, 0, "Text;a;b\\x5C") + line(0, 0, "Lyric;\\xE4\\x0A") +
-             line(0, 0, "Marker;" + x200) + line(0, 0, "Cue Pt;" + x200) + line(0, 0, "NoteOn", 1, 60, 100, 1)},
+             line(0, 0, "Marker;" + x200) + line(0, 0, "Cue Pt;" + x200) + line(0, 0, "NoteOn", 1, 60, 100, 0)},
         {"running status survives meta events and SysEx",
          smf::file({bytes({0x00, 0x90, 0x3C, 0x64, 0x00, 0xFF, 0x01, 0x01, 0x78, 0x00, 0xF0, 0x02, 0x01, 0xF7, 0x60,
                            0x3C, 0x00}) + kEnd}),
          kRes + head(1, 0, "", 3) + line(0, 0, "NoteOn", 1, 60, 100, 96) + line(0, 0, "Text;x") +
              line(0, 0, "SysEx;\\x01")},
-        {"SysEx without F7 is continued by an F7 packet",
+        {"SysEx without F7 and the F7 packet that continues it stay packets of their own",
          smf::file({bytes({0x00, 0xF0, 0x02, 0x43, 0x10, 0x05, 0xF7, 0x02, 0x20, 0xF7, 0x00, 0xF0, 0x03, 0x7E, 0x01,
                            0xF7}) + kEnd}),
-         kRes + head(1, 0, "", 2) + line(0, 0, "SysEx;C\\x10 ") + line(5, 5, "SysEx;~\\x01")},
+         kRes + head(1, 0, "", 3) + line(0, 0, "SysExF0;43 10") + line(5, 5, "SysExF7;20 F7") +
+             line(5, 5, "SysEx;~\\x01")},
         {"stray data bytes and system messages are skipped",
          smf::file({bytes({0x00, 0x3C, 0x00, 0xF1, 0x7F, 0x00, 0xF6, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00})
                     + kEnd}),
@@ -122,8 +125,8 @@ TEST(Reader, FailedLoadLeavesNoHalfSong) {
 }
 
 TEST(Reader, EveryConformanceFileOpensOrFailsWithAMessage) {
-    const char* dir = std::getenv("KLANGORA_SHARED_FIXTURES");
-    if (!dir) GTEST_SKIP() << "KLANGORA_SHARED_FIXTURES not set";
+    const char* dir = std::getenv("KLANGORA_TEST_FIXTURES");
+    if (!dir) GTEST_SKIP() << "KLANGORA_TEST_FIXTURES not set";
     const std::string base = std::string(dir) + "/smf-conformance/";
     int opened = 0;
     for (const char* name : {"test-empty-file.mid", "test-not-a-midi-file.mid", "test-empty.mid",
@@ -155,4 +158,135 @@ TEST(Reader, FileOfTheEarlierProgramOpens) {
     back.doNotCheckFirstTrack = true;
     ASSERT_TRUE(back.loadFromBytes(song.buildFileBytes()));
     EXPECT_EQ(dumpSong(back), dumpSong(song));
+}
+
+TEST(Reader, NoteOffsEndTheEarliestSoundingNoteOfTheirKey) {
+    modelHooks() = {};
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string events;  // smf::events of the dump
+    };
+    const std::vector<Case> cases = {
+        {"on, on, off, off: both notes keep their lengths",
+         bytes({0x00, 0x90, 0x3C, 0x64, 0x32, 0x90, 0x3C, 0x50, 0x32, 0x80, 0x3C, 0x00, 0x32, 0x80, 0x3C, 0x00}),
+         "0 NoteOn 1 60 100 100\n50 NoteOn 1 60 80 100\n"},
+        {"on, on, off: the first ends at the second, as before",
+         bytes({0x00, 0x90, 0x3C, 0x64, 0x32, 0x90, 0x3C, 0x50, 0x32, 0x80, 0x3C, 0x00}),
+         "0 NoteOn 1 60 100 50\n50 NoteOn 1 60 80 50\n"},
+        {"on, on, on, off, off: only the first lacks an off of its own",
+         bytes({0x00, 0x90, 0x3C, 0x64, 0x0A, 0x3C, 0x50, 0x0A, 0x3C, 0x40, 0x0A, 0x3C, 0x00, 0x0A, 0x3C, 0x00}),
+         "0 NoteOn 1 60 100 10\n10 NoteOn 1 60 80 20\n20 NoteOn 1 60 64 20\n"},
+        {"a stray off before the notes is spare and ends nothing",
+         bytes({0x00, 0x80, 0x3C, 0x00, 0x00, 0x90, 0x3C, 0x64, 0x0A, 0x90, 0x3C, 0x50, 0x0A, 0x80, 0x3C, 0x00}),
+         "0 NoteOn 1 60 100 10\n10 NoteOn 1 60 80 10\n"},
+        {"other keys and channels pair on their own",
+         bytes({0x00, 0x90, 0x3C, 0x64, 0x00, 0x91, 0x3C, 0x64, 0x05, 0x90, 0x3E, 0x64, 0x05, 0x81, 0x3C, 0x00, 0x05,
+                0x80, 0x3E, 0x00, 0x05, 0x80, 0x3C, 0x00}),
+         "0 NoteOn 1 60 100 20\n0 NoteOn 2 60 100 10\n5 NoteOn 1 62 100 10\n"},
+        {"note-on and note-off at one tick: length 0",
+         bytes({0x00, 0x90, 0x3C, 0x64, 0x00, 0x3C, 0x00}), "0 NoteOn 1 60 100 0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(smf::events(smf::load(smf::file({c.body + kEnd}))), c.events);
+    }
+}
+
+TEST(Reader, EventsWithoutAModelTypeAreKeptAsTheyStand) {
+    modelHooks() = {};
+    // Sequence number, port, SMPTE offset, sequencer-specific, texts 8 and 15, an unknown type, a second
+    // track name, a second channel prefix, an F0 packet without F7 and its F7 continuation.
+    const std::string body = bytes({0x00, 0xFF, 0x03, 0x01, 'A', 0x00, 0xFF, 0x00, 0x02, 0x00, 0x07, 0x00, 0xFF,
+                                    0x21, 0x01, 0x02, 0x00, 0xFF, 0x54, 0x05, 0x60, 0x00, 0x03, 0x00, 0x00, 0x0A,
+                                    0xFF, 0x7F, 0x03, 0x00, 0x00, 0x41, 0x00, 0xFF, 0x08, 0x01, 'p', 0x00, 0xFF,
+                                    0x0F, 0x01, 'q', 0x00, 0xFF, 0x60, 0x00, 0x05, 0xFF, 0x03, 0x01, 'B', 0x00,
+                                    0xFF, 0x20, 0x01, 0x05, 0x00, 0xF0, 0x02, 0x43, 0x10, 0x05, 0xF7, 0x02, 0x20,
+                                    0xF7, 0x00, 0xF7, 0x01, 0xF8}) + kEnd;
+    File song;
+    EXPECT_EQ(smf::events(smf::load(smf::file({body}), &song)),
+              "0 Meta;00: 00 07 0 0 0 0\n0 Meta;21: 02 0 0 0 0\n0 Meta;54: 60 00 03 00 00 0 0 0 0\n"
+              "10 Meta;7F: 00 00 41 0 0 0 0\n10 Meta;08: 70 0 0 0 0\n10 Meta;0F: 71 0 0 0 0\n10 Meta;60: 0 0 0 0\n"
+              "15 Header;B 0 0 0 0\n15 Meta;20: 05 0 0 0 0\n15 SysExF0;43 10 0 0 0 0\n20 SysExF7;20 F7 0 0 0 0\n"
+              "20 SysExF7;F8 0 0 0 0\n");
+    EXPECT_EQ(song.trackCol.at(0)->header, "A");
+    ASSERT_GE(song.trackCol[0]->eventsCol.size(), 11u);
+    EXPECT_TRUE(isRawEvent(*song.trackCol[0]->eventsCol[0]));
+    EXPECT_FALSE(isRawEvent(*song.trackCol[0]->eventsCol[7]));  // "Header;B" is a text
+    EXPECT_TRUE(isRawEvent(*song.trackCol[0]->eventsCol[10]));
+    // Written back byte for byte at their time: the body is the same.
+    std::string error;
+    const std::string out = buildSongBytes(song, WriteOptions{}, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(escapeBytes(out.substr(22)), escapeBytes(body));
+}
+
+TEST(Reader, DamagedFilesOpenAsFarAsTheyGoAndSaySo) {
+    modelHooks() = {};
+    const std::string notes = bytes({0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00});
+    const std::string whole = smf::file({notes + kEnd, notes + kEnd});
+    struct Case {
+        const char* name;
+        std::string data;
+        std::string reason;  // "" = not damaged
+        size_t tracks;
+    };
+    const std::vector<Case> cases = {
+        {"whole", whole, "", 2},
+        {"cut inside the second track", whole.substr(0, whole.size() - 3),
+         "Track 2 ist kürzer als angegeben: die Datei endet vorzeitig.", 2},
+        {"cut inside an event of a track whose length fits",
+         smf::file({bytes({0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C})}), "Track 1 endet mitten in einem Event.", 1},
+        {"cut in the head of the second track", whole.substr(0, 14 + 8 + 12 + 5),
+         "die Datei endet im Kopf von Track 2.", 1},
+        {"fewer tracks than the header announces", smf::file({notes + kEnd}).replace(11, 1, 1, '\x03'),
+         "der Dateikopf kündigt 3 Tracks an, die Datei enthält nur 1.", 1},
+        {"bytes that belong to no chunk", smf::file({notes + kEnd}) + bytes({0x01, 0x02, 0x03, 0x04, 0x05, 0x06,
+                                                                                0x07, 0x08, 0x09}),
+         "hinter Track 1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.", 1},
+        {"a meta event longer than its track", smf::file({bytes({0x00, 0xFF, 0x01, 0x10, 'a', 'b'})}),
+         "Track 1 endet mitten in einem Meta- oder SysEx-Event.", 1},
+        {"division 0: read at 192 ticks", smf::file({notes + kEnd}, 0),
+         "der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192.", 1},
+        // Harmless: a stray byte at the end, an unknown chunk, no end of track, system messages in a track.
+        {"one stray byte at the end", whole + "*", "", 2},
+        {"an unknown chunk", smf::file({notes + kEnd}) + "Junk" + smf::be32(2) + "xy", "", 1},
+        {"no end of track", smf::file({notes}), "", 1},
+        {"a system message inside a track", smf::file({bytes({0x00, 0xF4}) + notes + kEnd}), "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        File song;
+        song.doNotCheckFirstTrack = true;
+        ASSERT_TRUE(song.loadFromBytes(c.data)) << song.lastError;
+        EXPECT_EQ(song.damaged, !c.reason.empty());
+        EXPECT_EQ(song.damageReason, c.reason);
+        EXPECT_EQ(song.trackCol.size(), c.tracks);
+        const std::string message = c.reason.empty() ? std::string()
+                                                     : "Die Datei ist beschädigt oder unvollständig; " + c.reason +
+                                                           " Klangora zeigt, was sich lesen ließ; beim Speichern wird "
+                                                           "nur dieser Teil geschrieben.";
+        EXPECT_EQ(damageMessage(song), message);
+    }
+    File smpte;
+    EXPECT_FALSE(smpte.loadFromBytes(smf::file({notes + kEnd}, 0xE728)));  // -25 frames, 40 ticks per frame
+    EXPECT_EQ(smpte.lastError, "Die Datei zählt ihre Zeit in SMPTE-Bildern (25 Bilder je Sekunde) statt in Ticks je "
+                               "Viertelnote. Solche Dateien kann Klangora nicht öffnen.");
+    EXPECT_TRUE(smpte.trackCol.empty());
+}
+
+TEST(Reader, OnlyTheReallyDamagedConformanceFileIsFlagged) {
+    const char* dir = std::getenv("KLANGORA_TEST_FIXTURES");
+    if (!dir) GTEST_SKIP() << "KLANGORA_TEST_FIXTURES not set";
+    modelHooks() = {};
+    std::vector<std::string> flagged;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(dir) + "/smf-conformance")) {
+        if (entry.path().extension() != ".mid") continue;
+        File song;
+        song.doNotCheckFirstTrack = true;
+        song.filePath = entry.path().parent_path().string() + "/";
+        if (song.setFileName(entry.path().filename().string()) && song.damaged)
+            flagged.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(flagged, std::vector<std::string>{"test-corrupt-file-missing-byte.mid"});
 }

@@ -142,6 +142,8 @@ TEST(Timing, SecondsFromTicks) {
     struct Case { const char* name; bool tempos; int pos, ticks; double seconds; };
     const Case cases[] = {
         {"no tempo: two quarters at 120", false, 960, 0, 1.0},
+        {"no tempo: the duration of the ticks asked for", false, 5000, 240, 0.25},
+        {"the duration of ticks at position 0", true, 0, 480, 0.5},
         {"120 then 60 from tick 1920", true, 3840, 0, 6.0},
         {"position 0", true, 0, 0, 0.0},
         {"duration at the tempo in effect", true, 2000, 480, 1.0},
@@ -162,7 +164,7 @@ TEST(Timing, SecondsFromTicks) {
     buildTempoList(song);
     EXPECT_FLOAT_EQ(songTempo(song), 120);
     song.trackCol[0]->eventsCol.erase(song.trackCol[0]->eventsCol.begin(), song.trackCol[0]->eventsCol.end());
-    EXPECT_FLOAT_EQ(songTempo(song), 117);  // only the leading number
+    EXPECT_FLOAT_EQ(songTempo(song), 117.1875f);  // a decimal comma reads as the writer reads it
     File none;
     EXPECT_FLOAT_EQ(songTempo(none), 120);
 }
@@ -237,4 +239,53 @@ TEST(Model, LongJobsLetTheWindowsBreathe) {
     EXPECT_GE(pumps, 5);  // every 1000 events
     EXPECT_EQ(song.progressValue, 100);
     modelHooks() = {};
+}
+
+TEST(Timing, OneTempoReadingEverywhere) {
+    struct Case { const char* text; double bpm; };
+    const Case cases[] = {
+        {"Tempo;120", 120},         {"Tempo;117,1875", 117.1875}, {"Tempo;117.1875", 117.1875},
+        {"Tempo; 90", 90},          {"Tempo;+90", 90},            {"Tempo;90;x", 90},
+        {"Tempo;5e3", 5},           {"Tempo;90 bpm", 90},         {"Tempo;abc", 0},
+        {"Tempo;", 0},              {"Tempo;inf", 0},             {"Tempo;-20", -20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(tempoValue(c.text), c.bpm);
+        // The song's tempo and the written bytes follow the same reading.
+        File song;
+        song.trackCol = {trk({ev(c.text, 0)})};
+        EXPECT_FLOAT_EQ(songTempo(song), c.bpm > 0 ? float(c.bpm) : 120.0f);
+        if (c.bpm > 0) {
+            File same;
+            same.trackCol = {trk({ev("Tempo;" + tempoNumberText(c.bpm), 0)})};
+            EXPECT_EQ(song.buildFileBytes(), same.buildFileBytes());
+        }
+    }
+}
+
+TEST(Model, TracksConvertBetweenResolutions) {
+    struct Case { const char* name; int from, to, start, length, startzeit; int start2, length2, startzeit2; };
+    const Case cases[] = {
+        {"384 to 480", 384, 480, 384, 96, 768, 480, 120, 960},
+        {"halves to even, down", 480, 96, 2, 7, 5, 0, 1, 1},     // 0.4 -> 0, 1.4 -> 1, 1.0 -> 1
+        {"halves to even, up", 96, 48, 3, 5, 7, 2, 2, 4},         // 1.5 -> 2, 2.5 -> 2, 3.5 -> 4
+        {"a short note keeps one tick", 960, 24, 0, 10, 0, 0, 1, 0},
+        {"a note of length 0 stays 0", 480, 960, 10, 0, 0, 20, 0, 0},
+        {"same resolution: unchanged", 480, 480, 7, 9, 11, 7, 9, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto t = trk({ev("NoteOn", c.start, 1, 60, 100, c.length), ev("Tempo;120", c.start)}, c.startzeit, "T");
+        const auto out = convertTrackResolution(*t, c.from, c.to);
+        EXPECT_EQ(out->eventsCol[0]->Starttime, c.start2);
+        EXPECT_EQ(out->eventsCol[0]->Length, c.length2);
+        EXPECT_EQ(out->eventsCol[1]->Starttime, c.start2);
+        EXPECT_EQ(out->eventsCol[1]->Length, 0);
+        EXPECT_EQ(out->Startzeit, c.startzeit2);
+        EXPECT_EQ(out->header, "T");
+        EXPECT_EQ(t->eventsCol[0]->Starttime, c.start);  // a copy: the source stays
+        convertTrackResolutionInPlace(*t, c.from, c.to);
+        EXPECT_EQ(t->eventsCol[0]->Length, c.length2);
+    }
 }

@@ -123,8 +123,8 @@ TEST(Writer, OpenSaveOpenKeepsEveryEvent) {
 }
 
 TEST(Writer, ConformanceFilesSurviveOpenSaveOpen) {
-    const char* dir = std::getenv("KLANGORA_SHARED_FIXTURES");
-    if (!dir) GTEST_SKIP() << "KLANGORA_SHARED_FIXTURES not set";
+    const char* dir = std::getenv("KLANGORA_TEST_FIXTURES");
+    if (!dir) GTEST_SKIP() << "KLANGORA_TEST_FIXTURES not set";
     modelHooks() = {};
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(dir) + "/smf-conformance")) {
@@ -133,28 +133,142 @@ TEST(Writer, ConformanceFilesSurviveOpenSaveOpen) {
         if (!first.loadFromBytes(readWholeFile(entry.path().string()))) continue;
         SCOPED_TRACE(entry.path().filename().string());
         ++files;
-        // Song-wide event lists in time order: the save may move channel events off track 1.
-        auto sorted = [](const File& s) {
-            std::vector<std::string> lines;
-            std::string all = smf::events(dumpSong(s));
-            size_t p = 0;
-            while (p < all.size()) {
-                size_t nl = all.find('\n', p);
-                lines.push_back(all.substr(p, nl - p));
-                p = nl + 1;
-            }
-            std::sort(lines.begin(), lines.end());
-            return lines;
-        };
-        const auto before = sorted(first);
-        const std::string bytes1 = first.buildFileBytes();
+        std::string error;
+        const std::string bytes1 = buildSongBytes(first, WriteOptions{}, error);
+        ASSERT_EQ(error, "");
         File second;
         second.doNotCheckFirstTrack = true;
         ASSERT_TRUE(second.loadFromBytes(bytes1));
-        EXPECT_EQ(sorted(second), before);
-        EXPECT_EQ(second.buildFileBytes(), bytes1);
+        EXPECT_FALSE(second.damaged) << second.damageReason;
+        // The file holds the song as the save-time move leaves it: every track, name, offset and
+        // event (metas, SysEx, overlapping notes and their lengths) in the same order.
+        moveFirstTrackEvents(first);
+        EXPECT_EQ(dumpSong(second), dumpSong(first));
+        EXPECT_EQ(buildSongBytes(second, WriteOptions{}, error), bytes1);
     }
     EXPECT_GT(files, 60);
+}
+
+namespace {
+// Every field of every track and event, delays and the song's own fields included.
+std::string fingerprint(const File& s) {
+    std::string out = std::to_string(s.auflösung) + "|" + s.curJob + "|" + std::to_string(s.progressValue) + "|" +
+                      std::to_string(s.changed) + "\n";
+    for (const auto& t : s.trackCol) {
+        out += std::to_string(reinterpret_cast<uintptr_t>(t.get())) + " " + t->header + " " +
+               std::to_string(t->Startzeit) + " " + std::to_string(t->deAktiviert) + "\n";
+        for (const auto& e : t->eventsCol)
+            out += std::to_string(reinterpret_cast<uintptr_t>(e.get())) + " " + e->description + " " +
+                   std::to_string(e->Kanal) + " " + std::to_string(e->value1) + " " + std::to_string(e->value2) + " " +
+                   std::to_string(e->Length) + " " + std::to_string(e->Starttime) + " " + std::to_string(e->delay) + "\n";
+    }
+    return out;
+}
+// "name: description, description | name: ..." of every track of a file.
+std::string tracksOf(const std::string& bytes) {
+    File f;
+    f.doNotCheckFirstTrack = true;
+    if (!f.loadFromBytes(bytes)) return "FAIL " + f.lastError;
+    std::string out;
+    for (const auto& t : f.trackCol) {
+        if (!out.empty()) out += " | ";
+        out += t->header + ":";
+        for (const auto& e : t->eventsCol) out += " " + e->description;
+    }
+    return out;
+}
+}  // namespace
+
+TEST(Writer, WritingNeverChangesTheSong) {
+    modelHooks() = {};
+    File song;
+    song.trackCol = {trk({ev("Tempo;100", 0), ev("NoteOn", 0, 1, 60, 100, 10), ev("ControlChange", 5, 1, 7, 90),
+                          ev("ProgramChange", 8, 1, 3)}, 0, "Master"),
+                     trk({ev("NoteOn", 20, 2, 62, 100, 10)}, 0, "Zwei"),
+                     trk({ev("ChannelPressure", 30, 3, 9)}, 0, "Drei")};
+    song.trackCol[2]->deAktiviert = true;
+    song.curJob = "vorher";
+    song.progressValue = 42;
+    song.changed = true;
+    const auto lead = newMasterTrack(120);
+    struct Case {
+        const char* name;
+        std::vector<bool> include;
+        TrackPtr lead;
+        std::string tracks;
+    };
+    const std::vector<Case> cases = {
+        {"default: track 1's channel events go to an extra track in the file only", {}, nullptr,
+         "Master: Tempo;100 ControlChange | Zwei: NoteOn | Kanalbezogene Events auf Track 1: NoteOn ProgramChange"},
+        {"track 1 not written: nothing of it in the file", {false, true, false}, nullptr, "Zwei: NoteOn"},
+        {"a deactivated track chosen explicitly", {true, false, true}, nullptr,
+         "Master: Tempo;100 ControlChange | Drei: ChannelPressure | Kanalbezogene Events auf Track 1: NoteOn "
+         "ProgramChange"},
+        {"one-track play file: the lead track first", {false, true}, lead, ": Takt; Tempo;120 | Zwei: NoteOn"},
+    };
+    const std::string before = fingerprint(song);
+    const std::string leadBefore = fingerprint([&] { File f; f.trackCol = {lead}; return f; }());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteOptions o;
+        o.include = c.include;
+        o.leadTrack = c.lead;
+        int last = -1;
+        o.progress = [&](int percent, const std::string&) { last = percent; };
+        std::string error;
+        const std::string bytes = buildSongBytes(song, o, error);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(tracksOf(bytes), c.tracks);
+        EXPECT_EQ(last, 100);
+        EXPECT_EQ(fingerprint(song), before);
+    }
+    EXPECT_EQ(fingerprint([&] { File f; f.trackCol = {lead}; return f; }()), leadBefore);
+    // The save question needs no write: the query says what a save would move.
+    EXPECT_TRUE(firstTrackNeedsMove(song));
+    song.trackCol[0]->deAktiviert = true;
+    EXPECT_FALSE(firstTrackNeedsMove(song));
+    EXPECT_FALSE(moveFirstTrackEvents(song));  // a deactivated track 1 gives nothing to a hidden new track
+    EXPECT_EQ(song.trackCol.size(), 3u);
+}
+
+TEST(Writer, OverlappingNotesComeBackUnchanged) {
+    modelHooks() = {};
+    struct Case {
+        const char* name;
+        std::vector<EventPtr> notes;
+        std::string back;  // smf::events of the written track, read again
+    };
+    const std::vector<Case> cases = {
+        {"overlapping notes of one key, as dragged in the piano roll",
+         {ev("NoteOn", 0, 1, 60, 100, 100), ev("NoteOn", 50, 1, 60, 90, 100)},
+         "0 NoteOn 1 60 100 100\n50 NoteOn 1 60 90 100\n"},
+        {"a chain of three", {ev("NoteOn", 0, 1, 60, 1, 30), ev("NoteOn", 10, 1, 60, 2, 30), ev("NoteOn", 20, 1, 60, 3, 30)},
+         "0 NoteOn 1 60 1 30\n10 NoteOn 1 60 2 30\n20 NoteOn 1 60 3 30\n"},
+        {"a note of length 0, alone and beside a longer one at its tick",
+         {ev("NoteOn", 5, 1, 60, 100, 0), ev("NoteOn", 9, 1, 62, 100, 20), ev("NoteOn", 9, 1, 62, 80, 0)},
+         "5 NoteOn 1 60 100 0\n9 NoteOn 1 62 80 0\n9 NoteOn 1 62 100 20\n"},
+        {"two notes at one tick, the longer listed first: the shorter is written first",
+         {ev("NoteOn", 0, 3, 64, 100, 96), ev("NoteOn", 0, 3, 64, 50, 48)},
+         "0 NoteOn 3 64 50 48\n0 NoteOn 3 64 100 96\n"},
+        {"a note ending where the next one starts", {ev("NoteOn", 0, 1, 60, 100, 96), ev("NoteOn", 96, 1, 60, 90, 96)},
+         "0 NoteOn 1 60 100 96\n96 NoteOn 1 60 90 96\n"},
+        // A note lying wholly inside an earlier one of its key: a file keeps only the order of the
+        // note-offs, so the first off ends the first note. Starts and ends stay, as every player hears them.
+        {"a note inside a longer one of the same key", {ev("NoteOn", 0, 1, 60, 100, 100), ev("NoteOn", 50, 1, 60, 90, 10)},
+         "0 NoteOn 1 60 100 60\n50 NoteOn 1 60 90 50\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        File song;
+        song.trackCol = {trk({}), trk(c.notes)};
+        std::string error;
+        const std::string once = buildSongBytes(song, WriteOptions{}, error);
+        File back;
+        back.doNotCheckFirstTrack = true;
+        ASSERT_TRUE(back.loadFromBytes(once));
+        EXPECT_EQ(smf::events(dumpSong(back)), c.back);
+        EXPECT_EQ(buildSongBytes(back, WriteOptions{}, error), once);  // and stays so
+    }
 }
 
 TEST(Writer, RefusesWhatAFileCannotHoldAndKeepsTheOldFile) {

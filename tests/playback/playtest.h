@@ -153,7 +153,7 @@ inline WavInfo readWav(const QString& path) {
     if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return w;
     auto le = [&](int64_t p, int k) {
         uint32_t v = 0;
-        for (int i = k - 1; i >= 0; --i) v = v << 8 | uint8_t(bytes[p + i]);
+        for (int i = k - 1; i >= 0; --i) v = v << 8 | uint8_t(bytes[qsizetype(p + i)]);
         return v;
     };
     int bits = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <vector>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -49,6 +50,11 @@ TEST(SmfLength, TicksToTheLastEvent) {
         {"empty", QByteArray(), -1},
     };
     for (const auto& c : cases) EXPECT_EQ(smfLengthTicks(c.bytes), c.ticks) << c.what;
+    // A track cut right after a delta time, in a buffer that ends there: nothing is read past its
+    // end (the sanitizer build sees any byte beyond).
+    const QByteArray cut = header + QByteArray("MTrk\0\0\0\x08\0\x90\x3c\x40\x60\x3e\x40\x60", 16);
+    const std::vector<char> exact(cut.begin(), cut.end());
+    EXPECT_EQ(smfLengthTicks(QByteArray::fromRawData(exact.data(), qsizetype(exact.size()))), 0x60);
 }
 
 TEST(SoundFont, TheUsersChoiceComesFirstAndAMissingOneIsSaid) {

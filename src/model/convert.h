@@ -1,0 +1,24 @@
+#pragma once
+// The conversions the reader and writer need: whole files byte for byte and tempo texts.
+// core/helpers.h includes this header, so the rest of the program finds them there too.
+
+#include <cstddef>
+#include <string>
+
+// Songs larger than this are refused unread: no MIDI file comes near it, and a device or a
+// runaway file would otherwise be read until memory runs out.
+inline constexpr size_t kMaxFileBytes = size_t(256) << 20;
+
+// The whole file, one char per byte. "" when the file cannot be read, is no regular file or is
+// larger than kMaxFileBytes; error then gets a German text (an empty file is no error).
+std::string readWholeFile(const std::string& path, std::string* error = nullptr);
+// Writes to a temporary file beside the target, syncs it and renames it over the target, so a
+// failed write never destroys the old file. Returns whether the file was written; error gets a German text.
+bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Tempo text with up to 7 significant digits and "." as decimal separator: 120 -> "120".
+std::string tempoNumberText(double bpm);
+// The one reading of a tempo text: the number after "Tempo;" (up to a further ";"), blanks in
+// front skipped, "," or "." as decimal separator, no exponent ("5e3" is 5, as the event editor
+// shows it). 0 when there is no finite number; the sign is kept, so callers test for > 0.
+double tempoValue(const std::string& description);
