@@ -168,6 +168,8 @@ SongDocument* openSong(const QString& fullPath, const QString& fileTitle) {
         return nullptr;
     }
     doc->setSaved();
+    // What could be read of a damaged file is shown, but the user hears first that it is not all.
+    if (song->damaged) dialogs().message(damageMessage(*song), "Öffnen", MsgIcon::Warning);
     form->LadeGeneralInformation();
     RefreshTreeView();
     enableSongMenus();
@@ -238,14 +240,13 @@ static bool appSaveSong(SongDocument* d) {
     bool ok = false;
     {
         auto busy = d->busy(QStringLiteral("SaveFile"));
-        // Tracks left out of a play file or an export by the track export window are the song's all the same.
-        std::vector<bool> inactive;
-        for (auto& t : f.trackCol) {
-            inactive.push_back(t->deAktiviert);
-            t->deAktiviert = false;
-        }
-        ok = f.SaveFile(true, true);
-        for (size_t i = 0; i < inactive.size() && i < f.trackCol.size(); ++i) f.trackCol[i]->deAktiviert = inactive[i];
+        // Every track is the song's, whatever the track export window left out of its files.
+        WriteOptions options;
+        options.include.assign(f.trackCol.size(), true);
+        options.progress = d->progressReporter();
+        std::string error;
+        ok = writeSongFile(f, f.filePathOut + f.fileNameOut, options, error);
+        f.lastError = error;
     }
     if (!ok) {
         std::string text = "Die Datei '" + shownName(f.filePathOut + f.fileNameOut).toStdString() +
@@ -363,7 +364,10 @@ void trackPaste() {
     int pos = int(std::clamp<int64_t>(roundEven(*num), -1000000, 1000000));
     if (pos > n) pos = n;
     if (pos <= 0) pos = 1;
-    TrackPtr copy = copyTrack(*trackClipboard);
+    // A track from a song of another resolution keeps its rhythm: its ticks are converted.
+    const int32_t res = d->song().auflösung;
+    TrackPtr copy = trackClipboardResolution == res ? copyTrack(*trackClipboard)
+                                                    : convertTrackResolution(*trackClipboard, trackClipboardResolution, res);
     d->edit(QStringLiteral("Track einfügen"), [&](SongEdit& e) { e.insertTrack(size_t(pos - 1), copy); });
     RefreshTreeView();
 }

@@ -2,6 +2,7 @@
 #include "core/songdocument.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -125,7 +126,10 @@ void SongDocument::setSaved() {
 SongDocument::BusyScope::BusyScope(std::shared_ptr<SongDocument> doc, const QString& job) : doc_(std::move(doc)) {
     if (!doc_) return;
     doc_->busyJob_ = job;
-    if (doc_->busy_++ == 0) emit doc_->busyChanged(true);
+    if (doc_->busy_++ == 0) {
+        doc_->setProgress(0, job);
+        emit doc_->busyChanged(true);
+    }
 }
 
 SongDocument::BusyScope::BusyScope(BusyScope&& o) noexcept : doc_(std::move(o.doc_)) {}
@@ -145,11 +149,20 @@ void SongDocument::BusyScope::release() {
     std::shared_ptr<SongDocument> d = std::move(doc_);
     if (--d->busy_ == 0) {
         d->busyJob_.clear();
+        d->setProgress(100, {});
         emit d->busyChanged(false);
     }
 }
 
 SongDocument::BusyScope SongDocument::busy(const QString& job) { return BusyScope(shared_from_this(), job); }
+
+std::function<void(int, const std::string&)> SongDocument::progressReporter() {
+    QPointer<SongDocument> self(this);
+    return [self](int percent, const std::string& job) {
+        if (self) self->setProgress(percent, QString::fromUtf8(job.c_str()));
+        pumpMessages();
+    };
+}
 
 void SongDocument::setProgress(int percent, const QString& text) {
     progress_ = percent;

@@ -82,6 +82,8 @@ public:
     void setProgress(int percent, const QString& text);
     int progressPercent() const { return progress_; }
     QString progressText() const { return progressText_; }
+    // For the writer and the tools' long loops: sets the progress and lets the user interface run.
+    std::function<void(int percent, const std::string& job)> progressReporter();
 
 signals:
     void changed(const ChangeNotice& notice);

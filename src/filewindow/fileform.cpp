@@ -532,9 +532,9 @@ void FileForm::Timer2_Timer() {
     int percent = 100;
     QString text;
     if (progressValSource == u"SaveFile") {
-        percent = f->progressValue;
-        text = QString::fromUtf8(f->curJob.c_str());
-        if (!f->lastError.empty()) percent = 100;
+        // Writing reports through the document; the job is over when the song is no longer busy.
+        percent = doc_->isBusy() ? doc_->progressPercent() : 100;
+        text = doc_->progressText();
     } else if (!progressValSource.isEmpty()) {
         percent = progressPercent;
         text = progressValSource;

@@ -83,9 +83,24 @@ bool firstTrackNeedsMove(const File& song) {
     return std::any_of(ev.begin(), ev.end(), [](const EventPtr& e) { return isNoteLike(e->description); });
 }
 
+TrackPtr splitFirstTrackMoves(const Track& first, std::vector<EventPtr>& kept) {
+    auto moved = std::make_shared<Track>();
+    moved->header = "Kanalbezogene Events auf Track 1";
+    // The moved events keep their Starttime, so they keep the offset of the track they came from.
+    moved->Startzeit = first.Startzeit;
+    kept.clear();
+    kept.reserve(first.eventsCol.size());
+    for (const EventPtr& e : first.eventsCol) (isNoteLike(e->description) ? moved->eventsCol : kept).push_back(e);
+    return moved->eventsCol.empty() ? nullptr : moved;
+}
+
 bool moveFirstTrackEvents(File& song) {
     if (!firstTrackNeedsMove(song)) return false;
-    song.trackCol.push_back(splitOff(song, "Kanalbezogene Events auf Track 1", isNoteLike, 0));
+    Track& first = *song.trackCol.front();
+    std::vector<EventPtr> kept;
+    TrackPtr moved = splitFirstTrackMoves(first, kept);
+    first.eventsCol = std::move(kept);
+    song.trackCol.push_back(moved);
     if (modelHooks().warn) modelHooks().warn(firstTrackMovedWarning);
     return true;
 }

@@ -46,6 +46,10 @@ bool checkFirstTrack(File& song);
 // to a new last track "Kanalbezogene Events auf Track 1" and warns. Returns whether anything moved.
 // A deactivated track 1 is not written, so nothing moves off it.
 bool moveFirstTrackEvents(File& song);
+// That move worked out without changing anything: kept receives the events of first that stay (in order),
+// the result is the new track "Kanalbezogene Events auf Track 1" with the events that leave, or nullptr when
+// none would.
+TrackPtr splitFirstTrackMoves(const Track& first, std::vector<EventPtr>& kept);
 // The events that move: NoteOn, ProgramChange, PitchWheel, Aftertouch, ChannelPressure.
 bool isFirstTrackMoveEvent(const std::string& description);
 // The warning shown after the move before writing.

@@ -26,6 +26,7 @@
 #include "core/shell.h"
 #include "core/songregistry.h"
 #include "core/songdocument.h"
+#include "model/songio.h"
 #include "core/dialogs.h"
 #include "core/progdir.h"
 #include "core/settings.h"
@@ -130,20 +131,21 @@ void playAudition(File& song, const QString& fileName) {
     // An audition file in the temporary directory never collides with one beside the program.
     const QString other = QDir(QDir::tempPath()).filePath(fileName);
     if (other != path && QFile::exists(other)) QFile::remove(other);
-    song.filePathOut = pathBytes(QFileInfo(path).absolutePath() + QLatin1Char('/'));
-    song.fileNameOut = pathBytes(fileName);
-    if (!song.SaveFile(true, false)) {
+    WriteOptions options;
+    options.usePassword = false;
+    std::string error;
+    QString written = path;
+    if (!writeSongFile(song, pathBytes(path), options, error)) {
         // The program directory may refuse the write itself; the temporary directory will do.
-        song.filePathOut = pathBytes(QDir::tempPath() + QLatin1Char('/'));
-        if (!song.SaveFile(true, false)) {
+        written = other;
+        if (!writeSongFile(song, pathBytes(other), options, error)) {
             dialogs().message(QStringLiteral("Die Hörprobe kann nicht geschrieben werden:\n%1")
-                                  .arg(QString::fromStdString(song.lastError))
+                                  .arg(QString::fromStdString(error))
                                   .toStdString(),
                               "Klangora", MsgIcon::Warning, MsgButtons::Ok);
             return;
         }
     }
-    const QString written = QFile::decodeName(QByteArray::fromStdString(song.filePathOut + song.fileNameOut));
     p.ToDelFileName = written;
     playMidiFile(written);
 }
@@ -510,14 +512,18 @@ std::vector<bool> KanalForm::chosenTracks() {
     return chosen;
 }
 
-bool KanalForm::writeChosen(const std::vector<bool>& chosen, const std::function<bool(File&)>& write) {
+bool KanalForm::writeChosen(const std::vector<bool>& chosen,
+                            const std::function<bool(const File&, WriteOptions)>& write) {
     if (!song || song->isBusy()) return false;
     File& f = song->song();
-    // Nothing else may save, change or close the song while the file is written. The choice stays on the
-    // tracks while the window is open; a save of the song writes every track whatever they say.
-    auto busy = song->busy(QStringLiteral("SaveFile"));
+    // The choice stays on the tracks while the window is open, as the list shows it; the file gets exactly
+    // the chosen tracks. Nothing else may save, change or close the song while it is written.
     for (size_t i = 0; i < f.trackCol.size(); ++i) f.trackCol[i]->deAktiviert = i < chosen.size() && !chosen[i];
-    return write(f);
+    auto busy = song->busy(QStringLiteral("SaveFile"));
+    WriteOptions options;
+    options.include = chosen;
+    options.progress = song->progressReporter();
+    return write(f, std::move(options));
 }
 
 void KanalForm::Anhören_Click() {
@@ -526,8 +532,8 @@ void KanalForm::Anhören_Click() {
     if (chosen.empty()) return;
     showHelpText(helpText(QStringLiteral("PlayErr")));
     QString path;
-    writeChosen(chosen, [&](File& f) {
-        path = writePlayFile(f);
+    writeChosen(chosen, [&](const File& f, WriteOptions options) {
+        path = writePlayFile(f, std::move(options));
         return !path.isEmpty();
     });
     if (path.isEmpty()) return;
@@ -544,17 +550,8 @@ void KanalForm::Exportieren_Click() {
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".mid");
     const QFileInfo target(name);
     std::string error;
-    writeChosen(chosen, [&](File& f) {
-        const std::string oldPath = f.filePathOut, oldName = f.fileNameOut;
-        const bool wasChanged = f.changed;  // an export is no save of the song
-        f.filePathOut = pathBytes(target.absolutePath() + QLatin1Char('/'));
-        f.fileNameOut = pathBytes(target.fileName());
-        const bool ok = f.SaveFile(true, true);
-        f.filePathOut = oldPath;
-        f.fileNameOut = oldName;
-        f.changed = wasChanged;
-        if (!ok) error = f.lastError;
-        return ok;
+    writeChosen(chosen, [&](const File& f, const WriteOptions& options) {
+        return writeSongFile(f, pathBytes(target.absoluteFilePath()), options, error);
     });
     if (!error.empty())
         dialogs().message(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden:\n%2")

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "model/songio.h"
 
 #include <QPointer>
 
@@ -128,7 +129,7 @@ private:
     // The checked tracks, one flag per track of the song; empty after the "no track" message.
     std::vector<bool> chosenTracks();
     // Writes the song with only the chosen tracks active; false after a message.
-    bool writeChosen(const std::vector<bool>& chosen, const std::function<bool(File&)>& write);
+    bool writeChosen(const std::vector<bool>& chosen, const std::function<bool(const File&, WriteOptions)>& write);
     // Every track of every song is active again; the window is no tool window any more.
     void unload();
     bool unloaded_ = false;

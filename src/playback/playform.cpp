@@ -124,62 +124,50 @@ void PlayForm::EndPlay() {
     }
 }
 
-QString writePlayFile(File& song, const QString& suffix) {
-    const std::string oldPath = song.filePathOut;
-    const std::string oldName = song.fileNameOut;
-    const bool wasChanged = song.changed;  // a play file is no save of the song
-    const std::string name = (oldName.empty() ? std::string("Neu.mid") : oldName) + pathToBytes(suffix);
-
-    auto writeTo = [&](const std::string& dir) {
-        song.filePathOut = dir;
-        song.fileNameOut = name;
-        return song.SaveFile(true, false);
-    };
-    const QFileInfo dirInfo(bytesToPath(oldPath));
-    bool ok = !oldPath.empty() && dirInfo.isDir() && dirInfo.isWritable() && writeTo(oldPath);
-    if (!ok) ok = writeTo(pathToBytes(QDir::tempPath() + QLatin1Char('/')));
-    const QString written = bytesToPath(song.filePathOut + song.fileNameOut);
-    song.filePathOut = oldPath;
-    song.fileNameOut = oldName;
-    song.changed = wasChanged;
+QString writePlayFile(const File& song, WriteOptions options, const QString& suffix) {
+    const std::string name =
+        (song.fileNameOut.empty() ? std::string("Neu.mid") : song.fileNameOut) + pathToBytes(suffix);
+    options.usePassword = false;
+    std::string error;
+    auto writeTo = [&](const std::string& dir) { return writeSongFile(song, dir + name, options, error); };
+    const QFileInfo dirInfo(bytesToPath(song.filePathOut));
+    std::string dir = song.filePathOut;
+    bool ok = !dir.empty() && dirInfo.isDir() && dirInfo.isWritable() && writeTo(dir);
     if (!ok) {
-        QFile::remove(written);
+        dir = pathToBytes(QDir::tempPath() + QLatin1Char('/'));
+        ok = writeTo(dir);
+    }
+    if (!ok) {
         dialogs().message(
             QStringLiteral("Die Datei zum Abspielen kann nicht geschrieben werden:\n%1")
-                .arg(QString::fromStdString(song.lastError))
+                .arg(QString::fromStdString(error))
                 .toStdString(),
             "Klangora", MsgIcon::Warning, MsgButtons::Ok);
         return {};
     }
-    return written;
+    return bytesToPath(dir + name);
 }
 
 bool playSong(SongDocument* doc, const TrackPtr& track) {
     if (!doc || doc->isBusy()) return false;
-    File* song = &doc->song();
+    const File& song = doc->song();
     showHelpText(helpText(QStringLiteral("PlayErr")));
-    const bool oneTrack =
-        track && std::find(song->trackCol.begin(), song->trackCol.end(), track) != song->trackCol.end();
+    WriteOptions options;
+    options.progress = doc->progressReporter();
+    options.include.assign(song.trackCol.size(), true);
+    if (track && std::find(song.trackCol.begin(), song.trackCol.end(), track) != song.trackCol.end()) {
+        // One track: it alone, behind a time signature and the song's first tempo.
+        for (size_t i = 0; i < song.trackCol.size(); ++i) options.include[i] = song.trackCol[i] == track;
+        options.leadTrack = newMasterTrack(songTempo(song));
+    }
     QString path;
     {
         // Nothing else may save, change or close the song while its play file is written.
         auto busy = doc->busy(QStringLiteral("SaveFile"));
-        if (oneTrack)
-            for (auto& t : song->trackCol) t->deAktiviert = t != track;
-        TrackPtr master;
-        if (oneTrack) {
-            // The played file carries a time signature and the song's first tempo.
-            master = newMasterTrack(songTempo(*song));
-            song->trackCol.insert(song->trackCol.begin(), master);
-        }
-        path = writePlayFile(*song);
-        if (master) {
-            auto it = std::find(song->trackCol.begin(), song->trackCol.end(), master);
-            if (it != song->trackCol.end()) song->trackCol.erase(it);
-        }
-        if (oneTrack)
-            for (auto& t : song->trackCol) t->deAktiviert = false;
+        path = writePlayFile(song, options);
     }
+    // Whatever another window had left out of its files, every track is active again.
+    for (const auto& t : song.trackCol) t->deAktiviert = false;
     if (path.isEmpty()) return false;
     playForm().song = doc;
     playMidiFile(path);

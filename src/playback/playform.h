@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "model/model.h"
+#include "model/songio.h"
 
 class SequencerDevice;
 class SongDocument;
@@ -54,9 +55,10 @@ PlayForm& playForm();
 void playMidiFile(const QString& path);
 
 // Writes song as a play file: its output name with suffix appended, beside the song, or in the
-// temporary directory when that folder cannot be written. filePathOut and fileNameOut are
-// unchanged afterwards. Returns the path written, or "" after a German message.
-QString writePlayFile(File& song, const QString& suffix = QStringLiteral(".kgp"));
+// temporary directory when that folder cannot be written. The song is not changed. options say which
+// tracks go in (default: the tracks not deAktiviert), the password is never used. Returns the path
+// written, or "" after a German message.
+QString writePlayFile(const File& song, WriteOptions options = {}, const QString& suffix = QStringLiteral(".kgp"));
 
 // The song window's "Abspielen" / "Alle Tracks" (track null) and "Diesen Track" (track = the
 // shown track): writes the play file and starts it; PlayForm.endless is the caller's. Every

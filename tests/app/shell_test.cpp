@@ -658,3 +658,49 @@ TEST_F(MainWindowShell, TheSaveTimeTrackMoveIsAStepEveryViewShows) {
     EXPECT_EQ(ed->noteCol.size(), 1u);
     EXPECT_TRUE(s->changed);
 }
+
+TEST_F(MainWindowShell, ADamagedFileSaysSoBeforeItShows) {
+    fake.messageAnswers = {MsgResult::No};
+    openSong(qshared("test-corrupt-file-missing-byte.mid"), QStringLiteral("test-corrupt-file-missing-byte.mid"));
+    ASSERT_EQ(songCount(), 1u) << "what could be read is open";
+    bool told = false;
+    for (const auto& p : fake.prompts) told |= p.text.rfind("Die Datei ist besch\xc3\xa4" "digt oder unvollst\xc3\xa4" "ndig; ", 0) == 0;
+    EXPECT_TRUE(told);
+
+    // A file named on the command line that is not there gets its message too.
+    fake.prompts.clear();
+    main->showAndOpen({(dir / "gibt-es-nicht.mid").c_str()});
+    ASSERT_EQ(fake.count("message"), 1);
+    EXPECT_NE(fake.last()->text.find("wurde nicht gefunden"), std::string::npos);
+    EXPECT_EQ(songCount(), 1u);
+}
+
+TEST_F(MainWindowShell, ATrackPastedIntoASongOfAnotherResolutionKeepsItsRhythm) {
+    newSong();
+    newSong();
+    documentAt(2)->edit("Test", [](SongEdit& e) { e.setAuflösung(480); });
+    auto t = std::make_shared<Track>();
+    auto n = std::make_shared<EventO>();
+    n->description = "NoteOn";
+    n->Kanal = 1;
+    n->value1 = 60;
+    n->value2 = 100;
+    n->Starttime = 192;  // beat 2 at 192 ticks per quarter
+    n->Length = 96;
+    t->eventsCol.push_back(n);
+    t->Startzeit = 384;
+    documentAt(1)->edit("Test", [&](SongEdit& e) { e.appendTrack(t); });
+    formAt(1)->trackNr = 3;
+    songRegistry().setCurrent(documentAt(1));
+    trackCopy();
+    songRegistry().setCurrent(documentAt(2));
+    fake.inputAnswers = {std::string("2")};
+    trackPaste();
+    File* s = songAt(2);
+    ASSERT_EQ(s->trackCol.size(), 3u);
+    const Track& pasted = *s->trackCol[1];
+    EXPECT_EQ(pasted.Startzeit, 960);
+    ASSERT_EQ(pasted.eventsCol.size(), 1u);
+    EXPECT_EQ(pasted.eventsCol[0]->Starttime, 480);
+    EXPECT_EQ(pasted.eventsCol[0]->Length, 240);
+}

@@ -241,3 +241,36 @@ TEST_F(AuditionTest, ListeningPlaysOnlyTheTickedTracks) {
     EXPECT_TRUE(song->trackCol[1]->deAktiviert) << "the choice stays while the window is open";
     EXPECT_EQ(song->fileNameOut, "Lied.mid");
 }
+
+TEST_F(AuditionTest, ADeactivatedFirstTrackStaysOutOfTheFileAndTheSongGainsNoTrack) {
+    auto song = threeTrackSong();
+    song->filePathOut = QFile::encodeName(dir.path() + "/").toStdString();
+    song->fileNameOut = "Lied.mid";
+    // Track 1 holds notes, as format-0 songs do.
+    auto note = std::make_shared<EventO>();
+    note->description = "NoteOn";
+    note->Kanal = 5;
+    note->value1 = 70;
+    note->value2 = 100;
+    note->Length = 50;
+    song->trackCol[0]->eventsCol.push_back(note);
+    songRegistry().add(std::make_shared<SongDocument>(song));
+    auto* w = new KanalForm;
+    w->List1->item(0)->setCheckState(Qt::Unchecked);
+    const QString target = dir.filePath("ohne-eins.mid");
+    fake.fileAnswers.push_back(target.toStdString());
+    w->Exportieren_Click();
+    const SmfContent smf = readSmfFile(target);
+    ASSERT_TRUE(smf.ok);
+    for (const auto& n : smf.notes) EXPECT_NE(n.channel, 5) << "a note of the unticked track 1";
+    EXPECT_EQ(song->trackCol.size(), 3u) << "the open song gains no track";
+    EXPECT_EQ(song->trackCol[0]->eventsCol.back(), note);
+
+    // Listening writes the same choice.
+    w->Anhören_Click();
+    const SmfContent played = readSmf(dev.openedBytes);
+    for (const auto& n : played.notes) EXPECT_NE(n.channel, 5);
+    EXPECT_EQ(song->trackCol.size(), 3u);
+    w->close();
+    delete w;
+}
