@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/align.h"
-#include "toolsupport.h"
+#include "tracktools_support.h"
 
 using namespace tooltest;
 

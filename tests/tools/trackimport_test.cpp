@@ -2,7 +2,7 @@
 
 #include "tools/trackimport.h"
 #include "model/smf.h"
-#include "toolsupport.h"
+#include "tracktools_support.h"
 
 using namespace tooltest;
 

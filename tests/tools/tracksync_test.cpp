@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "tools/tracksync.h"
-#include "toolsupport.h"
+#include "tracktools_support.h"
 
 using namespace tooltest;
 using namespace tracksync;

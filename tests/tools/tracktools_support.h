@@ -117,3 +117,21 @@ protected:
 };
 
 }  // namespace tooltest
+
+namespace tooltest {
+
+// Positions of a track's events on the song's time line (Startzeit + Starttime), as they read back.
+inline std::vector<int> absStarts(const Track& t) {
+    std::vector<int> v;
+    for (const auto& e : t.eventsCol) v.push_back(t.Startzeit + e->Starttime);
+    return v;
+}
+
+// One case of a subcommand: its arguments, exit status and a piece of what it prints on stderr.
+struct CliCase {
+    std::string args;
+    int status;
+    std::string err;
+};
+
+}  // namespace tooltest
