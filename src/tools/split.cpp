@@ -13,7 +13,7 @@ bool isSplitChannelEvent(const EventO& e) {
 
 int splitChannel(const EventO& e) { return e.Kanal == 0 ? 1 : ((e.Kanal - 1) & 0x0F) + 1; }
 
-SplitResult splitTrack(SongEdit& edit, const TrackPtr& source, bool deleteSource) {
+SplitResult splitTrack(SongEdit& edit, TrackPtr source, bool deleteSource) {
     SplitResult result;
     if (!source) return result;
     // Fresh working data every run: nothing of an earlier split leaks into this one.

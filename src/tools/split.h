@@ -34,5 +34,6 @@ int splitChannel(const EventO& e);
 // New tracks go to the end of the song: the non-channel track (when it holds events), then one extract per
 // used channel in ascending order, headed "Trackextrakt Kanal <n>" with the source's Startzeit. Every
 // event is a copy and keeps all its fields and its order. With deleteSource the source track is removed
-// when at least one extract was made.
-SplitResult splitTrack(SongEdit& edit, const TrackPtr& source, bool deleteSource);
+// when at least one extract was made. The source is held by value: appending tracks moves the song's
+// track list, and with it an element the caller may have passed.
+SplitResult splitTrack(SongEdit& edit, TrackPtr source, bool deleteSource);

@@ -70,7 +70,7 @@ int32_t TrackImport::resolutionOf(const Track* track) const {
     return it != resolution_.end() ? it->second : song_->auflösung;
 }
 
-void TrackImport::moveIn(SongEdit& receiving, const TrackPtr& track) {
+void TrackImport::moveIn(SongEdit& receiving, TrackPtr track) {
     const int32_t from = resolutionOf(track.get());
     const int32_t to = receiving.song().auflösung;
     // The import song is private, so its track object itself can move on when no conversion is needed.

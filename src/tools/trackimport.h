@@ -56,7 +56,7 @@ public:
     ToolOutcome transferTracks(SongEdit& receiving, const std::vector<long long>& numbers);
 
 private:
-    void moveIn(SongEdit& receiving, const TrackPtr& track);
+    void moveIn(SongEdit& receiving, TrackPtr track);
     int32_t resolutionOf(const Track* track) const;
 
     std::unique_ptr<File> song_;

@@ -63,6 +63,7 @@ TEST(Split, Cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto song = mixedSong(c.events);
+        song->trackCol.shrink_to_fit();  // the new tracks move the list the source is passed from
         SongEdit edit(*song);
         const SplitResult r = splitTrack(edit, song->trackCol[1], c.deleteSource);
         EXPECT_EQ(headers(*song), c.headers);
