@@ -36,13 +36,6 @@ TrackPtr convertTrackResolution(const Track& track, int32_t from, int32_t to) {
     return t;
 }
 
-std::vector<std::string> importRows(const File& song) {
-    std::vector<std::string> rows;
-    rows.reserve(song.trackCol.size());
-    for (size_t i = 0; i < song.trackCol.size(); ++i) rows.push_back(trackRowTextWithCount(i + 1, *song.trackCol[i]));
-    return rows;
-}
-
 TrackImport::TrackImport() = default;
 TrackImport::~TrackImport() = default;
 
@@ -63,7 +56,7 @@ ToolOutcome TrackImport::importFile(const std::string& fullPath) {
     return importFile(fullPath.substr(0, slash + 1), fullPath.substr(slash + 1));
 }
 
-std::vector<std::string> TrackImport::rows() const { return song_ ? importRows(*song_) : std::vector<std::string>{}; }
+std::vector<std::string> TrackImport::rows() const { return song_ ? trackRowsWithCount(*song_) : std::vector<std::string>{}; }
 
 int32_t TrackImport::resolutionOf(const Track* track) const {
     auto it = resolution_.find(track);

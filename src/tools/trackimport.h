@@ -21,9 +21,6 @@ inline constexpr const char* kImportLastTrackMessage =
 // from to resolution to, rounded to whole ticks with halves to even. A note keeps at least one tick.
 TrackPtr convertTrackResolution(const Track& track, int32_t from, int32_t to);
 
-// Row texts of a song's track list: "3# Strings (845 Events)".
-std::vector<std::string> importRows(const File& song);
-
 class TrackImport {
 public:
     TrackImport();
@@ -39,7 +36,8 @@ public:
     bool hasFile() const { return song_ != nullptr; }
     const File* song() const { return song_.get(); }
     const std::string& fileName() const { return name_; }  // shown above the import list
-    std::vector<std::string> rows() const;                   // the import list
+    // The import list, "3# Strings (845 Events)"; the receiving song's list is trackRowsWithCount.
+    std::vector<std::string> rows() const;
 
     // "->": moves track row (1-based) of the import song to the end of the receiving song. A row that
     // names no track does nothing.

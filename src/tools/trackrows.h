@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "model/model.h"
 
@@ -11,3 +12,7 @@
 std::string trackRowText(size_t nr, const Track& track);
 // "2# Bass (312 Events)": the same with the number of events.
 std::string trackRowTextWithCount(size_t nr, const Track& track);
+
+// The rows of all the song's tracks, in order.
+std::vector<std::string> trackRows(const File& song);
+std::vector<std::string> trackRowsWithCount(const File& song);

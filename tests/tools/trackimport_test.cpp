@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/trackimport.h"
+#include "tools/trackrows.h"
 #include "model/smf.h"
 #include "tracktools_support.h"
 
@@ -39,7 +40,8 @@ TEST_F(Import, AllMovesEveryTrackInFileOrder) {
     import.transferAll(edit);
     EXPECT_EQ(headers(*song), (std::vector<std::string>{"Master", "Piano", "A", "B", "C"}));
     EXPECT_TRUE(import.rows().empty());
-    EXPECT_EQ(importRows(*song)[3], "4# B (2 Events)");
+    EXPECT_EQ(trackRowsWithCount(*song)[3], "4# B (2 Events)");
+    EXPECT_EQ(trackRows(*song)[3], "4# B");
 }
 
 TEST_F(Import, SingleMovesKeepTheOrderOfThePresses) {
