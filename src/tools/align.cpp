@@ -48,12 +48,12 @@ ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& 
             int32_t length = alignToGrid(e->Length, step);
             if (length <= 0) length = oneStep;
             if (length == e->Length) continue;
-            edit.touchEvent(e);
+            edit.touchEvent(track, e);
             e->Length = length;
         } else {
             const int32_t start = alignToGrid(e->Starttime, step);
             if (start == e->Starttime) continue;
-            edit.touchEvent(e);
+            edit.touchEvent(track, e);
             e->Starttime = start;
         }
     }
