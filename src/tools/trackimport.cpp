@@ -4,37 +4,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/numbers.h"
+#include "model/songio.h"
 #include "tools/trackrows.h"
-
-namespace {
-
-int32_t scaleTicks(int64_t ticks, int32_t from, int32_t to) {
-    const double v = static_cast<double>(ticks * to) / from;
-    return static_cast<int32_t>(std::clamp<int64_t>(roundEven(v), INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
-
-TrackPtr convertTrackResolution(const Track& track, int32_t from, int32_t to) {
-    TrackPtr t = copyTrack(track);
-    if (from <= 0 || to <= 0 || from == to) return t;
-    t->Startzeit = scaleTicks(t->Startzeit, from, to);
-    for (const EventPtr& e : t->eventsCol) {
-        const int64_t start = e->Starttime;
-        const int32_t newStart = scaleTicks(start, from, to);
-        if (e->Length != 0) {
-            // Through the note's end, so that ends meeting a later start still meet it.
-            int32_t length = static_cast<int32_t>(
-                std::clamp<int64_t>(int64_t(scaleTicks(start + e->Length, from, to)) - newStart, INT32_MIN, INT32_MAX));
-            if (e->Length > 0 && length < 1) length = 1;
-            e->Length = length;
-        }
-        e->Starttime = newStart;
-        e->delay = scaleTicks(e->delay, from, to);
-    }
-    return t;
-}
 
 TrackImport::TrackImport() = default;
 TrackImport::~TrackImport() = default;

@@ -17,10 +17,6 @@ inline constexpr const char* kImportTitle = "Kanalimport";
 inline constexpr const char* kImportLastTrackMessage =
     "Der letzte Track eines Liedes kann nicht herausgenommen werden. Ein Lied braucht mindestens einen Track.";
 
-// A copy of track with every tick value (Starttime, note ends, delay, Startzeit) taken from resolution
-// from to resolution to, rounded to whole ticks with halves to even. A note keeps at least one tick.
-TrackPtr convertTrackResolution(const Track& track, int32_t from, int32_t to);
-
 class TrackImport {
 public:
     TrackImport();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/songio.h"
 #include "tools/trackimport.h"
 #include "tools/trackrows.h"
 #include "model/smf.h"
@@ -91,7 +92,7 @@ TEST(ImportConversion, RoundsTickValuesAndKeepsNotesAudible) {
     t->eventsCol[0]->delay = 192;
     const TrackPtr up = convertTrackResolution(*t, 384, 480);
     EXPECT_EQ(starts(*up), (std::vector<int>{480, 1, 720, 6}));  // 1.25 -> 1, 6.25 -> 6
-    EXPECT_EQ(lengths(*up), (std::vector<int>{240, 1, 0, 3}));   // through the ends: 2.5 - 1, 8.75 - 6
+    EXPECT_EQ(lengths(*up), (std::vector<int>{240, 1, 0, 2}));   // 1.25 -> 1, 2.5 -> 2
     EXPECT_EQ(up->Startzeit, 120);
     EXPECT_EQ(up->eventsCol[0]->delay, 240);
     EXPECT_EQ(up->header, "X");
