@@ -1,0 +1,46 @@
+// klangora-cli align: auto-align start times or note lengths of one track to a grid.
+#include <algorithm>
+
+#include "cli/command.h"
+#include "cli/trackargs.h"
+#include "tools/align.h"
+
+namespace {
+
+const char* const kUsage =
+    "klangora-cli align IN OUT --track N --grid R (--starts | --lengths) --type TYPE [--type TYPE]...";
+
+int runAlign(const std::vector<std::string>& argv) {
+    const cli::Args args(argv, {"--track", "--grid", "--type"}, {"--starts", "--lengths"});
+    if (!args.valid()) return cli::usageError(kUsage, args.error());
+    if (args.positional().size() != 2) return cli::usageError(kUsage);
+    const auto track = cli::intOption(args, "--track");
+    if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+    if (!args.value("--grid")) return cli::usageError(kUsage, "--grid fehlt");
+    if (args.has("--starts") == args.has("--lengths"))
+        return cli::usageError(kUsage, "genau eine von --starts und --lengths angeben");
+    AlignParams params;
+    params.grid = *args.value("--grid");
+    params.what = args.has("--starts") ? AlignWhat::Startzeiten : AlignWhat::Notenlängen;
+    params.types = args.values("--type");
+    for (const std::string& type : params.types) {
+        const auto& known = alignTypes();
+        if (std::find(known.begin(), known.end(), type) == known.end()) {
+            std::string list;
+            for (const auto& k : known) list += (list.empty() ? "" : ", ") + k;
+            return cli::usageError(kUsage, "unbekannter Eventtyp \"" + type + "\" (bekannt: " + list + ")");
+        }
+    }
+
+    File song;
+    if (!cli::loadSong(song, args.positional()[0])) return 1;
+    if (cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    SongEdit edit(song);
+    const ToolOutcome outcome = autoAlign(edit, trackAt(song, *track), params);
+    if (!outcome.ok()) return cli::refuse(outcome.message);
+    return cli::saveSong(song, args.positional()[1]);
+}
+
+}  // namespace
+
+KLANGORA_CLI_COMMAND("align", kUsage, runAlign);

@@ -1,0 +1,29 @@
+// klangora-cli import: move tracks of another file to the end of a song, as "->" of the track import does.
+#include "cli/command.h"
+#include "cli/trackargs.h"
+#include "tools/trackimport.h"
+
+namespace {
+
+const char* const kUsage = "klangora-cli import IN OTHER OUT --tracks A,B[,C...]";
+
+int runImport(const std::vector<std::string>& argv) {
+    const cli::Args args(argv, {"--tracks"}, {});
+    if (!args.valid()) return cli::usageError(kUsage, args.error());
+    if (args.positional().size() != 3) return cli::usageError(kUsage);
+    const auto tracks = cli::intListOption(args, "--tracks");
+    if (!tracks) return cli::usageError(kUsage, "--tracks braucht Tracknummern wie 2,3");
+
+    File song;
+    if (!cli::loadSong(song, args.positional()[0])) return 1;  // also sets the model's questions for OTHER
+    TrackImport import;
+    const std::string& other = args.positional()[1];
+    if (ToolOutcome read = import.importFile(other); !read.ok()) return cli::refuse(other + ": " + read.message);
+    SongEdit edit(song);
+    if (ToolOutcome moved = import.transferTracks(edit, *tracks); !moved.ok()) return cli::refuse(moved.message);
+    return cli::saveSong(song, args.positional()[2]);
+}
+
+}  // namespace
+
+KLANGORA_CLI_COMMAND("import", kUsage, runImport);

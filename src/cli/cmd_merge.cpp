@@ -1,0 +1,40 @@
+// klangora-cli merge: write the events of several tracks into an existing or a new track.
+#include "cli/command.h"
+#include "cli/trackargs.h"
+#include "tools/merge.h"
+
+namespace {
+
+const char* const kUsage = "klangora-cli merge IN OUT --tracks A,B[,C...] (--into N | --new) [--delete-sources]";
+
+int runMerge(const std::vector<std::string>& argv) {
+    const cli::Args args(argv, {"--tracks", "--into"}, {"--new", "--delete-sources"});
+    if (!args.valid()) return cli::usageError(kUsage, args.error());
+    if (args.positional().size() != 2) return cli::usageError(kUsage);
+    const auto tracks = cli::intListOption(args, "--tracks");
+    if (!tracks) return cli::usageError(kUsage, "--tracks braucht Tracknummern wie 2,3");
+    if (args.has("--into") == args.has("--new")) return cli::usageError(kUsage, "genau eine von --into und --new angeben");
+    MergeParams params;
+    params.tracks = *tracks;
+    params.newTrack = args.has("--new");
+    params.deleteSources = args.has("--delete-sources");
+    if (!params.newTrack) {
+        const auto into = cli::parseInt(*args.value("--into"));
+        if (!into) return cli::usageError(kUsage, "--into braucht eine Tracknummer");
+        params.targetTrack = *into;
+    }
+
+    File song;
+    if (!cli::loadSong(song, args.positional()[0])) return 1;
+    if (auto nr = cli::missingTrack(song, params.tracks)) return cli::refuse(cli::noSuchTrack(song, *nr));
+    if (!params.newTrack)
+        if (auto nr = cli::missingTrack(song, {params.targetTrack})) return cli::refuse(cli::noSuchTrack(song, *nr));
+    SongEdit edit(song);
+    const ToolOutcome outcome = mergeTracks(edit, edit, params);
+    if (!outcome.ok()) return cli::refuse(outcome.message);
+    return cli::saveSong(song, args.positional()[1]);
+}
+
+}  // namespace
+
+KLANGORA_CLI_COMMAND("merge", kUsage, runMerge);

@@ -1,0 +1,33 @@
+// klangora-cli shift: give one track a new Startzeit (its start offset), as the track synchronisation does.
+#include <cstdio>
+
+#include "cli/command.h"
+#include "cli/trackargs.h"
+#include "tools/tracksync.h"
+
+namespace {
+
+const char* const kUsage = "klangora-cli shift IN OUT --track N --startzeit TICKS";
+
+int runShift(const std::vector<std::string>& argv) {
+    const cli::Args args(argv, {"--track", "--startzeit"}, {});
+    if (!args.valid()) return cli::usageError(kUsage, args.error());
+    if (args.positional().size() != 2) return cli::usageError(kUsage);
+    const auto track = cli::intOption(args, "--track");
+    if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+    const auto ticks = cli::intOption(args, "--startzeit");
+    if (!ticks) return cli::usageError(kUsage, "--startzeit braucht eine ganze Zahl von Ticks");
+
+    File song;
+    if (!cli::loadSong(song, args.positional()[0])) return 1;
+    if (cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    SongEdit edit(song);
+    const TrackPtr t = trackAt(song, *track);
+    tracksync::shiftTrack(edit, t, *ticks);  // below 0 becomes 0, as in the window
+    std::printf("%s\n", tracksync::realStartText(song, t->Startzeit).c_str());
+    return cli::saveSong(song, args.positional()[1]);
+}
+
+}  // namespace
+
+KLANGORA_CLI_COMMAND("shift", kUsage, runShift);

@@ -1,0 +1,61 @@
+// Auto-align: start times or note lengths to the nearest multiple of a grid step.
+#include "tools/align.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "core/numbers.h"
+
+namespace {
+
+int32_t toInt32(double v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(roundEven(v), INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+const std::vector<std::string>& alignTypes() {
+    static const std::vector<std::string> types = {
+        "NoteOn", "Tempo",  "Tonart", "Aftertouch", "PitchWheel", "ProgramChange", "ControlChange", "ChannelPressure",
+        "SysEx",  "Takt",   "Copyright", "Text",    "Instrumentenbeschreibung", "Lyric", "Marker", "Cue Pt"};
+    return types;
+}
+
+std::string_view alignTypeKey(std::string_view description) {
+    const size_t semi = description.find(';');
+    return semi == std::string_view::npos ? description : description.substr(0, semi);
+}
+
+int32_t alignToGrid(int32_t value, double grid) {
+    return toInt32(static_cast<double>(roundEven(value / grid)) * grid);
+}
+
+ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& params) {
+    const std::optional<double> grid = leadingNumber(params.grid);
+    // A step of 0 would divide by zero; a negative one or none at all means nothing either.
+    if (!grid || !std::isfinite(*grid) || *grid <= 0) return ToolOutcome::refused(kAlignTitle, kAlignNumberMessage);
+    if (params.types.empty()) return ToolOutcome::refused(kAlignTitle, kAlignTypeMessage);
+    if (!track) return ToolOutcome::done();
+
+    const std::unordered_set<std::string_view> checked(params.types.begin(), params.types.end());
+    const double step = *grid;
+    const int32_t oneStep = std::max(1, toInt32(step));
+    for (const EventPtr& e : track->eventsCol) {
+        if (!checked.count(alignTypeKey(e->description))) continue;
+        if (params.what == AlignWhat::Notenlängen) {
+            if (e->description != "NoteOn") continue;
+            int32_t length = alignToGrid(e->Length, step);
+            if (length <= 0) length = oneStep;
+            if (length == e->Length) continue;
+            edit.touchEvent(track, e);
+            e->Length = length;
+        } else {
+            const int32_t start = alignToGrid(e->Starttime, step);
+            if (start == e->Starttime) continue;
+            edit.touchEvent(track, e);
+            e->Starttime = start;
+        }
+    }
+    return ToolOutcome::done();
+}
