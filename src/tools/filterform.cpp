@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
@@ -602,6 +603,13 @@ void FilterForm::mousePressEvent(QMouseEvent* e) {
 void registerFilterWindows() {
     registerWindowOpener(QStringLiteral("FilterForm"), [] {
         if (focusOpenTool()) return;
-        addChildWindow(new FilterForm);
+        auto* w = new FilterForm;
+        addChildWindow(w);
+        // The frame would take the list's small size hint: the window opens at its working size, in view.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()); frame && frame->mdiArea()) {
+            const QSize area = frame->mdiArea()->viewport()->size();
+            frame->resize(QSize(1080, 640).boundedTo(area).expandedTo(frame->minimumSizeHint()));
+            frame->move(std::max(0, std::min(40, area.width() - frame->width())), 40);
+        }
     });
 }
