@@ -138,6 +138,8 @@ FilterForm::FilterForm(QWidget* parent) : QWidget(parent) {
 
     SongRegistry& reg = songRegistry();
     connect(&reg, &SongRegistry::songsChanged, this, [this] { onSongsChanged(); });
+    // "Speichern unter" gives a song another name.
+    connect(&reg, &SongRegistry::songModifiedChanged, this, [this] { fillSongCombo(); });
     connect(&reg, &SongRegistry::songChanged, this,
             [this](SongDocument* d, const ChangeNotice& n) { onSongChanged(d, n); });
     // While a job holds the song nothing may change it: the actions wait.
