@@ -30,6 +30,7 @@
 #include "noteeditor/notenobj.h"
 #include "playback/audition.h"
 #include "playback/playform.h"
+#include "tools/filterform.h"
 
 namespace {
 MainForm* g_main = nullptr;
@@ -56,6 +57,7 @@ MainForm::MainForm() {
     setAcceptDrops(true);
     buildStrips();
     buildMenus();
+    registerFilterWindows();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);

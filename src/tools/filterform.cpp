@@ -1,0 +1,617 @@
+#include "tools/filterform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/appstate.h"
+#include "core/dialogs.h"
+#include "core/shell.h"
+#include "core/songregistry.h"
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+QString U(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// Row texts, criteria, operands and track names are bytes as the song and the name tables hold them.
+QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string bytesOf(const QString& s) { return s.toLatin1().toStdString(); }
+std::string utf8Of(const QString& s) { return s.toUtf8().toStdString(); }
+
+constexpr int kColumns = 5;
+
+}  // namespace
+
+// ---------------------------------------------------------------- hit list model
+
+FilterHitModel::FilterHitModel(FilterHits& hits, QObject* parent) : QAbstractTableModel(parent), hits_(hits) {}
+
+int FilterHitModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(shown_);
+}
+
+int FilterHitModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QString FilterHitModel::text(int row, int column) const {
+    if (row < 0 || size_t(row) >= std::min(shown_, hits_.size()) || column < 0 || column >= kColumns) return {};
+    return fromBytes(hitRowTexts(*hits_.rows[size_t(row)].event, hits_.type)[size_t(column)]);
+}
+
+QVariant FilterHitModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || size_t(index.row()) >= std::min(shown_, hits_.size())) return {};
+    if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return hits_.rows[size_t(index.row())].checked ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool FilterHitModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || index.column() != 0 || !index.isValid() ||
+        size_t(index.row()) >= std::min(shown_, hits_.size()))
+        return false;
+    hits_.rows[size_t(index.row())].checked = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags FilterHitModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == 0) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant FilterHitModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
+    return U(hitColumnHeaders(hits_.type)[size_t(section)]);
+}
+
+void FilterHitModel::reload() {
+    beginResetModel();
+    shown_ = hits_.size();
+    endResetModel();
+}
+
+void FilterHitModel::refresh() {
+    if (shown_ != hits_.size()) {
+        reload();
+        return;
+    }
+    if (shown_ > 0) emit dataChanged(index(0, 0), index(int(shown_) - 1, kColumns - 1));
+}
+
+// ---------------------------------------------------------------- window
+
+FilterForm::FilterForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FilterForm"));
+    setWindowTitle(QStringLiteral("Filter"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    openToolForm = this;
+    buildControls();
+
+    suppressRefilter = true;
+    for (auto t : filterEventTypes) {
+        EventTypeCmb->addItem(U(t));
+        UmwandelnCmb->addItem(U(t));
+    }
+    for (auto op : operatorTexts) Rechenzeichen->addItem(U(op));
+    Rechenzeichen->setCurrentIndex(-1);
+    for (QComboBox* c : {StarttimeCmb, Value1Cmb, Value2Cmb, LengthCmb, KanalCmb})
+        for (auto text : comparisonTexts)
+            if (c != KanalCmb || comparisonOffered(FilterField::Kanal, *comparisonFromText(text))) c->addItem(U(text));
+    suppressRefilter = false;
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fillingCombos) Combo1_Click();
+    });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fillingCombos) Combo2_Click();
+    });
+    connect(EventTypeCmb, &QComboBox::currentIndexChanged, this, [this] { EventTypeCmb_Click(); });
+    for (QLineEdit* box : {Starttime, Notenwert, Lautstärke, Length, Kanal})
+        connect(box, &QLineEdit::textChanged, this, [this, box] { criterionChanged(box); });
+    for (QComboBox* cmb : {StarttimeCmb, Value1Cmb, Value2Cmb, LengthCmb, KanalCmb})
+        connect(cmb, &QComboBox::currentIndexChanged, this, [this, cmb] { comparisonClicked(cmb); });
+    connect(FilterSofortErstellen, &QCheckBox::toggled, this, [this](bool on) { FilterNowCb->setEnabled(!on); });
+    connect(FilterNowCb, &QPushButton::clicked, this, [this] { BuildFilter(); });
+    connect(DelFilter, &QPushButton::clicked, this, [this] { DelFilter_Click(); });
+    connect(Was, &QComboBox::currentIndexChanged, this, [this] { Was_Click(); });
+    connect(Anwenden, &QPushButton::clicked, this, [this] { Anwenden_Click(); });
+    connect(Invert, &QPushButton::clicked, this, [this] { Invert_Click(); });
+    connect(Umwandeln, &QPushButton::clicked, this, [this] { Umwandeln_Click(); });
+    connect(Löschen, &QPushButton::clicked, this, [this] { Löschen_Click(); });
+    connect(NewTrack, &QPushButton::clicked, this, [this] { NewTrack_Click(); });
+    connect(OkCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+
+    SongRegistry& reg = songRegistry();
+    connect(&reg, &SongRegistry::songsChanged, this, [this] { onSongsChanged(); });
+    // "Speichern unter" gives a song another name.
+    connect(&reg, &SongRegistry::songModifiedChanged, this, [this] { fillSongCombo(); });
+    connect(&reg, &SongRegistry::songChanged, this,
+            [this](SongDocument* d, const ChangeNotice& n) { onSongChanged(d, n); });
+    // While a job holds the song nothing may change it: the actions wait.
+    connect(&reg, &SongRegistry::songBusyChanged, this, [this](SongDocument* d, bool busy) {
+        if (d == doc_) ActionFrame->setEnabled(!busy);
+    });
+
+    // The type's labels and property list first, then the first song and track build the first filter.
+    EventTypeCmb_Click();
+    fillSongCombo();
+    resize(1080, 620);
+}
+
+FilterForm::~FilterForm() {
+    if (openToolForm == this) openToolForm = nullptr;
+}
+
+void FilterForm::buildControls() {
+    auto label = [this](const char* text) { return new QLabel(U(text), this); };
+    auto button = [this](const char* text) { return new QPushButton(U(text), this); };
+
+    // Source and type.
+    auto* source = new QGridLayout;
+    Combo1 = new QComboBox(this);
+    Combo2 = new QComboBox(this);
+    EventTypeCmb = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setMaxVisibleItems(20);
+    source->addWidget(label("Datei"), 0, 0);
+    source->addWidget(label("Track"), 0, 1);
+    source->addWidget(label("Eventtyp"), 0, 2);
+    source->addWidget(Combo1, 1, 0);
+    source->addWidget(Combo2, 1, 1);
+    source->addWidget(EventTypeCmb, 1, 2);
+    source->setColumnStretch(0, 3);
+    source->setColumnStretch(1, 3);
+    source->setColumnStretch(2, 2);
+
+    // The five conditions: label, comparison, criterion.
+    auto* conditions = new QGridLayout;
+    StarttimeLbl = label("Startzeit");
+    Value1Lbl = label("Notenwert");
+    Value2Lbl = label("Lautstärke");
+    LengthLbl = label("Länge");
+    KanalLbl = label("Kanal");
+    QLabel* labels[] = {StarttimeLbl, Value1Lbl, Value2Lbl, LengthLbl, KanalLbl};
+    QComboBox** combos[] = {&StarttimeCmb, &Value1Cmb, &Value2Cmb, &LengthCmb, &KanalCmb};
+    QLineEdit** boxes[] = {&Starttime, &Notenwert, &Lautstärke, &Length, &Kanal};
+    const char* comboNames[] = {"StarttimeCmb", "Value1Cmb", "Value2Cmb", "LengthCmb", "KanalCmb"};
+    const char* boxNames[] = {"Starttime", "Notenwert", "Lautstärke", "Length", "Kanal"};
+    for (int i = 0; i < 5; ++i) {
+        *combos[i] = new QComboBox(this);
+        (*combos[i])->setObjectName(QString::fromUtf8(comboNames[i]));
+        *boxes[i] = new QLineEdit(this);
+        (*boxes[i])->setObjectName(QString::fromUtf8(boxNames[i]));
+        conditions->addWidget(labels[i], 0, i);
+        conditions->addWidget(*combos[i], 1, i);
+        conditions->addWidget(*boxes[i], 2, i);
+        conditions->setColumnStretch(i, 1);
+    }
+
+    auto* filterRow = new QHBoxLayout;
+    FilterSofortErstellen = new QCheckBox(U("Filter bei jeder Filtereinstellungsänderung automatisch erstellen"), this);
+    FilterSofortErstellen->setChecked(true);
+    FilterNowCb = button("Filtern");
+    FilterNowCb->setEnabled(false);
+    DelFilter = button("Filter löschen");
+    DelFilter->setEnabled(false);
+    filterRow->addWidget(FilterSofortErstellen, 1);
+    filterRow->addWidget(FilterNowCb);
+    filterRow->addWidget(DelFilter);
+
+    // The hit list looks like the file window's event list.
+    hitModel = new FilterHitModel(hitCol, this);
+    HitLst = new QTableView(this);
+    HitLst->setObjectName(QStringLiteral("HitLst"));
+    HitLst->setModel(hitModel);
+    HitLst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    HitLst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    HitLst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    HitLst->setSortingEnabled(false);
+    HitLst->setWordWrap(false);
+    HitLst->setShowGrid(false);
+    HitLst->setAlternatingRowColors(true);
+    HitLst->verticalHeader()->hide();
+    HitLst->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    HitLst->verticalHeader()->setDefaultSectionSize(HitLst->fontMetrics().height() + 4);
+    HitLst->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    HitLst->horizontalHeader()->setHighlightSections(false);
+    Anzahl = new QLabel(U(hitCountText(0)), this);
+    Anzahl->setObjectName(QStringLiteral("Anzahl"));
+
+    // The actions on the checked hits.
+    ActionFrame = new QGroupBox(U("Was soll mit den markierten Events passieren?"), this);
+    auto* frame = new QVBoxLayout(ActionFrame);
+    auto section = [&](const char* text) {
+        auto* l = new QLabel(U(text), ActionFrame);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        frame->addWidget(l);
+    };
+    section("Werte von Eigenschaften verändern");
+    auto* arith = new QGridLayout;
+    Was = new QComboBox(ActionFrame);
+    Rechenzeichen = new QComboBox(ActionFrame);
+    Wert = new QLineEdit(ActionFrame);
+    Anwenden = new QPushButton(U("Anwenden"), ActionFrame);
+    Invert = new QPushButton(U("Invertieren"), ActionFrame);
+    arith->addWidget(new QLabel(U("Eigenschaft"), ActionFrame), 0, 0);
+    arith->addWidget(Was, 1, 0);
+    arith->addWidget(Rechenzeichen, 1, 1);
+    arith->addWidget(Wert, 1, 2);
+    arith->addWidget(Anwenden, 2, 0, 1, 2);
+    arith->addWidget(Invert, 2, 2);
+    arith->setColumnStretch(0, 3);
+    arith->setColumnStretch(2, 2);
+    frame->addLayout(arith);
+    frame->addSpacing(8);
+    section("Eventtyp ändern nach...");
+    auto* convert = new QHBoxLayout;
+    UmwandelnCmb = new QComboBox(ActionFrame);
+    Umwandeln = new QPushButton(U("Umwandeln"), ActionFrame);
+    convert->addWidget(UmwandelnCmb, 1);
+    convert->addWidget(Umwandeln);
+    frame->addLayout(convert);
+    frame->addSpacing(8);
+    section("Markierte Events löschen");
+    Löschen = new QPushButton(U("Löschen"), ActionFrame);
+    frame->addWidget(Löschen);
+    frame->addSpacing(8);
+    section("Neuen Track mit markierten Events erstellen");
+    NewTrack = new QPushButton(U("Erstellen"), ActionFrame);
+    frame->addWidget(NewTrack);
+    frame->addStretch(1);
+
+    auto* listSide = new QVBoxLayout;
+    listSide->addWidget(HitLst, 1);
+    listSide->addWidget(Anzahl);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(listSide, 3);
+    middle->addWidget(ActionFrame, 1);
+
+    auto* bottom = new QHBoxLayout;
+    OkCb = button("Ok");
+    AbbrechenCb = button("Abbrechen");
+    bottom->addStretch(1);
+    bottom->addWidget(OkCb);
+    bottom->addWidget(AbbrechenCb);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(source);
+    lay->addLayout(conditions);
+    lay->addLayout(filterRow);
+    lay->addLayout(middle, 1);
+    lay->addLayout(bottom);
+}
+
+// ---------------------------------------------------------------- source
+
+int FilterForm::sourceFileNr() const { return songRegistry().numberOf(doc_); }
+
+void FilterForm::fillSongCombo() {
+    const SongRegistry& reg = songRegistry();
+    SongDocument* keep = reg.contains(doc_) ? doc_.data() : (reg.empty() ? nullptr : reg.at(1));
+    fillingCombos = true;
+    Combo1->clear();
+    for (const SongDocumentPtr& d : reg.documents()) Combo1->addItem(d->displayName());
+    Combo1->setCurrentIndex(keep ? reg.numberOf(keep) - 1 : -1);
+    fillingCombos = false;
+    if (keep != doc_ || !keep) selectSong(keep);
+}
+
+void FilterForm::Combo1_Click() { selectSong(songRegistry().at(Combo1->currentIndex() + 1)); }
+
+void FilterForm::selectSong(SongDocument* d) {
+    doc_ = d;
+    sourceTrack.reset();
+    sourceTrackNr = 0;
+    ActionFrame->setEnabled(!(d && d->isBusy()));
+    fillTrackCombo();
+    Combo2_Click();
+}
+
+void FilterForm::fillTrackCombo() {
+    fillingCombos = true;
+    Combo2->clear();
+    int chosen = -1;
+    if (doc_) {
+        const auto& tracks = doc_->song().trackCol;
+        for (size_t j = 0; j < tracks.size(); ++j) {
+            Combo2->addItem(QString::number(j + 1) + QStringLiteral("# ") + fromBytes(tracks[j]->header));
+            if (tracks[j] == sourceTrack) chosen = int(j);
+        }
+        if (chosen < 0 && !tracks.empty()) chosen = 0;
+    }
+    Combo2->setCurrentIndex(chosen);
+    fillingCombos = false;
+}
+
+void FilterForm::Combo2_Click() {
+    const int i = Combo2->currentIndex();
+    sourceTrack = doc_ ? trackAt(doc_->song(), i + 1) : nullptr;
+    sourceTrackNr = sourceTrack ? i + 1 : 0;
+    BuildFilter();
+}
+
+// A song opened or closed: the list follows; a closed source gives way to the first song.
+void FilterForm::onSongsChanged() { fillSongCombo(); }
+
+void FilterForm::onSongChanged(SongDocument* d, const ChangeNotice& n) {
+    if (d != doc_) return;
+    if (n.trackList || !n.tracks.empty()) {
+        // Track names and positions as they are now; the chosen track is followed by identity.
+        const int before = sourceTrackNr;
+        fillTrackCombo();
+        if (sourceTrack && Combo2->currentIndex() >= 0 &&
+            doc_->song().trackCol[size_t(Combo2->currentIndex())] == sourceTrack) {
+            sourceTrackNr = Combo2->currentIndex() + 1;
+        } else {
+            // The chosen track left the song: its place is taken by the track now there.
+            fillingCombos = true;
+            Combo2->setCurrentIndex(std::min(std::max(before, 1), Combo2->count()) - 1);
+            fillingCombos = false;
+            Combo2_Click();
+            return;
+        }
+    }
+    if (!sourceTrack || !(n.trackList || n.touches(sourceTrack.get()))) return;
+    // Hits deleted or retyped elsewhere leave the list before any action runs; the others show their values.
+    if (dropVanishedHits(doc_->song(), hitCol) > 0) {
+        hitModel->reload();
+        showCount();
+    } else {
+        hitModel->refresh();
+    }
+}
+
+// ---------------------------------------------------------------- type and conditions
+
+std::string FilterForm::chosenType() const { return utf8Of(EventTypeCmb->currentText()); }
+
+void FilterForm::EventTypeCmb_Click() {
+    const std::string type = chosenType();
+    showHelpText(helpText(U(type)));
+    suppressRefilter = true;
+    const bool length = fieldEnabled(FilterField::Length, type);
+    const bool value2 = fieldEnabled(FilterField::Value2, type);
+    for (QWidget* w : {static_cast<QWidget*>(Length), static_cast<QWidget*>(LengthCmb), static_cast<QWidget*>(LengthLbl)})
+        w->setEnabled(length);
+    for (QWidget* w : {static_cast<QWidget*>(Lautstärke), static_cast<QWidget*>(Value2Cmb), static_cast<QWidget*>(Value2Lbl)})
+        w->setEnabled(value2);
+    if (!value2) {
+        Value2Cmb->setCurrentIndex(0);
+        Lautstärke->clear();
+    }
+    if (!length) {
+        Length->clear();
+        LengthCmb->setCurrentIndex(0);
+    }
+    Value1Lbl->setText(U(fieldLabel(FilterField::Value1, type)));
+    Value2Lbl->setText(U(fieldLabel(FilterField::Value2, type)));
+    Was->clear();
+    for (FilterField f : propertyList(type)) Was->addItem(U(fieldLabel(f, type)));
+    Was->setCurrentIndex(0);
+    DelFilter->setEnabled(anyCriterion());
+    suppressRefilter = false;
+    Was_Click();
+    // The list's headers follow the type even before a track is chosen.
+    hitCol.type = type;
+    emit hitModel->headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+    Combo2_Click();
+}
+
+void FilterForm::criterionChanged(QLineEdit* box) {
+    if (suppressRefilter) return;
+    if (box == Notenwert) {
+        // "c#4" becomes "C# 4" as it is typed.
+        const NoteEntry e = formatNoteEntry(chosenType(), bytesOf(box->text()), size_t(box->cursorPosition()));
+        const QString text = fromBytes(e.text);
+        if (text != box->text()) {
+            suppressRefilter = true;
+            box->setText(text);
+            box->setCursorPosition(int(e.caret));
+            suppressRefilter = false;
+        }
+    }
+    DelFilter->setEnabled(anyCriterion());
+    if (FilterSofortErstellen->isChecked()) BuildFilter();
+}
+
+bool FilterForm::anyCriterion() const {
+    for (QLineEdit* b : {Starttime, Notenwert, Lautstärke, Length, Kanal})
+        if (!b->text().isEmpty()) return true;
+    return false;
+}
+
+void FilterForm::comparisonClicked(QComboBox* cmb) {
+    if (suppressRefilter || !cmb->isEnabled()) return;
+    if (FilterSofortErstellen->isChecked()) BuildFilter();
+}
+
+void FilterForm::DelFilter_Click() {
+    suppressRefilter = true;
+    for (QLineEdit* b : {Starttime, Notenwert, Lautstärke, Length, Kanal}) b->clear();
+    DelFilter->setEnabled(false);
+    suppressRefilter = false;
+    BuildFilter();
+}
+
+FilterSettings FilterForm::gatherSettings() const {
+    FilterSettings s;
+    s.type = chosenType();
+    const std::pair<FilterField, std::pair<QComboBox*, QLineEdit*>> conditions[] = {
+        {FilterField::Starttime, {StarttimeCmb, Starttime}}, {FilterField::Value1, {Value1Cmb, Notenwert}},
+        {FilterField::Value2, {Value2Cmb, Lautstärke}},      {FilterField::Length, {LengthCmb, Length}},
+        {FilterField::Kanal, {KanalCmb, Kanal}}};
+    for (const auto& [field, controls] : conditions) {
+        const auto how = comparisonFromText(utf8Of(controls.first->currentText()));
+        if (!how) continue;
+        s.conditions.push_back({field, *how, bytesOf(controls.second->text())});
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- hit list
+
+void FilterForm::BuildFilter() {
+    const FilterSettings settings = gatherSettings();
+    if (!doc_ || !sourceTrack) {
+        hitCol = FilterHits{};
+        hitCol.type = settings.type;
+        hitModel->reload();
+        return;
+    }
+    statusBusy(QStringLiteral("Filter wird erstellt:"), 0);
+    hitCol = ::BuildFilter(sourceTrack, settings);
+    FillHitList();
+    // A track without events keeps the count it showed.
+    if (!sourceTrack->eventsCol.empty()) showCount();
+    statusIdle();
+}
+
+void FilterForm::FillHitList() {
+    hitCol.checkAll();
+    hitModel->reload();
+}
+
+void FilterForm::showCount() { Anzahl->setText(U(hitCountText(hitCol.size()))); }
+
+// ---------------------------------------------------------------- actions
+
+bool FilterForm::runAction(const char* name, const std::function<ToolOutcome(SongEdit&)>& fn) {
+    if (!doc_) return false;
+    ToolOutcome out;
+    bool ran = false;
+    doc_->edit(U(name), [&](SongEdit& e) {
+        ran = true;
+        out = fn(e);
+    });
+    if (!out.ok()) {
+        dialogs().message(out.message, out.title, MsgIcon::Warning, MsgButtons::Ok);
+        return false;
+    }
+    if (ran) eventsChanged = true;
+    return ran;
+}
+
+void FilterForm::Was_Click() {
+    const auto f = fieldFromLabel(utf8Of(Was->currentText()));
+    Invert->setEnabled(f && invertible(*f));
+}
+
+void FilterForm::Anwenden_Click() {
+    const auto property = fieldFromLabel(utf8Of(Was->currentText()));
+    if (!property || hitCol.empty()) return;
+    const auto op = Rechenzeichen->currentIndex() >= 0 ? operatorFromText(utf8Of(Rechenzeichen->currentText()))
+                                                       : std::nullopt;
+    std::string wert = bytesOf(Wert->text());
+    if (runAction("Werte verändern", [&](SongEdit& e) { return ApplyOperation(e, hitCol, *property, op, wert); }))
+        Wert->setText(fromBytes(wert));
+    FillHitList();
+    showCount();
+}
+
+void FilterForm::Invert_Click() {
+    const auto property = fieldFromLabel(utf8Of(Was->currentText()));
+    if (!property || hitCol.empty()) return;
+    runAction("Werte invertieren", [&](SongEdit& e) { return invertHits(e, hitCol, *property); });
+    FillHitList();
+    showCount();
+}
+
+void FilterForm::Umwandeln_Click() {
+    if (!doc_ || hitCol.empty()) return;
+    const std::string target = utf8Of(UmwandelnCmb->currentText());
+    const std::string question = convertQuestion(doc_->song(), hitCol, target);
+    if (!question.empty() &&
+        dialogs().message(question, convertQuestionTitle, MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    runAction("Eventtyp ändern", [&](SongEdit& e) { return convertHits(e, hitCol, target); });
+    // Converted events no longer have the filter's type.
+    BuildFilter();
+}
+
+void FilterForm::Löschen_Click() {
+    if (!doc_ || hitCol.empty()) return;
+    runAction("Markierte Events löschen", [&](SongEdit& e) { return deleteHits(e, hitCol); });
+    BuildFilter();
+}
+
+std::vector<EventPtr> FilterForm::selectedEvents() const {
+    std::vector<int> rows;
+    for (const QModelIndex& i : HitLst->selectionModel()->selectedRows()) rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<EventPtr> out;
+    for (int r : rows)
+        if (size_t(r) < hitCol.size()) out.push_back(hitCol.rows[size_t(r)].event);
+    return out;
+}
+
+void FilterForm::NewTrack_Click() {
+    if (!doc_ || hitCol.empty()) return;
+    const auto answer = dialogs().input(newTrackPrompt, newTrackTitle);
+    // Cancelled: nothing is created.
+    if (!answer) return;
+    const QString typed = QString::fromUtf8(answer->c_str());
+    if (QString::fromLatin1(typed.toLatin1()) != typed) {
+        dialogs().message("Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.",
+                          newTrackTitle, MsgIcon::Warning, MsgButtons::Ok);
+        return;
+    }
+    const std::vector<EventPtr> selected = selectedEvents();
+    if (runAction("Neuen Track erstellen",
+                  [&](SongEdit& e) { return copyHitsToNewTrack(e, hitCol, selected, bytesOf(typed)); }))
+        RefreshTreeView();
+    BuildFilter();
+}
+
+// ---------------------------------------------------------------- window
+
+void FilterForm::closeWindow() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+    else close();
+}
+
+void FilterForm::closeEvent(QCloseEvent* e) {
+    if (openToolForm == this) openToolForm = nullptr;
+    e->accept();
+}
+
+void FilterForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    showHelpText(helpText(objectName()));
+}
+
+void FilterForm::mousePressEvent(QMouseEvent* e) {
+    showHelpText(helpText(objectName()));
+    QWidget::mousePressEvent(e);
+}
+
+void registerFilterWindows() {
+    registerWindowOpener(QStringLiteral("FilterForm"), [] {
+        if (focusOpenTool()) return;
+        auto* w = new FilterForm;
+        addChildWindow(w);
+        // The frame would take the list's small size hint: the window opens at its working size, in view.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()); frame && frame->mdiArea()) {
+            const QSize area = frame->mdiArea()->viewport()->size();
+            frame->resize(QSize(1080, 640).boundedTo(area).expandedTo(frame->minimumSizeHint()));
+            frame->move(std::max(0, std::min(40, area.width() - frame->width())), 40);
+        }
+    });
+}
