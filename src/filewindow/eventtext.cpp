@@ -178,6 +178,11 @@ QString cellText(const EventO& e, int column, const TempoMap& tempo) {
         if (!d.empty() && d.back() == ';') return latin(d.substr(0, d.size() - 1));
         return latin(d);
     case ColValue1:
+        if (isRawEvent(e)) {
+            // Kept as it stood in the file: shown as its bytes, never edited here.
+            const std::string text = rawEventText(e);
+            return latin(text.substr(text.find(';') + 1));
+        }
         if (splitText) return latin(d.substr(semi + 1));
         if (d == "ControlChange") return controllerText(e.value1);
         if (d == "ProgramChange") return instrumentText(e.value1);

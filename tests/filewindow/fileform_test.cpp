@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
@@ -262,6 +263,10 @@ TEST_F(FileWindow, EventRowsShowEveryTypeInItsColumns) {
         {ev("ChannelPressure", 0, 77, 0, 2), {"0000000000", "0:00.000", "ChannelPressure", "77", "", "", "2"}},
         {ev("SysEx;", 0), {"0000000000", "0:00.000", "SysEx", "0", "", "", ""}},
         {ev("Lyric;la la", 0), {"0000000000", "0:00.000", "Lyric", "la la", "", "", ""}},
+        {ev(std::string("Meta;\x54\x60\x00\x03\x00\x00", 11), 0),
+         {"0000000000", "0:00.000", "Meta", "54: 60 00 03 00 00", "", "", ""}},
+        {ev(std::string("SysExF7;\x43\x10\xF7", 11), 0), {"0000000000", "0:00.000", "SysExF7", "43 10 F7", "", "", ""}},
+        {ev("Header;Zweiter Name", 0), {"0000000000", "0:00.000", "Header", "Zweiter Name", "", "", ""}},
     };
     for (const auto& c : cases) {
         FileForm* w = open({track("A", {c.e})});
@@ -269,6 +274,14 @@ TEST_F(FileWindow, EventRowsShowEveryTypeInItsColumns) {
         ASSERT_EQ(w->eventsRowCount(), 1);
         EXPECT_EQ(rowTexts(w, 0), c.cols) << c.e->description;
         EXPECT_EQ(w->EventsPic->model->data(w->EventsPic->model->index(0, 0), EventListModel::KeyRole), "A1");
+        // Events kept as they stood in the file are shown, not edited.
+        w->EventsPic->selectRows({0});
+        w->EventsPic->EventLst->selectionModel()->setCurrentIndex(w->EventsPic->model->index(0, 0),
+                                                                  QItemSelectionModel::NoUpdate);
+        w->EventsPic->ShowSelectedEvent();
+        const bool raw = c.e->description.rfind("Meta;", 0) == 0 || c.e->description.rfind("SysExF7;", 0) == 0 ||
+                         c.e->description.rfind("Header;", 0) == 0;
+        EXPECT_EQ(w->EventsPic->Edit->isEnabled(), !raw) << c.e->description;
         TearDown();
         SetUp();
     }
