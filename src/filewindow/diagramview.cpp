@@ -1,0 +1,223 @@
+// The diagram chart.
+#include "filewindow/diagramview.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "filewindow/eventtext.h"
+
+using namespace diagramgeo;
+
+DiagramView::DiagramView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setPageStep(5);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    measureAxes();
+    updateScrollBar();
+}
+
+void DiagramView::setData(DiagramData data) {
+    const bool newAxis = data.type != data_.type || data.property != data_.property;
+    data_ = std::move(data);
+    if (newAxis) measureAxes();
+    updateScrollBar();
+    viewport()->update();
+}
+
+void DiagramView::setZoom(double zoom) {
+    zoom_ = std::clamp(zoom, 0.25, 10.0);
+    updateScrollBar();
+    viewport()->update();
+}
+
+double DiagramView::pixelsPerCm() const { return logicalDpiX() / 2.54; }
+double DiagramView::chartWidthCm() const { return diagramgeo::chartWidthCm(data_.length, zoom_); }
+double DiagramView::visibleWidthCm() const { return std::max(0, viewport()->width() - axisWidth_) / pixelsPerCm(); }
+double DiagramView::shownWidthCm() const { return std::max(chartWidthCm(), visibleWidthCm()); }
+double DiagramView::chartHeightCm() const {
+    return std::max(0, viewport()->height() - timeAxisHeight_) / pixelsPerCm();
+}
+
+void DiagramView::measureAxes() {
+    const QFontMetrics fm(font());
+    timeAxisHeight_ = fm.height() + 4;
+    int widest = fm.horizontalAdvance(QStringLiteral("-8000"));
+    for (int v : data_.scale.labels) widest = std::max(widest, fm.horizontalAdvance(valueText(v)));
+    axisWidth_ = widest + 10;
+}
+
+void DiagramView::updateScrollBar() {
+    QScrollBar* bar = horizontalScrollBar();
+    const double over = chartWidthCm() - visibleWidthCm();
+    // Whole centimetres; a chart narrower than the view does not scroll.
+    const int64_t max = over > 0 ? std::llround(std::ceil(over)) : 0;
+    bar->setRange(0, int(std::min<int64_t>(max, INT_MAX)));
+    bar->setEnabled(max > 0);
+}
+
+double DiagramView::xPixel(int64_t tick) const {
+    return axisWidth_ + (xOfTick(tick, zoom_) - horizontalScrollBar()->value()) * pixelsPerCm();
+}
+
+QString DiagramView::valueText(int64_t value) const {
+    if (data_.scale.noteLabels) return evtext::noteText(int(std::clamp<int64_t>(value, 0, 127)));
+    return QString::number(value);
+}
+
+QString DiagramView::readOut(QPoint pos) const {
+    const double h = viewport()->height() - timeAxisHeight_;
+    if (pos.x() < axisWidth_ || pos.y() < timeAxisHeight_ || h <= 0) return {};
+    const double ppc = pixelsPerCm();
+    const double xCm = horizontalScrollBar()->value() + (pos.x() - axisWidth_) / ppc;
+    const double yCm = (pos.y() - timeAxisHeight_) / ppc;
+    const int64_t ticks = tickAtX(xCm, zoom_);
+    const int64_t value = valueAtY(data_.scale, yCm, h / ppc);
+    return QStringLiteral("X:") + QString::number(ticks) + QStringLiteral(" Y:") + valueText(value);
+}
+
+// ---------------------------------------------------------------- painting
+
+void DiagramView::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    const QRect all = viewport()->rect();
+    p.fillRect(all, palette().window());
+    const QRect chart(axisWidth_, timeAxisHeight_, all.width() - axisWidth_, all.height() - timeAxisHeight_);
+    if (chart.width() <= 0 || chart.height() <= 0) return;
+    // The white surface ends where the chart ends, unless the chart is shorter than the view.
+    p.fillRect(chart, Qt::white);
+    paintTimeAxis(p);
+    paintValueAxis(p);
+    p.setClipRect(chart);
+    paintPoints(p);
+}
+
+void DiagramView::paintTimeAxis(QPainter& p) const {
+    const double ppc = pixelsPerCm();
+    const int scroll = horizontalScrollBar()->value();
+    const double right = scroll + visibleWidthCm();
+    p.save();
+    p.setClipRect(QRect(axisWidth_, 0, viewport()->width() - axisWidth_, timeAxisHeight_));
+    p.setPen(palette().windowText().color());
+    const QFontMetrics fm(font());
+    // A label every 2 cm, centred on its tick; one more on each side for labels cut by the edges.
+    const int64_t first = std::max<int64_t>(0, (scroll / 2 - 1) * 2);
+    for (int64_t b = first; b <= int64_t(right) + 2 && b <= int64_t(shownWidthCm()); b += 2) {
+        const QString text = QString::number(std::llround(double(b) * 1000.0 / zoom_));
+        const double x = axisWidth_ + (b + leftMargin - scroll) * ppc;
+        const int w = fm.horizontalAdvance(text);
+        p.drawText(QPointF(x - w / 2.0, fm.ascent() + 2), text);
+        p.drawLine(QPointF(x, timeAxisHeight_ - 3), QPointF(x, timeAxisHeight_));
+    }
+    p.restore();
+}
+
+void DiagramView::paintValueAxis(QPainter& p) const {
+    const int h = viewport()->height() - timeAxisHeight_;
+    p.save();
+    p.setClipRect(QRect(0, timeAxisHeight_, axisWidth_, h));
+    p.setPen(palette().windowText().color());
+    const QFontMetrics fm(font());
+    for (int v : data_.scale.labels) {
+        const double y = timeAxisHeight_ + yOfValue(data_.scale, v, h);
+        p.drawText(QPointF(3, y + (fm.ascent() - fm.descent()) / 2.0), valueText(v));
+        p.drawLine(QPointF(axisWidth_ - 3, y), QPointF(axisWidth_, y));
+    }
+    p.restore();
+}
+
+// Each point is a blue dot; from one point to the next a black line runs across, then up or down.
+// Points that fall into one pixel column are drawn as that column's span and its distinct dots, so the
+// cost follows the pixels shown, not the events behind them.
+void DiagramView::paintPoints(QPainter& p) const {
+    const auto& pts = data_.points;
+    const int h = viewport()->height() - timeAxisHeight_;
+    const int width = viewport()->width();
+    if (pts.empty() || h <= 0) return;
+    const int scroll = horizontalScrollBar()->value();
+    // Ticks at the view's edges; one point beyond each edge brings in the lines that cross it.
+    const double tLeft = (scroll - leftMargin) * 1000.0 / zoom_;
+    const double tRight = (scroll + visibleWidthCm() - leftMargin) * 1000.0 / zoom_;
+    auto lo = std::lower_bound(pts.begin(), pts.end(), tLeft,
+                               [](const DiagramPoint& a, double t) { return double(a.tick) < t; });
+    auto hi = std::upper_bound(pts.begin(), pts.end(), tRight,
+                               [](double t, const DiagramPoint& a) { return t < double(a.tick); });
+    if (lo != pts.begin()) --lo;
+    if (hi != pts.end()) ++hi;
+
+    QPolygonF line;
+    QVector<QPointF> dots;
+    std::vector<uint8_t> seen(size_t(h) + 8, 0);
+    std::vector<int> seenList;
+    bool open = false;
+    int colX = 0, entry = 0, lowY = 0, highY = 0, lastY = 0;
+    auto flush = [&] {
+        line << QPointF(colX, entry) << QPointF(colX, lowY) << QPointF(colX, highY) << QPointF(colX, lastY);
+        for (int y : seenList) seen[size_t(y)] = 0;
+        seenList.clear();
+    };
+    for (auto it = lo; it != hi; ++it) {
+        // Far outside points only lead a line in; clamping keeps their y and the painter's numbers small.
+        const double fx = std::clamp(xPixel(it->tick), double(axisWidth_ - 8), double(width + 8));
+        const int x = int(std::lround(fx));
+        const int y = int(std::lround(timeAxisHeight_ + yOfValue(data_.scale, it->value, h)));
+        const int yc = std::clamp(y - timeAxisHeight_, 0, h);
+        if (!open || x != colX) {
+            if (open) flush();
+            entry = open ? lastY : y;
+            colX = x;
+            lowY = std::min(entry, y);
+            highY = std::max(entry, y);
+            open = true;
+        } else {
+            lowY = std::min(lowY, y);
+            highY = std::max(highY, y);
+        }
+        lastY = y;
+        if (!seen[size_t(yc)]) {
+            seen[size_t(yc)] = 1;
+            seenList.push_back(yc);
+            dots << QPointF(x, y);
+        }
+    }
+    if (open) flush();
+    p.setPen(QPen(Qt::black, 1));
+    p.drawPolyline(line);
+    p.setPen(QPen(QColor(0, 0, 255), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPoints(dots.constData(), int(dots.size()));
+}
+
+// ---------------------------------------------------------------- events
+
+void DiagramView::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    updateScrollBar();
+}
+
+void DiagramView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void DiagramView::mouseMoveEvent(QMouseEvent* e) {
+    const QString text = readOut(e->position().toPoint());
+    if (!text.isEmpty()) emit positionText(text);
+    QAbstractScrollArea::mouseMoveEvent(e);
+}
+
+void DiagramView::mousePressEvent(QMouseEvent* e) {
+    emit clicked();
+    QAbstractScrollArea::mousePressEvent(e);
+}
+
+void DiagramView::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        measureAxes();
+        viewport()->update();
+    }
+    QAbstractScrollArea::changeEvent(e);
+}
