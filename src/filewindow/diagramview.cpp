@@ -1,6 +1,7 @@
 // The diagram chart.
 #include "filewindow/diagramview.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,10 +62,6 @@ void DiagramView::updateScrollBar() {
     const int64_t max = over > 0 ? std::llround(std::ceil(over)) : 0;
     bar->setRange(0, int(std::min<int64_t>(max, INT_MAX)));
     bar->setEnabled(max > 0);
-}
-
-double DiagramView::xPixel(int64_t tick) const {
-    return axisWidth_ + (xOfTick(tick, zoom_) - horizontalScrollBar()->value()) * pixelsPerCm();
 }
 
 QString DiagramView::valueText(int64_t value) const {
@@ -133,14 +130,14 @@ void DiagramView::paintValueAxis(QPainter& p) const {
     p.restore();
 }
 
-// Each point is a blue dot; from one point to the next a black line runs across, then up or down.
-// Points that fall into one pixel column are drawn as that column's span and its distinct dots, so the
-// cost follows the pixels shown, not the events behind them.
+// Each point is a blue dot 5 pixels wide; from one point to the next a black line runs across, then up or
+// down. Points that fall into one pixel column are drawn as that column's span, and the dots are stamped
+// into a mask of the chart, so the cost follows the pixels shown, not the events behind them.
 void DiagramView::paintPoints(QPainter& p) const {
     const auto& pts = data_.points;
     const int h = viewport()->height() - timeAxisHeight_;
     const int width = viewport()->width();
-    if (pts.empty() || h <= 0) return;
+    if (pts.empty() || h <= 0 || width <= 0) return;
     const int scroll = horizontalScrollBar()->value();
     // Ticks at the view's edges; one point beyond each edge brings in the lines that cross it.
     const double tLeft = (scroll - leftMargin) * 1000.0 / zoom_;
@@ -151,24 +148,28 @@ void DiagramView::paintPoints(QPainter& p) const {
                                [](double t, const DiagramPoint& a) { return t < double(a.tick); });
     if (lo != pts.begin()) --lo;
     if (hi != pts.end()) ++hi;
+    // x = axis + (tick / 1000 x zoom + 0.05 - scroll) x pixels per cm, as one multiply-add per point.
+    const double ppc = pixelsPerCm();
+    const double perTick = zoom_ / 1000.0 * ppc;
+    const double x0 = axisWidth_ + (leftMargin - scroll) * ppc;
+    const double perValue = h / data_.scale.span;
+    const double y0 = timeAxisHeight_ + h + data_.scale.low * perValue;
 
+    // The dots go into an image of the chart; each pixel centre is stamped once.
+    QImage dots(width, h, QImage::Format_ARGB32_Premultiplied);
+    dots.fill(Qt::transparent);
+    std::vector<uint8_t> stamped(size_t(width) * size_t(h), 0);
     QPolygonF line;
-    QVector<QPointF> dots;
-    std::vector<uint8_t> seen(size_t(h) + 8, 0);
-    std::vector<int> seenList;
     bool open = false;
     int colX = 0, entry = 0, lowY = 0, highY = 0, lastY = 0;
     auto flush = [&] {
         line << QPointF(colX, entry) << QPointF(colX, lowY) << QPointF(colX, highY) << QPointF(colX, lastY);
-        for (int y : seenList) seen[size_t(y)] = 0;
-        seenList.clear();
     };
     for (auto it = lo; it != hi; ++it) {
         // Far outside points only lead a line in; clamping keeps their y and the painter's numbers small.
-        const double fx = std::clamp(xPixel(it->tick), double(axisWidth_ - 8), double(width + 8));
+        const double fx = std::clamp(x0 + double(it->tick) * perTick, double(axisWidth_ - 8), double(width + 8));
         const int x = int(std::lround(fx));
-        const int y = int(std::lround(timeAxisHeight_ + yOfValue(data_.scale, it->value, h)));
-        const int yc = std::clamp(y - timeAxisHeight_, 0, h);
+        const int y = int(std::lround(y0 - it->value * perValue));
         if (!open || x != colX) {
             if (open) flush();
             entry = open ? lastY : y;
@@ -181,17 +182,32 @@ void DiagramView::paintPoints(QPainter& p) const {
             highY = std::max(highY, y);
         }
         lastY = y;
-        if (!seen[size_t(yc)]) {
-            seen[size_t(yc)] = 1;
-            seenList.push_back(yc);
-            dots << QPointF(x, y);
+        const int dy = y - timeAxisHeight_;
+        if (x >= -2 && x < width + 2 && dy >= -2 && dy < h + 2) {
+            const bool inside = x >= 0 && x < width && dy >= 0 && dy < h;
+            uint8_t* mark = inside ? &stamped[size_t(dy) * size_t(width) + size_t(x)] : nullptr;
+            if (!mark || !*mark) {
+                if (mark) *mark = 1;
+                stampDot(dots, x, dy);
+            }
         }
     }
     if (open) flush();
     p.setPen(QPen(Qt::black, 1));
     p.drawPolyline(line);
-    p.setPen(QPen(QColor(0, 0, 255), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPoints(dots.constData(), int(dots.size()));
+    p.drawImage(QPoint(0, timeAxisHeight_), dots);
+}
+
+// A dot 5 pixels wide: a 3 x 5 and a 5 x 3 box laid over each other, as the painter's round points look.
+void DiagramView::stampDot(QImage& img, int cx, int cy) {
+    const QRgb blue = qRgb(0, 0, 255);
+    for (int dy = -2; dy <= 2; ++dy) {
+        const int y = cy + dy;
+        if (y < 0 || y >= img.height()) continue;
+        const int reach = dy == -2 || dy == 2 ? 1 : 2;
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = std::max(0, cx - reach); x <= std::min(img.width() - 1, cx + reach); ++x) row[x] = blue;
+    }
 }
 
 // ---------------------------------------------------------------- events

@@ -4,7 +4,9 @@
 // short one. The scroll bar counts whole centimetres.
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QString>
+#include <vector>
 
 #include "filewindow/diagramdata.h"
 
@@ -50,7 +52,7 @@ private:
     void paintTimeAxis(class QPainter& p) const;
     void paintValueAxis(class QPainter& p) const;
     void paintPoints(class QPainter& p) const;
-    double xPixel(int64_t tick) const;  // viewport x of a tick
+    static void stampDot(QImage& img, int cx, int cy);
 
     DiagramData data_;
     double zoom_ = 1;
