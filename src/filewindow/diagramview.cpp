@@ -110,7 +110,9 @@ void DiagramView::paintTimeAxis(QPainter& p) const {
         const QString text = QString::number(std::llround(double(b) * 1000.0 / zoom_));
         const double x = axisWidth_ + (b + leftMargin - scroll) * ppc;
         const int w = fm.horizontalAdvance(text);
-        p.drawText(QPointF(x - w / 2.0, fm.ascent() + 2), text);
+        // The first label starts at the chart's edge instead of half outside it.
+        const double left = b == 0 ? std::max(x - w / 2.0, double(axisWidth_)) : x - w / 2.0;
+        p.drawText(QPointF(left, fm.ascent() + 2), text);
         p.drawLine(QPointF(x, timeAxisHeight_ - 3), QPointF(x, timeAxisHeight_));
     }
     p.restore();
@@ -124,7 +126,10 @@ void DiagramView::paintValueAxis(QPainter& p) const {
     const QFontMetrics fm(font());
     for (int v : data_.scale.labels) {
         const double y = timeAxisHeight_ + yOfValue(data_.scale, v, h);
-        p.drawText(QPointF(3, y + (fm.ascent() - fm.descent()) / 2.0), valueText(v));
+        // Centred on its value, but never cut by the chart's top or bottom.
+        const double base = std::clamp(y + (fm.ascent() - fm.descent()) / 2.0, double(timeAxisHeight_ + fm.ascent()),
+                                       double(timeAxisHeight_ + h - fm.descent()));
+        p.drawText(QPointF(3, base), valueText(v));
         p.drawLine(QPointF(axisWidth_ - 3, y), QPointF(axisWidth_, y));
     }
     p.restore();

@@ -137,7 +137,15 @@ OpenedFilesWindow::~OpenedFilesWindow() {
 OpenedFilesWindow* OpenedFilesWindow::instance() { return g_tree; }
 
 OpenedFilesWindow* OpenedFilesWindow::showWindow() {
-    if (!g_tree) addChildWindow(new OpenedFilesWindow);
+    if (!g_tree) {
+        addChildWindow(new OpenedFilesWindow);
+        // First shown at the top right of the main window's area, beside the song windows' left edges.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(g_tree->parentWidget()); frame && frame->mdiArea()) {
+            frame->resize(frame->sizeHint().expandedTo(QSize(520, 430)));
+            const int x = frame->mdiArea()->viewport()->width() - frame->width() - 16;
+            frame->move(std::max(0, x), 16);
+        }
+    }
     OpenedFilesWindow* w = g_tree;
     w->RefreshTreeView();
     w->setMinimised(false);
