@@ -26,7 +26,7 @@ public:
 
     DiagramType type() const;
     std::string property() const;
-    // Builds of the chart so far (the benchmarks and tests count them).
+    // Searches so far (tests count them).
     int builds() const { return builds_; }
 
     QLabel* Label2 = nullptr;

@@ -280,6 +280,21 @@ TEST_F(Diagram, FollowsEditsUndoAndRedoAndTheShownTrack) {
     EXPECT_EQ(count->text(), QStringLiteral("Angezeigte Events: 3"));
     EXPECT_EQ(chart(w)->data().length, 192);
 
+    // Only a change of the shown track searches again, once per change.
+    const int builds = w->DiagrammPic->builds();
+    TrackPtr other = d->song().trackCol[1];
+    d->edit(QStringLiteral("Event hinzufügen"), [&](SongEdit& e) { e.append(other, ev("NoteOn", 10, 1, 41, 100, 10)); });
+    EXPECT_EQ(w->DiagrammPic->builds(), builds);
+    d->edit(QStringLiteral("Event ersetzen"), [&](SongEdit& e) {
+        EventO v = *piano->eventsCol[0];
+        v.value1 = 70;
+        e.setEvent(piano, piano->eventsCol[0], v);
+    });
+    EXPECT_EQ(w->DiagrammPic->builds(), builds + 1);
+    EXPECT_EQ(chart(w)->data().points.front().value, 70);
+    d->undo();
+    d->undo();
+
     // Another track: its points; a change while the tab is hidden shows when it comes back.
     w->TrackCmb->setCurrentIndex(1);
     w->TrackCmb_Click();
