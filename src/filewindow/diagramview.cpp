@@ -173,8 +173,10 @@ void DiagramView::paintPoints(QPainter& p) const {
     for (auto it = lo; it != hi; ++it) {
         // Far outside points only lead a line in; clamping keeps their y and the painter's numbers small.
         const double fx = std::clamp(x0 + double(it->tick) * perTick, double(axisWidth_ - 8), double(width + 8));
-        const int x = int(std::lround(fx));
-        const int y = int(std::lround(y0 - it->value * perValue));
+        // Both stay small and x is never negative: truncating after + 0.5 rounds, without a library call.
+        const int x = int(fx + 0.5);
+        const double fy = std::clamp(y0 - it->value * perValue, -16.0, double(timeAxisHeight_ + h + 16));
+        const int y = int(fy + 16.5) - 16;
         if (!open || x != colX) {
             if (open) flush();
             entry = open ? lastY : y;
