@@ -25,16 +25,11 @@
 #include "model/songio.h"
 #include "noteeditor/notenobj.h"
 
-TrackPtr trackClipboard;
-int32_t trackClipboardResolution = 192;
 QString lastHelpText;
 
-std::function<void()> treeViewRefresher;
-std::function<bool(SongDocument*&, TrackPtr&)> treeSelection;
 std::function<void()> welcomeWindowHook;
 
 namespace {
-std::map<QString, std::function<void()>> g_openers;
 std::map<const SongDocument*, QPointer<FileForm>> g_windows;
 
 QString shownName(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
@@ -118,13 +113,6 @@ static void appAddChildWindow(QWidget* w) {
     frame->show();
 }
 
-void registerWindowOpener(const QString& name, std::function<void()> open) { g_openers[name] = std::move(open); }
-bool runWindowOpener(const QString& name) {
-    auto it = g_openers.find(name);
-    if (it == g_openers.end() || !it->second) return false;
-    it->second();
-    return true;
-}
 
 
 // ---- songs ----
@@ -304,74 +292,6 @@ static bool appConfirmDiscard(SongDocument* d) {
     }
 }
 
-// ---- track clipboard ----
-
-SongDocument* trackCmdSong() {
-    SongDocument* d = nullptr;
-    TrackPtr t;
-    if (treeSelection && treeSelection(d, t)) return songRegistry().contains(d) ? d : nullptr;
-    return currentSong();
-}
-
-TrackPtr trackCmdTrack() {
-    SongDocument* d = nullptr;
-    TrackPtr t;
-    if (treeSelection && treeSelection(d, t)) {
-        if (!songRegistry().contains(d) || !t) return nullptr;
-        const auto& col = d->song().trackCol;
-        return std::find(col.begin(), col.end(), t) != col.end() ? t : nullptr;
-    }
-    FileForm* w = currentFileForm();
-    return w ? w->currentTrack() : nullptr;
-}
-
-void trackCopy() {
-    TrackPtr t = trackCmdTrack();
-    if (!trackCmdSong() || !t) return;
-    trackClipboard = t;
-    trackClipboardResolution = trackCmdSong()->song().auflösung;
-}
-
-void trackCut() {
-    SongDocument* d = trackCmdSong();
-    TrackPtr t = trackCmdTrack();
-    if (!d || !t || d->isBusy()) return;
-    trackClipboard = t;
-    trackClipboardResolution = d->song().auflösung;
-    if (d->song().trackCol.size() == 1) {
-        dialogs().message("Sie können den letzten Track einer Datei nicht ausschneiden. Es wurde der Befehl 'Track "
-                          "kopieren' anstattdessen ausgeführt.",
-                          "Track ausschneiden", MsgIcon::Warning);
-        return;
-    }
-    d->edit(QStringLiteral("Track ausschneiden"), [&](SongEdit& e) { e.removeTrack(t); });
-    RefreshTreeView();
-}
-
-void trackPaste() {
-    SongDocument* d = trackCmdSong();
-    if (!d || !trackClipboard || d->isBusy()) return;
-    const int n = int(d->song().trackCol.size());
-    auto answer = dialogs().input("An welcher Stelle soll der Track eingefügt werden?", "Neue Trackposition eingeben",
-                                  std::to_string(n));
-    if (!answer) return;
-    auto num = leadingNumber(*answer);
-    if (!num) {
-        dialogs().message("Bitte geben Sie die Trackposition als Zahl ein. Es wurde kein Track eingefügt.",
-                          "Neue Trackposition eingeben", MsgIcon::Warning);
-        return;
-    }
-    int pos = int(std::clamp<int64_t>(roundEven(*num), -1000000, 1000000));
-    if (pos > n) pos = n;
-    if (pos <= 0) pos = 1;
-    // A track from a song of another resolution keeps its rhythm: its ticks are converted.
-    const int32_t res = d->song().auflösung;
-    TrackPtr copy = trackClipboardResolution == res ? copyTrack(*trackClipboard)
-                                                    : convertTrackResolution(*trackClipboard, trackClipboardResolution, res);
-    d->edit(QStringLiteral("Track einfügen"), [&](SongEdit& e) { e.insertTrack(size_t(pos - 1), copy); });
-    RefreshTreeView();
-}
-
 // ---- status strip and help bar ----
 
 static void appStatusBusy(const QString& caption, int percent) {
@@ -454,6 +374,10 @@ public:
     SongDocument* newSong() override { return appNewSong(); }
     void openSongDialog() override { appOpenSongDialog(); }
     void refreshTreeView() override { appRefreshTreeView(); }
+    TrackPtr shownTrack(SongDocument* d) override {
+        FileForm* w = fileFormOf(d);
+        return w ? w->currentTrack() : nullptr;
+    }
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "core/shell.h"
 #include "core/songregistry.h"
+#include "core/trackclipboard.h"
 #include "model/model.h"
 
 class FileForm;
@@ -24,9 +25,6 @@ FileForm* fileFormOf(const SongDocument* d);
 // The song the user worked in last, and its window.
 SongDocument* currentSong();
 FileForm* currentFileForm();
-
-extern TrackPtr trackClipboard;
-extern int32_t trackClipboardResolution;  // of the song the clipboard's track came from
 
 // The main window, once created (nullptr in tests that run without one).
 MainForm* mainForm();
@@ -48,25 +46,10 @@ void disableSongMenus();
 // The last help text shown or asked for.
 extern QString lastHelpText;
 
-// Track clipboard commands ("Track kopieren", "Track ausschneiden", "Track einfügen").
-// They act on the song and track picked in the opened-files tree; without a tree, on the
-// current file window's song and its selected track.
-SongDocument* trackCmdSong();  // nullptr = none
-TrackPtr trackCmdTrack();      // nullptr = none
-void trackCopy();
-void trackCut();
-void trackPaste();
+// The track clipboard commands (core/trackclipboard.h) and the window openers (core/shell.h) are core's.
 
-// Hooks for windows of other parts of the program:
-// the opened-files tree refreshes itself and reports the node picked last (false = no tree or no node).
-extern std::function<void()> treeViewRefresher;
-extern std::function<bool(SongDocument*& song, TrackPtr& track)> treeSelection;
 // The welcome window, shown modally at start-up when showWelcome is set.
 extern std::function<void()> welcomeWindowHook;
-// Windows opened from the menus by name ("FilterForm", "PropertyForm", ...). Unregistered
-// names show a short note that the window is not available yet.
-void registerWindowOpener(const QString& windowName, std::function<void()> open);
-bool runWindowOpener(const QString& windowName);  // false when none is registered
 
 // Highest number of songs open at once (fileNr is 8 bits wide).
 constexpr int maxOpenSongs = 255;

@@ -27,6 +27,7 @@
 #include "core/helptexts.h"
 #include "core/settings.h"
 #include "filewindow/fileform.h"
+#include "filewindow/geoeffnetedateien.h"
 #include "noteeditor/notenobj.h"
 #include "playback/audition.h"
 #include "playback/playform.h"
@@ -58,6 +59,7 @@ MainForm::MainForm() {
     buildStrips();
     buildMenus();
     registerFilterWindows();
+    registerFileWindowOpeners();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);

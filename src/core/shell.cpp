@@ -4,15 +4,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <map>
 
 #include "core/helptexts.h"
 
 QPointer<QWidget> openToolForm;
+std::function<void()> treeViewRefresher;
 bool closingSong = false;
 NotenObj* activeEditor = nullptr;
 
 namespace {
 Shell* g_shell = nullptr;
+std::map<QString, std::function<void()>> g_openers;
 }
 
 void setShell(Shell* s) { g_shell = s; }
@@ -66,4 +69,15 @@ void openSongDialog() {
 }
 void RefreshTreeView() {
     if (g_shell) g_shell->refreshTreeView();
+}
+
+std::shared_ptr<Track> shownTrack(SongDocument* d) { return g_shell && d ? g_shell->shownTrack(d) : nullptr; }
+
+void registerWindowOpener(const QString& name, std::function<void()> open) { g_openers[name] = std::move(open); }
+
+bool runWindowOpener(const QString& name) {
+    auto it = g_openers.find(name);
+    if (it == g_openers.end() || !it->second) return false;
+    it->second();
+    return true;
 }

@@ -6,10 +6,13 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class NotenObj;
 class QWidget;
 class SongDocument;
+struct Track;
 
 class Shell {
 public:
@@ -26,6 +29,8 @@ public:
     virtual SongDocument* newSong() = 0;
     virtual void openSongDialog() = 0;
     virtual void refreshTreeView() = 0;
+    // The track the song's file window shows, or null.
+    virtual std::shared_ptr<Track> shownTrack(SongDocument*) { return nullptr; }
 };
 void setShell(Shell* s);
 
@@ -62,3 +67,12 @@ SongDocument* newSong();
 void openSongDialog();
 // The opened-files tree shows the songs and tracks as they are now.
 void RefreshTreeView();
+// What the shell's RefreshTreeView runs: set by the opened-files tree.
+extern std::function<void()> treeViewRefresher;
+// The track song d's file window shows, or null.
+std::shared_ptr<Track> shownTrack(SongDocument* d);
+
+// Windows opened from the menus by name ("FilterForm", "GeöffneteDateien", ...). A window registers its
+// opener once; the main window's menus run it.
+void registerWindowOpener(const QString& windowName, std::function<void()> open);
+bool runWindowOpener(const QString& windowName);  // false when none is registered

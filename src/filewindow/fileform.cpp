@@ -31,6 +31,7 @@
 #include "core/helpers.h"
 #include "core/trackinfo.h"
 #include "model/timing.h"
+#include "filewindow/diagrampanel.h"
 #include "filewindow/eventlist.h"
 #include "filewindow/eventtext.h"
 #include "noteeditor/notenobj.h"
@@ -89,7 +90,21 @@ static QIcon themed(const char* name, QStyle::StandardPixmap fallback, const QWi
 
 // ---------------------------------------------------------------- construction
 
+namespace {
+std::vector<FileForm*>& allForms() {
+    static std::vector<FileForm*> forms;
+    return forms;
+}
+}  // namespace
+
+FileForm* FileForm::of(const SongDocument* d) {
+    for (FileForm* w : allForms())
+        if (w->document() == d) return w;
+    return nullptr;
+}
+
 FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+    allForms().push_back(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // 12735 x 9945 twips at 96 dpi.
     resize(849, 663);
@@ -155,7 +170,8 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     // Tabs.
     TabStrip1 = new QTabWidget(this);
     NotenObj1 = new NotenObj(TabStrip1);
-    DiagrammPic = new QWidget(TabStrip1);
+    DiagrammPic = new DiagramPanel(TabStrip1);
+    DiagrammPic->setDocument(doc_);
     EventsPic = new EventsPanel(this, TabStrip1);
     TabStrip1->addTab(NotenObj1, U("Noten"));
     TabStrip1->addTab(DiagrammPic, U("Diagramm"));
@@ -188,6 +204,11 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     });
     connect(doc_, &SongDocument::changed, this, [this](const ChangeNotice& n) { onSongChanged(n); });
     connect(doc_, &SongDocument::changed, EventsPic, &EventsPanel::onSongChanged);
+    connect(DiagrammPic, &DiagramPanel::activated, this, [this] {
+        tabStripHelp = true;
+        makeCurrent();
+        showHelpText(helpText(QStringLiteral("Diagramm")));
+    });
     NotenObj1->setDocument(doc_);
     connect(NotenObj1, &NotenObj::activated, this, [this] { tabStripHelp = true; });
     connect(doc_, &SongDocument::modifiedChanged, this, [this] { updateCaption(); });
@@ -221,6 +242,7 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
 }
 
 FileForm::~FileForm() {
+    std::erase(allForms(), this);
     if (activeEditor == NotenObj1) activeEditor = nullptr;
 }
 
@@ -498,6 +520,8 @@ void FileForm::TabStrip1_Click() {
         showHelpText(helpText(QStringLiteral("Diagramm")));
         buttons[5]->setEnabled(true);
         buttons[6]->setEnabled(true);
+        DiagrammPic->setZoom(diagramZoom);
+        DiagrammPic->showTrack(currentTrack());
     } else if (tab == u"Events") {
         showHelpText(helpText(QStringLiteral("Events")));
         progressValSource = U("Eventliste füllen");
@@ -639,7 +663,7 @@ void FileForm::menuCommand(const QString& text) {
 void FileForm::zoom(bool in) {
     if (selectedTabName() == u"Diagramm") {
         diagramZoom = std::clamp(diagramZoom + (in ? 0.25f : -0.25f), 0.25f, 10.0f);
-        DiagrammPic->update();
+        DiagrammPic->setZoom(diagramZoom);
     } else if (in) {
         NotenObj1->Vergrößern();
     } else {

@@ -20,6 +20,7 @@ class QToolButton;
 class QAction;
 class NotenObj;
 class EventsPanel;
+class DiagramPanel;
 
 class FileForm : public QWidget {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     ~FileForm() override;
 
     SongDocument* document() const { return doc_; }
+    // The window of document d, or nullptr.
+    static FileForm* of(const SongDocument* d);
     int trackNr = 1;  // selected track, 1-based
 
     // Rebuilds the track list and views from the song.
@@ -103,7 +106,7 @@ public:
     QLabel* StartzeitLbl = nullptr;
     QTabWidget* TabStrip1 = nullptr;
     NotenObj* NotenObj1 = nullptr;
-    QWidget* DiagrammPic = nullptr;
+    DiagramPanel* DiagrammPic = nullptr;
     EventsPanel* EventsPic = nullptr;
     QTimer* Timer2 = nullptr;
 

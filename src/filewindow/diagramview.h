@@ -1,0 +1,61 @@
+#pragma once
+// The chart of the "Diagramm" tab: time axis on top, value axis on the left, the points joined by steps.
+// It paints only the part the scroll bar shows, so a chart millions of pixels wide scrolls as fast as a
+// short one. The scroll bar counts whole centimetres.
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "filewindow/diagramdata.h"
+
+class DiagramView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit DiagramView(QWidget* parent = nullptr);
+
+    void setData(DiagramData data);
+    const DiagramData& data() const { return data_; }
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+
+    // Geometry in centimetres.
+    double pixelsPerCm() const;
+    double chartWidthCm() const;    // what the data needs at this zoom
+    double shownWidthCm() const;    // at least the visible width: a short chart fills the view
+    double visibleWidthCm() const;  // of the chart area
+    double chartHeightCm() const;
+    // Where the chart area starts in the viewport (right of the value axis, below the time axis).
+    int chartLeft() const { return axisWidth_; }
+    int chartTop() const { return timeAxisHeight_; }
+
+    // "X:<ticks> Y:<value>" for a viewport position inside the chart, "" outside it.
+    QString readOut(QPoint viewportPos) const;
+
+signals:
+    void positionText(const QString& text);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void updateScrollBar();
+    void measureAxes();
+    QString valueText(int64_t value) const;
+    void paintTimeAxis(class QPainter& p) const;
+    void paintValueAxis(class QPainter& p) const;
+    void paintPoints(class QPainter& p) const;
+    static void stampDot(QImage& img, int cx, int cy);
+
+    DiagramData data_;
+    double zoom_ = 1;
+    int axisWidth_ = 60;
+    int timeAxisHeight_ = 20;
+};
