@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/appstate.h"
 #include "core/dialogs.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
