@@ -33,16 +33,10 @@ const std::array<EffectKindInfo, 6> kKinds{{
 // tempo text. A drawn tempo of 0 becomes this instead of a tempo the file cannot express.
 const float kSlowestTempo = static_cast<float>(60000000.0 / 0xFFFFFF);
 
-// num / den rounded to the nearest whole number, halves to even (num >= 0, den > 0).
-int64_t roundDiv(int64_t num, int64_t den) {
-    const int64_t q = num / den, r = num % den;
-    return 2 * r > den || (2 * r == den && (q & 1)) ? q + 1 : q;
-}
-
 // Value k (1-based) for tick t of a span of length span.
 size_t pickValue(size_t n, int64_t t, int64_t span) {
     if (span <= 0) return 1;
-    return size_t(std::clamp<int64_t>(roundDiv(int64_t(n) * t, span), 1, int64_t(n)));
+    return size_t(std::clamp<int64_t>(roundEvenDiv(int64_t(n) * t, span), 1, int64_t(n)));
 }
 
 uint8_t byteValue(float v, int lowest) { return uint8_t(std::clamp<int64_t>(roundEven(v), lowest, 127)); }
@@ -88,7 +82,7 @@ void rewriteNotes(SongEdit& edit, const Track& track, const std::vector<float>& 
     for (int64_t i = 1; i <= e; ++i) {
         const EventPtr& ev = events[order[size_t(i - 1)]];
         if (ev->description != "NoteOn") continue;
-        const size_t k = size_t(std::clamp<int64_t>(roundDiv(e + i * n, e), 1, n));
+        const size_t k = size_t(std::clamp<int64_t>(roundEvenDiv(e + i * n, e), 1, n));
         // A velocity of 0 would end the note instead of playing it.
         const uint8_t v = byteValue(values[k - 1], velocity ? 1 : 0);
         if ((velocity ? ev->value2 : ev->value1) == v) continue;

@@ -40,6 +40,8 @@ const EffectKindInfo* effectKindNamed(std::string_view name);
 float effectRowValue(EffectKind kind, int y, int lastRow);
 
 // The drawing as the window hands it over: one cell per position the pen can reach, set where it is black.
+// An area whose pen positions run from 0 to W and 0 to H is a grid of W + 1 by H + 1 cells, so the bottom
+// row H gives the kind's lowest value and the right-most column counts too.
 class PixelGrid {
 public:
     PixelGrid(int width, int height);

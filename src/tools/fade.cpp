@@ -25,7 +25,8 @@ struct SortEntry {
     const EventPtr* note;  // into the track's list, which stays as it is while the tool runs
 };
 
-SortEntry entryFor(const EventPtr& note, size_t position, size_t track) {
+// Positions and track numbers are 32-bit, so "position;track" takes at most 21 characters.
+SortEntry entryFor(const EventPtr& note, uint32_t position, uint32_t track) {
     SortEntry s{note->Starttime, 0, {}, &note};
     char* p = s.key.data();
     char* end = s.key.data() + s.key.size();
@@ -44,24 +45,13 @@ bool before(const SortEntry& a, const SortEntry& b) {
 
 void collectNotes(const Track& t, size_t trackNr, std::vector<SortEntry>& out) {
     for (size_t i = 0; i < t.eventsCol.size(); ++i)
-        if (t.eventsCol[i]->description == "NoteOn") out.push_back(entryFor(t.eventsCol[i], i + 1, trackNr));
-}
-
-// num / den rounded to the nearest whole number, halves to even (den > 0).
-int64_t roundDiv(int64_t num, int64_t den) {
-    int64_t q = num / den, r = num % den;
-    if (r < 0) {
-        --q;
-        r += den;
-    }
-    if (2 * r > den || (2 * r == den && (q & 1))) ++q;
-    return q;
+        if (t.eventsCol[i]->description == "NoteOn") out.push_back(entryFor(t.eventsCol[i], uint32_t(i + 1), uint32_t(trackNr)));
 }
 
 int64_t startVelocity(const FadeSettings& s, int64_t boundary) {
     switch (s.degree) {
-        case FadeDegree::Schwach: return roundDiv(boundary * 2, 3);
-        case FadeDegree::Mittel: return roundDiv(boundary, 3);
+        case FadeDegree::Schwach: return roundEvenDiv(boundary * 2, 3);
+        case FadeDegree::Mittel: return roundEvenDiv(boundary, 3);
         case FadeDegree::Stark: return 10;
         case FadeDegree::Individuell: return std::clamp<int64_t>(roundEven(readNumber(s.individual)), 0, 127);
         case FadeDegree::None: break;
@@ -109,7 +99,7 @@ ToolOutcome applyFade(SongEdit& edit, const FadeSettings& s) {
 
     for (int64_t k = 1; k <= n; ++k) {
         const int64_t steps = s.kind == FadeKind::LeadIn ? k - 1 : n - k;
-        const int64_t v = std::clamp<int64_t>(roundDiv(steps * (b - start) + start * n, n), 1, 127);
+        const int64_t v = std::clamp<int64_t>(roundEvenDiv(steps * (b - start) + start * n, n), 1, 127);
         const EventPtr& e = *notes[first + size_t(k - 1)].note;
         if (e->value2 == v) continue;
         edit.touchEvent(e);
