@@ -72,8 +72,8 @@ std::optional<int64_t> intervalValue(std::string_view text) {
 
 // "Notenwerte" and "Lautstärken (jedes Events)": event i of e (in time order) takes value
 // round(1 + i * n / e); only NoteOns change, the others count.
-void rewriteNotes(SongEdit& edit, const Track& track, const std::vector<float>& values, bool velocity) {
-    const auto& events = track.eventsCol;
+void rewriteNotes(SongEdit& edit, const TrackPtr& track, const std::vector<float>& values, bool velocity) {
+    const auto& events = track->eventsCol;
     const int64_t e = int64_t(events.size()), n = int64_t(values.size());
     std::vector<uint32_t> order(events.size());
     std::iota(order.begin(), order.end(), 0u);
@@ -86,7 +86,7 @@ void rewriteNotes(SongEdit& edit, const Track& track, const std::vector<float>& 
         // A velocity of 0 would end the note instead of playing it.
         const uint8_t v = byteValue(values[k - 1], velocity ? 1 : 0);
         if ((velocity ? ev->value2 : ev->value1) == v) continue;
-        edit.touchEvent(ev);
+        edit.touchEvent(track, ev);
         (velocity ? ev->value2 : ev->value1) = v;
     }
 }
@@ -234,7 +234,7 @@ ToolOutcome applyEffect(SongEdit& edit, const EffectSettings& s, const std::vect
     switch (s.kind) {
         case EffectKind::NoteValues:
         case EffectKind::Velocities:
-            rewriteNotes(edit, *trackAt(edit.song(), s.track), values, s.kind == EffectKind::Velocities);
+            rewriteNotes(edit, trackAt(edit.song(), s.track), values, s.kind == EffectKind::Velocities);
             break;
         case EffectKind::Tempo: writeTempo(edit, interval, values); break;
         default: writeSeries(edit, s, interval, values); break;

@@ -23,11 +23,12 @@ struct SortEntry {
     uint8_t keyLength;
     std::array<char, 24> key;
     const EventPtr* note;  // into the track's list, which stays as it is while the tool runs
+    const TrackPtr* track;
 };
 
 // Positions and track numbers are 32-bit, so "position;track" takes at most 21 characters.
-SortEntry entryFor(const EventPtr& note, uint32_t position, uint32_t track) {
-    SortEntry s{note->Starttime, 0, {}, &note};
+SortEntry entryFor(const TrackPtr& owner, const EventPtr& note, uint32_t position, uint32_t track) {
+    SortEntry s{note->Starttime, 0, {}, &note, &owner};
     char* p = s.key.data();
     char* end = s.key.data() + s.key.size();
     p = std::to_chars(p, end, position).ptr;
@@ -43,9 +44,11 @@ bool before(const SortEntry& a, const SortEntry& b) {
     return c != 0 ? c < 0 : a.keyLength < b.keyLength;
 }
 
-void collectNotes(const Track& t, size_t trackNr, std::vector<SortEntry>& out) {
-    for (size_t i = 0; i < t.eventsCol.size(); ++i)
-        if (t.eventsCol[i]->description == "NoteOn") out.push_back(entryFor(t.eventsCol[i], uint32_t(i + 1), uint32_t(trackNr)));
+void collectNotes(const TrackPtr& t, size_t trackNr, std::vector<SortEntry>& out) {
+    const auto& events = t->eventsCol;
+    for (size_t i = 0; i < events.size(); ++i)
+        if (events[i]->description == "NoteOn")
+            out.push_back(entryFor(t, events[i], uint32_t(i + 1), uint32_t(trackNr)));
 }
 
 int64_t startVelocity(const FadeSettings& s, int64_t boundary) {
@@ -66,11 +69,10 @@ ToolOutcome applyFade(SongEdit& edit, const FadeSettings& s) {
     if (s.degree == FadeDegree::None) return ToolOutcome::refused(kTitle, "Bitte wählen Sie einen Effektgrad aus!");
     std::vector<SortEntry> notes;
     if (s.wholeFile) {
-        for (size_t t = 0; t < song.trackCol.size(); ++t) collectNotes(*song.trackCol[t], t + 1, notes);
+        for (size_t t = 0; t < song.trackCol.size(); ++t) collectNotes(song.trackCol[t], t + 1, notes);
     } else {
-        const TrackPtr t = trackAt(song, s.track);
-        if (!t) return ToolOutcome::refused(kTitle, "Bitte wählen Sie einen Track aus.");
-        collectNotes(*t, size_t(s.track), notes);
+        if (!trackAt(song, s.track)) return ToolOutcome::refused(kTitle, "Bitte wählen Sie einen Track aus.");
+        collectNotes(song.trackCol[size_t(s.track - 1)], size_t(s.track), notes);
     }
     if (!std::is_sorted(notes.begin(), notes.end(), before)) std::sort(notes.begin(), notes.end(), before);
 
@@ -100,9 +102,10 @@ ToolOutcome applyFade(SongEdit& edit, const FadeSettings& s) {
     for (int64_t k = 1; k <= n; ++k) {
         const int64_t steps = s.kind == FadeKind::LeadIn ? k - 1 : n - k;
         const int64_t v = std::clamp<int64_t>(roundEvenDiv(steps * (b - start) + start * n, n), 1, 127);
-        const EventPtr& e = *notes[first + size_t(k - 1)].note;
+        const SortEntry& entry = notes[first + size_t(k - 1)];
+        const EventPtr& e = *entry.note;
         if (e->value2 == v) continue;
-        edit.touchEvent(e);
+        edit.touchEvent(*entry.track, e);
         e->value2 = uint8_t(v);
     }
     return ToolOutcome::done();
