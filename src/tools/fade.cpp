@@ -46,6 +46,7 @@ bool before(const SortEntry& a, const SortEntry& b) {
 
 void collectNotes(const TrackPtr& t, size_t trackNr, std::vector<SortEntry>& out) {
     const auto& events = t->eventsCol;
+    out.reserve(out.size() + events.size());
     for (size_t i = 0; i < events.size(); ++i)
         if (events[i]->description == "NoteOn")
             out.push_back(entryFor(t, events[i], uint32_t(i + 1), uint32_t(trackNr)));
