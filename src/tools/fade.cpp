@@ -46,7 +46,6 @@ bool before(const SortEntry& a, const SortEntry& b) {
 
 void collectNotes(const TrackPtr& t, size_t trackNr, std::vector<SortEntry>& out) {
     const auto& events = t->eventsCol;
-    out.reserve(out.size() + events.size());
     for (size_t i = 0; i < events.size(); ++i)
         if (events[i]->description == "NoteOn")
             out.push_back(entryFor(t, events[i], uint32_t(i + 1), uint32_t(trackNr)));
@@ -70,10 +69,15 @@ ToolOutcome applyFade(SongEdit& edit, const FadeSettings& s) {
     if (s.degree == FadeDegree::None) return ToolOutcome::refused(kTitle, "Bitte wählen Sie einen Effektgrad aus!");
     std::vector<SortEntry> notes;
     if (s.wholeFile) {
+        size_t events = 0;
+        for (const auto& t : song.trackCol) events += t->eventsCol.size();
+        notes.reserve(events);
         for (size_t t = 0; t < song.trackCol.size(); ++t) collectNotes(song.trackCol[t], t + 1, notes);
     } else {
         if (!trackAt(song, s.track)) return ToolOutcome::refused(kTitle, "Bitte wählen Sie einen Track aus.");
-        collectNotes(song.trackCol[size_t(s.track - 1)], size_t(s.track), notes);
+        const TrackPtr& t = song.trackCol[size_t(s.track - 1)];
+        notes.reserve(t->eventsCol.size());
+        collectNotes(t, size_t(s.track), notes);
     }
     if (!std::is_sorted(notes.begin(), notes.end(), before)) std::sort(notes.begin(), notes.end(), before);
 
