@@ -163,7 +163,7 @@ TrackPtr newMasterTrack(float tempo) {
     return t;
 }
 
-TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, float factor) {
+TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, int percent) {
     auto t = std::make_shared<Track>();
     t->header = track.header;
     t->Startzeit = track.Startzeit;
@@ -179,8 +179,8 @@ TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, float factor) {
         n->Kanal = kanal;
         if (n->description == "NoteOn") {
             // A velocity of 0 would end the note instead of playing it.
-            double v = std::floor(static_cast<double>(e->value2) * factor);
-            n->value2 = static_cast<uint8_t>(std::clamp(v, 1.0, 127.0));
+            const int64_t v = int64_t(e->value2) * std::max(percent, 0) / 100;
+            n->value2 = static_cast<uint8_t>(std::clamp<int64_t>(v, 1, 127));
         }
         t->eventsCol.push_back(std::move(n));
         if (++j % 1000 == 0) pumpMessages();

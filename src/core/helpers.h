@@ -34,5 +34,7 @@ std::string repeat20(const std::string& text);
 // Track builders.
 // "Takt;" 3/4 and "Tempo;" + tempo, both at tick 0.
 TrackPtr newMasterTrack(float tempo);
-// Copy on channel kanal; note-on velocities scaled by factor (whole part, kept within 1..127).
-TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, float factor);
+// Copy on channel kanal; note-on velocities scaled to percent of their value in whole numbers
+// (v * percent / 100, kept within 1..127). A float factor would turn 70 % of 100 into 69.
+TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, int percent);
+TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, float factor) = delete;

@@ -35,3 +35,13 @@ int64_t roundEven(double v) {
     if (v <= -9.2e18) return INT64_MIN;
     return static_cast<int64_t>(std::nearbyint(v));  // the default rounding mode rounds halves to even
 }
+
+int64_t roundEvenDiv(int64_t num, int64_t den) {
+    int64_t q = num / den, r = num % den;
+    if (r < 0) {  // floor division, so the remainder counts upwards
+        --q;
+        r += den;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1))) ++q;
+    return q;
+}

@@ -13,3 +13,5 @@ std::optional<double> leadingNumber(std::string_view text);
 double readNumber(std::string_view text);
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4), limited to the 64-bit range.
 int64_t roundEven(double v);
+// num / den as roundEven would round it, computed exactly in whole numbers (den > 0).
+int64_t roundEvenDiv(int64_t num, int64_t den);

@@ -114,7 +114,7 @@ TEST(Helpers, TrackBuilders) {
     t.Startzeit = 7;
     t.eventsCol = {ev("NoteOn", 10, 1, 60, 100, 5), ev("ControlChange", 12, 1, 7, 90), ev("NoteOn", 20, 1, 61, 3, 5)};
     t.eventsCol[0]->delay = 2;
-    TrackPtr c = copyTrackToChannel(t, 5, 0.5f);
+    TrackPtr c = copyTrackToChannel(t, 5, 50);
     EXPECT_EQ(c->header, "H");
     EXPECT_EQ(c->Startzeit, 7);
     EXPECT_EQ(c->eventsCol[0]->Kanal, 5);
