@@ -31,6 +31,7 @@
 #include "playback/audition.h"
 #include "playback/playform.h"
 #include "tools/filterform.h"
+#include "tools/beatwindows.h"
 
 namespace {
 MainForm* g_main = nullptr;
@@ -58,6 +59,7 @@ MainForm::MainForm() {
     buildStrips();
     buildMenus();
     registerFilterWindows();
+    registerBeatWindows();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);
