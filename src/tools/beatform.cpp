@@ -155,6 +155,8 @@ BeatForm::BeatForm(QWidget* parent) : QWidget(parent) {
     lay->addLayout(buttons);
     resize(900, 640);
 
+    // Enter on a button presses that button; elsewhere it goes on (keyPressEvent).
+    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb, HörprobeCb, PresetPlayCb, StopCb}) b->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
     connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });

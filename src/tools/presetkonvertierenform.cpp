@@ -70,6 +70,9 @@ PresetKonvertierenForm::PresetKonvertierenForm(QWidget* parent) : QWidget(parent
     lay->addLayout(buttons);
     resize(480, 220);
 
+    // Enter on a button presses that button; elsewhere it converts (keyPressEvent).
+    bttKonvertieren->setAutoDefault(true);
+    bttCancel->setAutoDefault(true);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(bttKonvertieren, &QPushButton::clicked, this, [this] { Konvertieren_Click(); });
     connect(bttCancel, &QPushButton::clicked, this, [this] {

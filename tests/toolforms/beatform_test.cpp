@@ -116,6 +116,10 @@ protected:
             QApplication::sendEvent(w, &press);
         }
     }
+    static void key(QWidget* w, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    }
     // Fields of page 1 and a valid instrument: the wizard then stands on page 3.
     void toPatternPage(const char* first, const char* last, const char* interval, int instrument = 5) {
         ASSERT_EQ(next(), "");
@@ -228,7 +232,9 @@ TEST_F(BeatWizard, PagesRefuseWhatTheyCannotUseAndTheButtonsFollowThePage) {
         if (wizard->pageNr == 2) wizard->ZurückCb->click();
     }
     wizard->EndlessChk->setChecked(false);
-    ASSERT_EQ(next(), "");
+    // Enter in a field goes on, as "Weiter >" does.
+    key(wizard->LetzterBeat, Qt::Key_Return);
+    ASSERT_EQ(wizard->pageNr, 2);
 
     // Page 2: an instrument, unless a preset brings its own.
     EXPECT_EQ(wizard->Combo2->count(), 128);
@@ -262,7 +268,7 @@ TEST_F(BeatWizard, PagesRefuseWhatTheyCannotUseAndTheButtonsFollowThePage) {
 
     // "Abbrechen" asks; No keeps the wizard, Yes closes it.
     fake.messageAnswers = {MsgResult::No, MsgResult::Yes};
-    wizard->AbbrechenCb->click();
+    key(wizard->Combo1, Qt::Key_Escape);  // as "Abbrechen"
     EXPECT_EQ(fake.last()->text, kBeatCancelQuestion);
     EXPECT_EQ(fake.last()->title, kBeatCancelTitle);
     EXPECT_EQ(fake.last()->buttons, MsgButtons::YesNo);
