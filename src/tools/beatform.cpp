@@ -371,11 +371,12 @@ void BeatForm::PresetPlayCb_Click() {
         if (const PatternRead read = readPreset(name, preset.auflösung); !read.outcome.ok()) report(read.outcome);
         return;
     }
-    preset.trackCol.insert(preset.trackCol.begin(), newMasterTrack(120));
+    WriteOptions options;
+    options.leadTrack = newMasterTrack(120);
     // Never beside the presets, where it would be taken for one: the play file goes to the temporary folder.
     preset.filePathOut.clear();
     preset.fileNameOut = QFile::encodeName(QString::fromUtf8(kAuditionFileName)).toStdString();
-    const QString played = writePlayFile(preset, QString());
+    const QString played = writePlayFile(preset, options, QString());
     if (played.isEmpty()) return;
     // The song window's loop entry is for songs: an audition plays once.
     playForm().endless = false;
