@@ -32,6 +32,7 @@
 #include "playback/audition.h"
 #include "playback/playform.h"
 #include "tools/filterform.h"
+#include "tools/beatwindows.h"
 
 namespace {
 MainForm* g_main = nullptr;
@@ -60,6 +61,7 @@ MainForm::MainForm() {
     buildMenus();
     registerFilterWindows();
     registerFileWindowOpeners();
+    registerBeatWindows();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);

@@ -214,7 +214,9 @@ void Instruments::HörprobeCb_Click() {
         Schlagzeughörprobe(row);
 }
 
-void Instruments::Hörprobe(int instrument, int height) {
+void Instruments::Hörprobe(int instrument, int height) { playHörprobe(instrument, height); }
+
+void playHörprobe(int instrument, int height) {
     playForm().endless = false;
     auto song = hörprobeSong(instrument, height);
     playAudition(*song, QStringLiteral("hörprobe.mid"));

@@ -31,6 +31,8 @@ FilePtr noteSong(int note, int instrument);         // one note
 void playAudition(File& song, const QString& fileName);
 // NotenForm.PlayNote without the window (the piano uses it).
 void playNote(int note, int instrument);
+// Instruments.Hörprobe without the window (the beat window uses it): the scale, never looped.
+void playHörprobe(int instrument, int height);
 
 class Instruments : public QWidget {
     Q_OBJECT

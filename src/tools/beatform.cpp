@@ -1,0 +1,484 @@
+// The beat wizard: pages, their checks and buttons, the pattern editor, the auditions and the generation.
+#include "tools/beatform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "core/dialogs.h"
+#include "core/helpers.h"
+#include "core/shell.h"
+#include "core/songdocument.h"
+#include "core/songregistry.h"
+#include "noteeditor/notenobj.h"
+#include "playback/auditionforms.h"
+#include "playback/playform.h"
+#include "playback/sequencer.h"
+#include "tools/beats.h"
+#include "tools/presets.h"
+
+namespace {
+
+const char* const kIntro =
+    "Mit dem Assistenten sind Sie in der Lage, einen Beat in Ihr Musikstück einzufügen. Bitte folgen Sie den "
+    "unten aufgeführten Anweisungen.";
+const char* const kNext = "Weiter >";
+const char* const kFinish = "Fertig stellen";
+const char* const kStepName = "Beat erstellen";
+
+struct PageText {
+    const char* heading;
+    const char* text;
+};
+const PageText kPageTexts[BeatForm::kPages] = {
+    {"Für welche Datei soll ein Beat erstellt werden?",
+     "Bitte wählen Sie eine der geöffneten Dateien aus. In diese Datei wird der Beat als neuer Track eingefügt. "
+     "Klicken Sie anschließend auf „Weiter >“, um fortzufahren, oder auf „Abbrechen“, um den Assistenten zu "
+     "beenden."},
+    {"Interval, Start- und Endpunkt des Beats festlegen",
+     "Geben Sie an, bei welchem Tick der erste und der letzte Beat liegen sollen. Mit „Angleichen an“ übernehmen "
+     "Sie Anfang und Ende eines Tracks: Klangora sucht die erste und die letzte Note des gewählten Tracks und "
+     "trägt ihre Zeiten in die beiden Felder ein. Das Interval ist der Abstand zwischen zwei Beats in Ticks. "
+     "Soll der Beat ohne Pause immer wieder von vorn beginnen, wählen Sie „Beat fortlaufend wiederholen“."},
+    {"Instrument aussuchen",
+     "Wählen Sie das Instrument, mit dem der Beat gespielt werden soll; mit „Hörprobe“ hören Sie eine Oktave, "
+     "gespielt von diesem Instrument. Statt die Noten selbst zu zeichnen, können Sie auch einen Preset wählen und "
+     "ihn mit „Hörprobe“ anhören; ein Preset behält seine eigenen Kanäle. Unter „Header“ können Sie dem neuen "
+     "Track einen Namen geben."},
+    {"Noten erstellen",
+     "Zeichnen Sie nun die Noten des Beats in das Notenfeld (Schlagzeugnoten auf Kanal 10). Der Beat beginnt mit "
+     "der frühesten Note. Klicken Sie anschließend auf „Fertig stellen“, um den Beat zu erstellen."},
+};
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+void report(const ToolOutcome& r) { dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok); }
+
+}  // namespace
+
+BeatForm::BeatForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("BeatForm"));
+    setWindowTitle(QStringLiteral("Beat erstellen"));
+
+    DlgLbl = new QLabel(QString::fromUtf8(kIntro), this);
+    DlgLbl->setWordWrap(true);
+    DlgPic = new QStackedWidget(this);
+    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
+    ZurückCb->setEnabled(false);
+    WeiterCb = new QPushButton(QString::fromUtf8(kNext), this);
+    WeiterCb->setDefault(true);
+    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
+
+    QFormLayout* forms[kPages] = {};
+    QVBoxLayout* pageLayouts[kPages] = {};
+    for (int i = 0; i < kPages; ++i) {
+        auto* page = new QWidget(DlgPic);
+        auto* v = new QVBoxLayout(page);
+        auto* heading = new QLabel(QString::fromUtf8(kPageTexts[i].heading), page);
+        QFont f = heading->font();
+        f.setBold(true);
+        heading->setFont(f);
+        auto* text = new QLabel(QString::fromUtf8(kPageTexts[i].text), page);
+        text->setWordWrap(true);
+        v->addWidget(heading);
+        v->addWidget(text);
+        forms[i] = new QFormLayout;
+        v->addLayout(forms[i]);
+        pageLayouts[i] = v;
+        DlgPic->addWidget(page);
+    }
+
+    Combo1 = new QComboBox;
+    forms[0]->addRow(QStringLiteral("Datei:"), Combo1);
+
+    ErsterBeat = new QLineEdit;
+    // Only digits: the first beat is a tick, never negative.
+    ErsterBeat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ErsterBeat));
+    LetzterBeat = new QLineEdit;
+    Combo3 = new QComboBox;
+    EndlessChk = new QCheckBox(QStringLiteral("Beat fortlaufend wiederholen"));
+    Interval = new QLineEdit;
+    forms[1]->addRow(QStringLiteral("Erster Beat:"), ErsterBeat);
+    forms[1]->addRow(QStringLiteral("Letzter Beat:"), LetzterBeat);
+    forms[1]->addRow(QStringLiteral("Angleichen an:"), Combo3);
+    forms[1]->addRow(QString(), EndlessChk);
+    forms[1]->addRow(QStringLiteral("Interval:"), Interval);
+
+    Combo2 = new QComboBox;
+    for (const std::string& e : instrumentEntries()) Combo2->addItem(latin1(e));
+    Combo2->setCurrentIndex(-1);  // no instrument chosen yet
+    HörprobeCb = new QPushButton(QStringLiteral("Hörprobe"));
+    PresetCmb = new QComboBox;
+    PresetPlayCb = new QPushButton(QStringLiteral("Hörprobe"));
+    StopCb = new QPushButton(QStringLiteral("Stop"));
+    StopCb->setEnabled(false);
+    txtHeader = new QLineEdit;
+    auto* instrumentRow = new QHBoxLayout;
+    instrumentRow->addWidget(Combo2, 1);
+    instrumentRow->addWidget(HörprobeCb);
+    auto* presetRow = new QHBoxLayout;
+    presetRow->addWidget(PresetCmb, 1);
+    presetRow->addWidget(PresetPlayCb);
+    presetRow->addWidget(StopCb);
+    forms[2]->addRow(QStringLiteral("Instrument:"), instrumentRow);
+    forms[2]->addRow(QStringLiteral("Preset:"), presetRow);
+    forms[2]->addRow(QStringLiteral("Header:"), txtHeader);
+
+    NotenObj1 = new NotenObj;
+    pageLayouts[3]->addWidget(NotenObj1, 1);
+    for (int i = 0; i < 3; ++i) pageLayouts[i]->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ZurückCb);
+    buttons->addWidget(WeiterCb);
+    buttons->addSpacing(12);
+    buttons->addWidget(AbbrechenCb);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(DlgLbl);
+    lay->addWidget(DlgPic, 1);
+    lay->addLayout(buttons);
+    resize(900, 640);
+
+    // Enter on a button presses that button; elsewhere it goes on (keyPressEvent).
+    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb, HörprobeCb, PresetPlayCb, StopCb}) b->setAutoDefault(true);
+    connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
+    connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
+    connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+    connect(EndlessChk, &QCheckBox::toggled, this, [this](bool on) { Interval->setEnabled(!on); });
+    connect(PresetCmb, &QComboBox::currentIndexChanged, this, [this] { PresetCmb_Click(); });
+    connect(HörprobeCb, &QPushButton::clicked, this, [this] { HörprobeCb_Click(); });
+    connect(PresetPlayCb, &QPushButton::clicked, this, [this] { PresetPlayCb_Click(); });
+    connect(StopCb, &QPushButton::clicked, this, [this] { StopCb_Click(); });
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    // The chosen song follows songs opened, closed and renamed while the wizard is open.
+    SongRegistry& reg = songRegistry();
+    connect(&reg, &SongRegistry::songsChanged, this, [this] { fillSongList(); });
+    connect(&reg, &SongRegistry::songModifiedChanged, this, [this] { fillSongList(); });
+    connect(&reg, &SongRegistry::songChanged, this, [this](SongDocument* d, const ChangeNotice& n) {
+        if (d != song || working_) return;
+        if (n.songFields) {
+            NotenObj1->auflösung = d->song().auflösung;
+            NotenObj1->InitLength();
+        }
+        if (n.trackList || !n.tracks.empty()) fillTrackList(false);
+    });
+
+    // A pattern of its own, on no song: the editor changes it directly.
+    NotenObj1->DrawNotes(std::make_shared<Track>());
+    fillSongList();
+    openToolForm = this;
+    showPage(0);
+    for (const std::string& name : presetList()) PresetCmb->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
+    PresetCmb->setCurrentIndex(0);
+    PresetCmb_Click();
+}
+
+BeatForm::~BeatForm() { unload(); }
+
+TrackPtr BeatForm::pattern() const { return NotenObj1->currTrack; }
+
+// ---------------------------------------------------------------- songs and tracks
+
+void BeatForm::fillSongList() {
+    SongRegistry& reg = songRegistry();
+    {
+        const QSignalBlocker block(Combo1);
+        Combo1->clear();
+        for (const auto& d : reg.documents()) Combo1->addItem(d->displayName());
+        if (song && reg.contains(song)) {
+            Combo1->setCurrentIndex(reg.numberOf(song) - 1);
+            return;
+        }
+        Combo1->setCurrentIndex(reg.empty() ? -1 : 0);
+    }
+    // The chosen song was closed (or none was chosen yet): the first one, or none at all.
+    song = nullptr;
+    Combo3->clear();
+    if (!reg.empty()) Combo1_Click();
+}
+
+void BeatForm::Combo1_Click() {
+    song = songRegistry().at(Combo1->currentIndex() + 1);
+    if (!song) return;
+    const File& f = song->song();
+    if (f.trackCol.empty()) {
+        Combo3->clear();
+        return;
+    }
+    fillTrackList(true);
+    NotenObj1->auflösung = f.auflösung;
+    NotenObj1->InitLength();
+    // One 4/4 bar until the user says otherwise.
+    if (Interval->text().isEmpty()) Interval->setText(QString::number(4 * f.auflösung));
+}
+
+void BeatForm::fillTrackList(bool align) {
+    const int was = Combo3->currentIndex();
+    {
+        const QSignalBlocker block(Combo3);
+        Combo3->clear();
+        if (song)
+            for (const std::string& e : trackEntries(song->song())) Combo3->addItem(latin1(e));
+        Combo3->setCurrentIndex(align ? 0 : std::min(std::max(was, 0), Combo3->count() - 1));
+    }
+    if (align) Combo3_Click();
+}
+
+void BeatForm::Combo3_Click() {
+    if (!song) return;
+    const TrackPtr t = trackAt(song->song(), Combo3->currentIndex() + 1);
+    if (!t) return;
+    const auto [first, last] = noteRange(*t);
+    ErsterBeat->setText(QString::number(first));
+    LetzterBeat->setText(QString::number(last));
+}
+
+// ---------------------------------------------------------------- pages
+
+void BeatForm::showPage(int nr) {
+    pageNr = nr;
+    DlgPic->setCurrentIndex(nr);
+    if (nr == kPages - 1) {
+        // The Edit menu and the piano address the pattern while it is drawn.
+        activeEditor = NotenObj1;
+        NotenObj1->setFocus();
+    }
+}
+
+BeatParams BeatForm::params() const {
+    BeatParams p = beatParams(bytes(ErsterBeat->text()), bytes(LetzterBeat->text()), bytes(Interval->text()),
+                              EndlessChk->isChecked());
+    p.withPreset = presetChosen();
+    p.instrument = Combo2->currentIndex();
+    p.header = bytes(txtHeader->text());
+    return p;
+}
+
+bool BeatForm::CheckPage() {
+    ToolOutcome r;
+    switch (pageNr) {
+        case 0: r = checkSongPage(song != nullptr); break;
+        case 1:
+            r = checkTimesPage(bytes(ErsterBeat->text()), bytes(LetzterBeat->text()), bytes(Interval->text()),
+                               EndlessChk->isChecked());
+            break;
+        // A preset keeps its own channels and programs: no instrument is asked for (the list is disabled).
+        case 2: r = presetChosen() ? ToolOutcome::done() : checkInstrumentPage(Combo2->currentIndex()); break;
+        default: r = checkPatternPage(*pattern(), params()); break;
+    }
+    if (r.ok()) return true;
+    report(r);
+    return false;
+}
+
+void BeatForm::WeiterCb_Click() {
+    if (working_ || !CheckPage()) return;
+    WeiterCb->setEnabled(false);
+    if (pageNr + 1 >= kPages) {
+        if (FinishBeat()) {
+            closeWindow();
+            return;
+        }
+        WeiterCb->setEnabled(true);
+        return;
+    }
+    // An unreadable preset keeps the wizard on its page.
+    if (pageNr == 2 && !LoadPreset()) {
+        WeiterCb->setEnabled(true);
+        return;
+    }
+    ZurückCb->setEnabled(true);
+    showPage(pageNr + 1);
+    WeiterCb->setEnabled(true);
+    WeiterCb->setText(QString::fromUtf8(pageNr == kPages - 1 ? kFinish : kNext));
+}
+
+void BeatForm::ZurückCb_Click() {
+    if (working_ || pageNr == 0) return;
+    showPage(pageNr - 1);
+    if (pageNr == 0) ZurückCb->setEnabled(false);
+    WeiterCb->setText(QString::fromUtf8(kNext));
+}
+
+void BeatForm::AbbrechenCb_Click() {
+    if (working_) return;
+    if (dialogs().message(kBeatCancelQuestion, kBeatCancelTitle, MsgIcon::Warning, MsgButtons::YesNo) ==
+        MsgResult::Yes)
+        closeWindow();
+}
+
+// ---------------------------------------------------------------- presets
+
+bool BeatForm::presetChosen() const { return PresetCmb->currentIndex() > 0; }
+
+std::string BeatForm::presetName() const { return QFile::encodeName(PresetCmb->currentText()).toStdString(); }
+
+void BeatForm::PresetCmb_Click() {
+    const bool none = !presetChosen();
+    Combo2->setEnabled(none);
+    txtHeader->setText(none ? QString() : PresetCmb->currentText());
+}
+
+bool BeatForm::LoadPreset() {
+    if (!presetChosen()) return true;
+    const PatternRead read = readPreset(presetName(), song ? song->song().auflösung : NotenObj1->auflösung);
+    if (!read.outcome.ok()) {
+        report(read.outcome);
+        return false;
+    }
+    NotenObj1->DrawNotes(read.pattern);
+    return true;
+}
+
+void BeatForm::HörprobeCb_Click() {
+    const ToolOutcome r = checkInstrumentPage(Combo2->currentIndex());
+    if (!r.ok()) {
+        report(r);
+        return;
+    }
+    playHörprobe(Combo2->currentIndex(), 60);
+}
+
+void BeatForm::PresetPlayCb_Click() {
+    if (!presetChosen()) return;
+    const std::string name = presetName();
+    // The whole file plays, as it lies in the folder, behind a master track at 120 per minute.
+    const QFileInfo where(QFile::decodeName(QByteArray::fromStdString(presetPath(name))));
+    File preset;
+    preset.doNotCheckFirstTrack = true;
+    preset.filePath = QFile::encodeName(where.absolutePath() + QLatin1Char('/')).toStdString();
+    if (where.filePath().isEmpty() || !preset.setFileName(QFile::encodeName(where.fileName()).toStdString())) {
+        if (const PatternRead read = readPreset(name, preset.auflösung); !read.outcome.ok()) report(read.outcome);
+        return;
+    }
+    WriteOptions options;
+    options.leadTrack = newMasterTrack(120);
+    // Never beside the presets, where it would be taken for one: the play file goes to the temporary folder.
+    preset.filePathOut.clear();
+    preset.fileNameOut = QFile::encodeName(QString::fromUtf8(kAuditionFileName)).toStdString();
+    const QString played = writePlayFile(preset, options, QString());
+    if (played.isEmpty()) return;
+    // The song window's loop entry is for songs: an audition plays once.
+    playForm().endless = false;
+    playMidiFile(played);
+    StopCb->setEnabled(true);
+    Timer1.start(10);
+}
+
+void BeatForm::Timer1_Timer() {
+    SequencerDevice& dev = playForm().device();
+    if (dev.position() != dev.length()) return;
+    StopCb->setEnabled(false);
+    Timer1.stop();
+}
+
+void BeatForm::StopCb_Click() {
+    stopPlayback();
+    StopCb->setEnabled(false);
+    Timer1.stop();
+}
+
+// ---------------------------------------------------------------- generation
+
+bool BeatForm::FinishBeat() {
+    SongDocument* doc = song;
+    if (!doc) {
+        report(checkSongPage(false));
+        return false;
+    }
+    if (doc->isBusy()) {
+        report(ToolOutcome::refused("Fehler", "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte "
+                                            "versuchen Sie es gleich noch einmal."));
+        return false;
+    }
+    const BeatParams p = params();
+    const TrackPtr pat = pattern();
+    const QString job = QString::fromUtf8(kBeatJob);
+    ToolOutcome r;
+    SongChange change;
+    working_ = true;
+    {
+        // Nothing else may change, save or close the song while its beat is made.
+        auto busy = doc->busy(job);
+        statusBusy(job, 0);
+        SongEdit edit(doc->song());
+        r = GenerateBeat(edit, *pat, p, [&job](int percent) {
+            statusBusy(job, percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        change = edit.take();
+    }
+    statusIdle();
+    working_ = false;
+    if (!r.ok()) {
+        report(r);
+        return false;
+    }
+    // One step: undo takes the whole beat back. The song's windows follow the document's notice.
+    doc->push(QString::fromUtf8(kStepName), std::move(change));
+    return true;
+}
+
+// ---------------------------------------------------------------- window
+
+void BeatForm::keyPressEvent(QKeyEvent* e) {
+    // Keys no field took: Enter goes on, Escape cancels, as in a dialog.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && WeiterCb->isEnabled()) {
+        WeiterCb_Click();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        AbbrechenCb_Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void BeatForm::paintEvent(QPaintEvent* e) {
+    showHelpText(helpText(objectName()));
+    QWidget::paintEvent(e);
+}
+
+void BeatForm::closeEvent(QCloseEvent* e) {
+    if (working_) {
+        e->ignore();
+        return;
+    }
+    unload();
+    QWidget::closeEvent(e);
+}
+
+void BeatForm::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Timer1.stop();
+    if (openToolForm == this) openToolForm = nullptr;
+    if (activeEditor == NotenObj1) activeEditor = nullptr;
+    hideHelpPicture();
+}
+
+void BeatForm::closeWindow() {
+    // The main window's frame closes with the wizard.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+    else close();
+}
