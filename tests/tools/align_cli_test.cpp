@@ -54,11 +54,5 @@ TEST_F(AlignCli, RefusalsAndUsage) {
         {"align in.mid --track 2 --grid 96 --starts --type NoteOn", 2, "Aufruf:"},
         {"align in.mid out.mid --track 2 --starts --type NoteOn", 2, "Aufruf:"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const auto r = run(c.args);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(dir / "out.mid"));
-    }
+    expectRefusals(cases);
 }

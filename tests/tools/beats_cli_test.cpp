@@ -1,6 +1,5 @@
 // klangora-cli beat and preset, run as a user runs them, on small songs written by the model.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,23 +8,19 @@
 
 #include "core/helpers.h"
 #include "model/songio.h"
+#include "support/clirun.h"
 #include "support/songbuild.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
+using Result = clitest::CliResult;
 
 class BeatCli : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* c = std::getenv("KLANGORA_CLI");
-        if (!c || !fs::exists(c)) GTEST_SKIP() << "KLANGORA_CLI not set";
-        cli = c;
+        if (clitest::cliUnderTest().empty()) GTEST_SKIP() << "KLANGORA_CLI not set";
         dir = fs::temp_directory_path() / ("klangora_beat_cli_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "home");
@@ -56,12 +51,8 @@ protected:
     }
     // Runs klangora-cli in dir, with dir/home as the program directory and dir/data as the user's.
     Result run(const std::string& args) {
-        const std::string cmd = "cd '" + dir.string() + "' && KLANGORA_HOME='" + (dir / "home").string() +
-                                "' XDG_DATA_HOME='" + (dir / "data").string() + "' '" + cli + "' " + args +
-                                " >out.txt 2>err.txt";
-        const int st = std::system(cmd.c_str());
-        return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, readWholeFile((dir / "out.txt").string()),
-                readWholeFile((dir / "err.txt").string())};
+        return clitest::runCli({dir, true, {{"KLANGORA_HOME", (dir / "home").string()}, {"XDG_DATA_HOME", (dir / "data").string()}}},
+                               args);
     }
     // Starttime, Kanal, description of the last track of a written song, and its Startzeit first.
     std::string lastTrack(const std::string& name) {
@@ -75,7 +66,6 @@ protected:
             s += " " + std::to_string(e->Starttime) + "/" + std::to_string(e->Kanal) + "/" + e->description;
         return s;
     }
-    std::string cli;
     fs::path dir;
 };
 

@@ -1,43 +1,24 @@
 // klangora-cli filter on a small song written by the test.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "model/model.h"
+#include "support/clirun.h"
 #include "support/songbuild.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-std::string slurp(const fs::path& p) {
-    std::string s;
-    if (FILE* f = std::fopen(p.c_str(), "rb")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) s.append(buf.data(), n);
-        std::fclose(f);
-    }
-    return s;
-}
+using Result = clitest::CliResult;
 
 class FilterCli : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* c = std::getenv("KLANGORA_CLI");
-        if (!c || !fs::exists(c)) GTEST_SKIP() << "KLANGORA_CLI not set";
-        cli = c;
+        if (clitest::cliUnderTest().empty()) GTEST_SKIP() << "KLANGORA_CLI not set";
         dir = fs::temp_directory_path() / ("klangora_filter_cli_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         // Track 2: three notes on channel 1 and 2, one with velocity 127 on channel 10, a controller, a bend.
@@ -57,19 +38,14 @@ protected:
     void TearDown() override {
         if (!dir.empty()) fs::remove_all(dir);
     }
-    Result run(const std::string& args) {
-        const std::string cmd = "'" + cli + "' " + args + " >'" + (dir / "stdout").string() + "' 2>'" +
-                                (dir / "stderr").string() + "'";
-        const int st = std::system(cmd.c_str());
-        return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, slurp(dir / "stdout"), slurp(dir / "stderr")};
-    }
+    Result run(const std::string& args) { return clitest::runCli({dir, false}, args); }
     // Track 2 and after of a song as klangora-cli dump prints them.
     std::string dumpFrom2(const std::string& path) {
         const Result r = run("dump '" + path + "'");
         const size_t at = r.out.find("track 2");
         return at == std::string::npos ? r.out : r.out.substr(at);
     }
-    std::string cli, in, out;
+    std::string in, out;
     fs::path dir;
 };
 

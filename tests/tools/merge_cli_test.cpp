@@ -46,11 +46,5 @@ TEST_F(MergeCli, RefusalsAndUsage) {
         {"merge in.mid out.mid --tracks 2,x --new", 2, "Aufruf:"},
         {"merge in.mid out.mid --new", 2, "Aufruf:"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const auto r = run(c.args);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(dir / "out.mid"));
-    }
+    expectRefusals(cases);
 }

@@ -45,11 +45,5 @@ TEST_F(SplitCli, RefusalsAndUsage) {
         {"split in.mid out.mid", 2, "Aufruf:"},
         {"split in.mid out.mid --track 2 --delete", 2, "unbekannte Option --delete"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const auto r = run(c.args);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(dir / "out.mid"));
-    }
+    expectRefusals(cases);
 }

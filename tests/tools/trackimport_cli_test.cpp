@@ -50,11 +50,5 @@ TEST_F(ImportCli, RefusalsAndUsage) {
         {"import in.mid other.mid out.mid", 2, "Aufruf:"},
         {"import in.mid out.mid --tracks 1", 2, "Aufruf:"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const auto r = run(c.args);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(dir / "out.mid"));
-    }
+    expectRefusals(cases);
 }

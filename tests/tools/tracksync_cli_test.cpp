@@ -46,11 +46,5 @@ TEST_F(ShiftCli, RefusalsAndUsage) {
         {"shift in.mid out.mid --track 2", 2, "Aufruf:"},
         {"shift in.mid out.mid --startzeit 5", 2, "Aufruf:"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const auto r = run(c.args);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(dir / "out.mid"));
-    }
+    expectRefusals(cases);
 }

@@ -2,16 +2,14 @@
 // Shared by the track tools' tests: the whole state of a song, and songs written to and read from files.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "model/model.h"
 #include "model/songio.h"
+#include "support/clirun.h"
 #include "support/songbuild.h"
 
 namespace tooltest {
@@ -83,37 +81,34 @@ protected:
     fs::path dir;
 };
 
-struct CliResult {
+// One case of a subcommand: its arguments, exit status and a piece of what it prints on stderr.
+struct CliCase {
+    std::string args;
     int status;
-    std::string out, err;
+    std::string err;
 };
 
-inline std::string slurp(const fs::path& p) {
-    std::string s;
-    if (FILE* f = std::fopen(p.c_str(), "rb")) {
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) s.append(buf.data(), n);
-        std::fclose(f);
-    }
-    return s;
-}
+using clitest::CliResult;
 
 // Runs the real klangora-cli (KLANGORA_CLI) in a temporary directory; file arguments are relative to it.
 class CliTest : public TempDir {
 protected:
     void SetUp() override {
-        const char* c = std::getenv("KLANGORA_CLI");
-        cli = c ? c : "";
-        if (cli.empty() || !fs::exists(cli)) GTEST_SKIP() << "KLANGORA_CLI not set";
+        if (clitest::cliUnderTest().empty()) GTEST_SKIP() << "KLANGORA_CLI not set";
         TempDir::SetUp();
     }
-    CliResult run(const std::string& args) {
-        const std::string cmd = "cd '" + dir.string() + "' && '" + cli + "' " + args + " >out.txt 2>err.txt";
-        const int st = std::system(cmd.c_str());
-        return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+    CliResult run(const std::string& args) { return clitest::runCli({dir}, args); }
+    // Each case ends with its status and message, and no out.mid is written.
+    template <class Cases>
+    void expectRefusals(const Cases& cases) {
+        for (const CliCase& c : cases) {
+            SCOPED_TRACE(c.args);
+            const auto r = run(c.args);
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+            EXPECT_FALSE(fs::exists(dir / "out.mid"));
+        }
     }
-    std::string cli;
 };
 
 }  // namespace tooltest
@@ -126,12 +121,5 @@ inline std::vector<int> absStarts(const Track& t) {
     for (const auto& e : t.eventsCol) v.push_back(t.Startzeit + e->Starttime);
     return v;
 }
-
-// One case of a subcommand: its arguments, exit status and a piece of what it prints on stderr.
-struct CliCase {
-    std::string args;
-    int status;
-    std::string err;
-};
 
 }  // namespace tooltest
