@@ -33,6 +33,7 @@
 #include "playback/playform.h"
 #include "tools/filterform.h"
 #include "tools/beatwindows.h"
+#include "tools/generatorwindows.h"
 
 namespace {
 MainForm* g_main = nullptr;
@@ -62,6 +63,7 @@ MainForm::MainForm() {
     registerFilterWindows();
     registerFileWindowOpeners();
     registerBeatWindows();
+    registerGeneratorWindows();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);

@@ -10,11 +10,7 @@
 #include "tools/beatform.h"
 #include "tools/presetkonvertierenform.h"
 
-namespace {
-template <class Form>
-void openToolWindow() {
-    if (focusOpenTool()) return;  // one tool window at a time
-    auto* w = new Form;
+void showToolWindow(QWidget* w) {
     w->setAttribute(Qt::WA_DeleteOnClose);
     const QSize wanted = w->size();
     addChildWindow(w);
@@ -26,6 +22,13 @@ void openToolWindow() {
     const QSize size = (wanted + border).boundedTo(area).expandedTo(frame->minimumSizeHint());
     frame->resize(size);
     frame->move(std::max(0, (area.width() - size.width()) / 2), std::max(0, (area.height() - size.height()) / 2));
+}
+
+namespace {
+template <class Form>
+void openToolWindow() {
+    if (focusOpenTool()) return;  // one tool window at a time
+    showToolWindow(new Form);
 }
 }  // namespace
 

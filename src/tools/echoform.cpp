@@ -1,0 +1,296 @@
+// The echo wizard: pages, their checks and buttons, the instrument audition and the echo as one undo step.
+#include "tools/echoform.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/dialogs.h"
+#include "core/numbers.h"
+#include "core/shell.h"
+#include "core/songdocument.h"
+#include "playback/auditionforms.h"
+#include "tools/beats.h"
+#include "tools/echo.h"
+#include "tools/generatorwindows.h"
+
+namespace {
+
+const char* const kIntro =
+    "Dieser Assistent hilft Ihnen beim Erstellen eines Echos von einem Track. Bitte folgen Sie den unten "
+    "aufgeführten Anweisungen.";
+const char* const kNext = "Weiter >";
+const char* const kFinish = "Fertig stellen";
+const char* const kStepName = "Echo erstellen";
+const char* const kBusy =
+    "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.";
+
+struct PageText {
+    const char* heading;
+    const char* text;
+};
+const PageText kPageTexts[EchoForm::kPages] = {
+    {"Track angeben",
+     "Wählen Sie die Datei aus, in der sich der Track befindet, von dem Sie ein Echo erstellen möchten. "
+     "Anschließend wählen Sie im zweiten Kombinationsfeld den gewünschten Track aus."},
+    {"Echo - Einstellungen",
+     "Bitte geben Sie die Verzögerung des Echos gegenüber dem Quelltrack an. Die Verzögerung gibt an, wieviele "
+     "Ticks nach dem Ertönen des Tons auf dem Quelltrack das Echo desselben Tons einsetzt. Geben Sie ebenfalls "
+     "das Instrument an, mit dem das Echo gespielt werden soll, sowie die Lautstärke prozentual zur Lautstärke "
+     "der Originaltöne."},
+    {"Echo-Erstellung abschließen",
+     "Der Assistent wird nun einen Echo-Track mit den von Ihnen gemachten Einstellungen erstellen. Wenn Sie "
+     "möchten, können Sie diesem Track eine  Bezeichnung (Header) vergeben. Um die Echo-Erstellung "
+     "abzuschließen, klicken Sie auf \"Fertig stellen\"."},
+};
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+void report(const ToolOutcome& r) { dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok); }
+
+// The delay and volume boxes hold 0..5000.
+constexpr int kBoxLimit = 5000;
+
+}  // namespace
+
+EchoForm::EchoForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("EchoForm"));
+    setWindowTitle(QStringLiteral("Echo erstellen"));
+
+    auto* intro = new QLabel(QString::fromUtf8(kIntro), this);
+    intro->setWordWrap(true);
+    pages = new QStackedWidget(this);
+    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
+    ZurückCb->setEnabled(false);
+    WeiterCb = new QPushButton(QString::fromUtf8(kNext), this);
+    WeiterCb->setDefault(true);
+    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
+
+    QFormLayout* forms[kPages] = {};
+    for (int i = 0; i < kPages; ++i) {
+        auto* page = new QWidget(pages);
+        auto* v = new QVBoxLayout(page);
+        auto* heading = new QLabel(QString::fromUtf8(kPageTexts[i].heading), page);
+        QFont f = heading->font();
+        f.setBold(true);
+        heading->setFont(f);
+        auto* text = new QLabel(QString::fromUtf8(kPageTexts[i].text), page);
+        text->setWordWrap(true);
+        v->addWidget(heading);
+        v->addWidget(text);
+        forms[i] = new QFormLayout;
+        if (i == 0) {
+            auto* frame = new QGroupBox(QStringLiteral("Quelle angeben"), page);
+            frame->setLayout(forms[i]);
+            v->addWidget(frame);
+        } else {
+            v->addLayout(forms[i]);
+        }
+        v->addStretch(1);
+        pages->addWidget(page);
+    }
+
+    Combo1 = new QComboBox;
+    Combo2 = new QComboBox;
+    Combo2->setMaxVisibleItems(20);
+    forms[0]->addRow(QStringLiteral("Datei:"), Combo1);
+    forms[0]->addRow(QStringLiteral("Track:"), Combo2);
+
+    Verzögerung = new QLineEdit;
+    Lautstärke = new QLineEdit(QStringLiteral("80"));
+    for (QLineEdit* box : {Verzögerung, Lautstärke}) {
+        // Digits only, also when pasted; the keys are handled in eventFilter.
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+        box->installEventFilter(this);
+    }
+    Combo3 = new QComboBox;
+    for (const std::string& e : instrumentEntries()) Combo3->addItem(latin1(e));
+    Combo3->setCurrentIndex(0);
+    Hörprobe = new QPushButton(QStringLiteral("Hörprobe"));
+    auto* instrumentRow = new QHBoxLayout;
+    instrumentRow->addWidget(Combo3, 1);
+    instrumentRow->addWidget(Hörprobe);
+    forms[1]->addRow(QStringLiteral("Verzögerung:"), Verzögerung);
+    forms[1]->addRow(QStringLiteral("Lautstärke:"), Lautstärke);
+    forms[1]->addRow(QStringLiteral("Instrument:"), instrumentRow);
+
+    Bezeichnung = new QLineEdit;
+    forms[2]->addRow(QStringLiteral("Bezeichnung:"), Bezeichnung);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ZurückCb);
+    buttons->addWidget(WeiterCb);
+    buttons->addSpacing(12);
+    buttons->addWidget(AbbrechenCb);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(intro);
+    lay->addWidget(pages, 1);
+    lay->addLayout(buttons);
+    resize(620, 400);
+
+    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb, Hörprobe}) b->setAutoDefault(true);
+    connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
+    connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
+    connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
+    connect(Hörprobe, &QPushButton::clicked, this, [this] { Hörprobe_Click(); });
+
+    source_ = new SongTrackChoice(this, Combo1, Combo2);
+    source_->trackChosen = [this] { Combo2_Click(); };
+    openToolForm = this;
+    showPage(0);
+    DoRefresh();
+}
+
+EchoForm::~EchoForm() {
+    if (openToolForm == this) openToolForm = nullptr;
+}
+
+SongDocument* EchoForm::document() const { return source_->document(); }
+long long EchoForm::trackNr() const { return source_->trackNr(); }
+
+void EchoForm::DoRefresh() { source_->refill(); }
+
+void EchoForm::Combo2_Click() {
+    const SongDocument* d = document();
+    if (!d || trackNr() == 0) return;
+    Bezeichnung->setText(latin1(echoDefaultName(d->song(), trackNr())));
+    Lautstärke->setText(QStringLiteral("80"));
+}
+
+// ---------------------------------------------------------------- pages
+
+void EchoForm::showPage(int nr) {
+    pageNr = nr;
+    pages->setCurrentIndex(nr);
+}
+
+bool EchoForm::CheckPage() {
+    ToolOutcome r;
+    if (pageNr == 0) {
+        static const File none;
+        const SongDocument* d = document();
+        r = checkEchoSource(d ? d->song() : none, trackNr());
+    } else if (pageNr == 1) {
+        const auto source = source_->track();
+        r = checkEchoSettings(bytes(Lautstärke->text()), Combo3->currentIndex(), bytes(Verzögerung->text()),
+                              source ? source->Startzeit : 0);
+    }
+    if (r.ok()) return true;
+    report(r);
+    return false;
+}
+
+void EchoForm::WeiterCb_Click() {
+    if (!WeiterCb->isEnabled() || !CheckPage()) return;
+    if (pageNr + 1 >= kPages) {
+        if (CreateEcho()) closeWindow();
+        return;
+    }
+    ZurückCb->setEnabled(true);
+    showPage(pageNr + 1);
+    WeiterCb->setText(QString::fromUtf8(pageNr == kPages - 1 ? kFinish : kNext));
+}
+
+void EchoForm::ZurückCb_Click() {
+    if (pageNr == 0) return;
+    showPage(pageNr - 1);
+    if (pageNr == 0) ZurückCb->setEnabled(false);
+    WeiterCb->setText(QString::fromUtf8(kNext));
+}
+
+void EchoForm::AbbrechenCb_Click() {
+    if (dialogs().message("Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Echo-Fenster "
+                          "wird dann geschlossen.",
+                          "Assistenten beenden?", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes)
+        closeWindow();
+}
+
+void EchoForm::Hörprobe_Click() {
+    if (Combo3->currentIndex() >= 0) playHörprobe(Combo3->currentIndex(), 60);
+}
+
+// ---------------------------------------------------------------- the echo
+
+bool EchoForm::CreateEcho() {
+    SongDocument* doc = document();
+    EchoSettings s;
+    s.track = trackNr();
+    s.delay = bytes(Verzögerung->text());
+    s.volume = bytes(Lautstärke->text());
+    s.instrument = Combo3->currentIndex();
+    s.name = bytes(Bezeichnung->text());
+    if (!doc || s.track == 0) {
+        static const File none;
+        report(checkEchoSource(none, 0));
+        return false;
+    }
+    WeiterCb->setEnabled(false);
+    statusBusy(QStringLiteral("Track erstellen..."), 0);
+    ToolOutcome r;
+    const bool ran = doc->edit(QString::fromUtf8(kStepName), [&](SongEdit& e) { r = createEcho(e, s); });
+    statusIdle();
+    WeiterCb->setEnabled(true);
+    if (!ran) {
+        report(ToolOutcome::refused(kEchoTitle, kBusy));
+        return false;
+    }
+    if (!r.ok()) {
+        report(r);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- window
+
+bool EchoForm::eventFilter(QObject* watched, QEvent* e) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (e->type() != QEvent::KeyPress || (box != Verzögerung && box != Lautstärke))
+        return QWidget::eventFilter(watched, e);
+    const auto* key = static_cast<QKeyEvent*>(e);
+    const auto limit = [box] {
+        if (box->text().isEmpty()) return;
+        const int64_t v = std::clamp<int64_t>(roundEven(readNumber(bytes(box->text()))), 0, kBoxLimit);
+        if (box->text() != QString::number(v)) box->setText(QString::number(v));
+    };
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+        const int64_t v = roundEven(readNumber(bytes(box->text()))) + (key->key() == Qt::Key_Up ? 1 : -1);
+        box->setText(QString::number(std::clamp<int64_t>(v, 0, kBoxLimit)));
+        return true;
+    }
+    const QString text = key->text();
+    // Only digits and Backspace; other characters are dropped, moving and deleting keys work as usual.
+    if (!text.isEmpty() && text.at(0).isPrint() && !(text.size() == 1 && text.at(0).isDigit())) return true;
+    box->event(e);
+    limit();
+    return true;
+}
+
+void EchoForm::paintEvent(QPaintEvent* e) {
+    showHelpText(helpText(objectName()));
+    QWidget::paintEvent(e);
+}
+
+void EchoForm::closeEvent(QCloseEvent* e) {
+    if (openToolForm == this) openToolForm = nullptr;
+    hideHelpPicture();
+    QWidget::closeEvent(e);
+}
+
+void EchoForm::closeWindow() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+    else close();
+}
