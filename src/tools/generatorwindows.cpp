@@ -10,6 +10,7 @@
 #include "core/songregistry.h"
 #include "tools/beatwindows.h"
 #include "tools/echoform.h"
+#include "tools/leadinoutform.h"
 #include "tools/trackrows.h"
 
 namespace {
@@ -22,6 +23,7 @@ void openGenerator() {
 
 void registerGeneratorWindows() {
     registerWindowOpener(QStringLiteral("EchoForm"), [] { openGenerator<EchoForm>(); });
+    registerWindowOpener(QStringLiteral("LeadInOutForm"), [] { openGenerator<LeadInOutForm>(); });
 }
 
 // ---------------------------------------------------------------- song and track choice
