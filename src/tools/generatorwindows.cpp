@@ -10,6 +10,7 @@
 #include "core/songregistry.h"
 #include "tools/beatwindows.h"
 #include "tools/echoform.h"
+#include "tools/effekteform.h"
 #include "tools/leadinoutform.h"
 #include "tools/trackrows.h"
 
@@ -24,6 +25,7 @@ void openGenerator() {
 void registerGeneratorWindows() {
     registerWindowOpener(QStringLiteral("EchoForm"), [] { openGenerator<EchoForm>(); });
     registerWindowOpener(QStringLiteral("LeadInOutForm"), [] { openGenerator<LeadInOutForm>(); });
+    registerWindowOpener(QStringLiteral("EffekteForm"), [] { openGenerator<EffekteForm>(); });
 }
 
 // ---------------------------------------------------------------- song and track choice

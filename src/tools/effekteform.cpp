@@ -1,0 +1,422 @@
+// The effects wizard: the first page's choices and check, the drawing area, and the run as one undo step.
+#include "tools/effekteform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/dialogs.h"
+#include "core/helpers.h"
+#include "core/settings.h"
+#include "core/shell.h"
+#include "core/songdocument.h"
+#include "tools/generatorwindows.h"
+
+namespace {
+
+const char* const kIntro =
+    "Willkommen beim Effekte-Assistent! Mit Hilfe dieses Assistenten sind Sie in der Lage mit Hilfe eines "
+    "Graphen bestimmten Eigenschaften die Werte des Graphen zuzuordnen. Bitte folgen Sie den unten aufgeführten "
+    "Anweisungen.";
+const char* const kSourceText =
+    "Bitte wählen Sie den Datei aus, auf die Sie einen Effekt anwenden möchten. Wählen Sie dann, auf was Sie den "
+    "Graphen, den Sie im nächsten Dialog zeichnen werden, anwenden möchten. Bei einigen Anwendungsbereichen "
+    "können Sie bestimmen, ob diese auf alle Tracks angewendet werden sollen, oder nur auf den von Ihnen "
+    "selektierten.";
+const char* const kDrawText =
+    "Bitte zeichnen Sie mit Hilfe der Maus oder mit den Pfeiltasten, oder mit dem Ziffernblock (bei "
+    "ausgeschlatetem NumLock) einen Graphen in schwarzer Farbe. Bitte beachten Sie, dass wenn mehrere Werte auf "
+    "derselben X-Koordinate liegen, nur der oberste beachtet wird. Um Ihre Zeichnung zu korrigieren, können Sie "
+    "sich der weißen Farbe bedienen, oder den Graphen löschen und das Zeichnen von vorne beginnen. Klicken Sie "
+    "hierzu auf \"Bildinhalt löschen\". Um den Vorgang abzuschließen, klicken sie auf \"Fertig stellen\".";
+const char* const kNext = "Weiter >";
+const char* const kFinish = "Fertig stellen";
+const char* const kStepName = "Effekte einfügen";
+const char* const kBusy =
+    "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.";
+
+// 8775 x 4215 twips at 15 twips per pixel.
+constexpr int kAreaWidth = 585;
+constexpr int kAreaHeight = 281;
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+void report(const ToolOutcome& r) { dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok); }
+
+QWidget* pageWith(QWidget* parent, const char* heading, const char* text, QVBoxLayout*& body) {
+    auto* page = new QWidget(parent);
+    body = new QVBoxLayout(page);
+    auto* h = new QLabel(U(heading), page);
+    QFont f = h->font();
+    f.setBold(true);
+    h->setFont(f);
+    auto* t = new QLabel(U(text), page);
+    t->setWordWrap(true);
+    body->addWidget(h);
+    body->addWidget(t);
+    return page;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- drawing area
+
+EffectCanvas::EffectCanvas(QWidget* parent) : QWidget(parent), image_(kAreaWidth, kAreaHeight, QImage::Format_RGB32) {
+    setObjectName(QStringLiteral("Pic"));
+    setFixedSize(kAreaWidth, kAreaHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+    image_.fill(Qt::white);
+}
+
+void EffectCanvas::clear() {
+    image_.fill(Qt::white);
+    last_ = {0, 0};
+    update();
+}
+
+PixelGrid EffectCanvas::grid() const {
+    PixelGrid g(image_.width(), image_.height());
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        for (int x = 0; x < image_.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == 0) g.set(x, y);
+    }
+    return g;
+}
+
+// Every position the pen can reach is a pixel of the image.
+QPoint EffectCanvas::limited(QPointF p) const {
+    return {std::clamp(int(std::lround(p.x())), 0, image_.width() - 1),
+            std::clamp(int(std::lround(p.y())), 0, image_.height() - 1)};
+}
+
+void EffectCanvas::plot(QPoint p) {
+    QPainter painter(&image_);
+    const QColor colour = eraser_ ? Qt::white : Qt::black;
+    if (eraser_) {
+        painter.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPoint(p);
+    } else {
+        image_.setPixel(p, colour.rgb());
+    }
+}
+
+void EffectCanvas::drawTo(QPoint p) {
+    plot(p);
+    QPainter painter(&image_);
+    painter.setPen(QPen(eraser_ ? Qt::white : Qt::black, eraser_ ? 5 : 1, Qt::SolidLine,
+                        eraser_ ? Qt::RoundCap : Qt::SquareCap));
+    painter.drawLine(last_, p);
+    last_ = p;
+    update();
+    if (positionChanged) positionChanged(p);
+}
+
+void EffectCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void EffectCanvas::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    setFocus();
+    last_ = limited(e->position());
+    plot(last_);
+    update();
+    if (positionChanged) positionChanged(last_);
+}
+
+void EffectCanvas::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = limited(e->position());
+    if (e->buttons() & Qt::LeftButton) drawTo(p);
+    else if (positionChanged) positionChanged(p);
+}
+
+bool EffectCanvas::step(int key) {
+    int dx = 0, dy = 0;
+    switch (key) {
+        case Qt::Key_Left: dx = -1; break;
+        case Qt::Key_Up: dy = -1; break;
+        case Qt::Key_Right: dx = 1; break;
+        case Qt::Key_Down: dy = 1; break;
+        case Qt::Key_Home: dx = -1, dy = -1; break;
+        case Qt::Key_PageUp: dx = 1, dy = -1; break;
+        case Qt::Key_PageDown: dx = 1, dy = 1; break;
+        case Qt::Key_End: dx = -1, dy = 1; break;
+        default: return false;
+    }
+    const QPoint p = last_ + QPoint(dx, dy);
+    // The keys stop at the area's edges.
+    if (p.x() <= 0 || p.y() <= 0 || p.x() >= image_.width() || p.y() >= image_.height()) return true;
+    drawTo(p);
+    return true;
+}
+
+void EffectCanvas::keyPressEvent(QKeyEvent* e) {
+    if (!step(e->key())) QWidget::keyPressEvent(e);
+}
+
+// Letting go of a key steps once more, so a tap moves two pixels.
+void EffectCanvas::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat() || !step(e->key())) QWidget::keyReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------- window
+
+EffekteForm::EffekteForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("EffekteForm"));
+    setWindowTitle(QStringLiteral("Effekte einfügen"));
+
+    auto* intro = new QLabel(U(kIntro), this);
+    intro->setWordWrap(true);
+    pages = new QStackedWidget(this);
+    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
+    ZurückCb->setEnabled(false);
+    WeiterCb = new QPushButton(U(kNext), this);
+    WeiterCb->setDefault(true);
+    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
+
+    // Page 0: source and what the graph is applied to.
+    QVBoxLayout* body = nullptr;
+    QWidget* first = pageWith(pages, "Quelle und Anwendungsbereich wählen", kSourceText, body);
+    auto* sourceFrame = new QGroupBox(QStringLiteral("Quelle"), first);
+    Combo1 = new QComboBox(sourceFrame);
+    Combo2 = new QComboBox(sourceFrame);
+    Combo2->setMaxVisibleItems(20);
+    auto* sourceLay = new QVBoxLayout(sourceFrame);
+    sourceLay->addWidget(Combo1);
+    sourceLay->addWidget(Combo2);
+    auto* targetFrame = new QGroupBox(QStringLiteral("Anwenden auf"), first);
+    EffectOnCmb = new QComboBox(targetFrame);
+    for (const EffectKindInfo& k : effectKinds()) EffectOnCmb->addItem(U(k.name));
+    AufAlleChk = new QCheckBox(QStringLiteral("Auf alle Tracks anwenden"), targetFrame);
+    TempoIntervalLbl = new QLabel(targetFrame);
+    TempoIntervalTxt = new QLineEdit(QStringLiteral("0"), targetFrame);
+    auto* targetLay = new QGridLayout(targetFrame);
+    targetLay->addWidget(EffectOnCmb, 0, 0, 1, 2);
+    targetLay->addWidget(AufAlleChk, 1, 0, 1, 2);
+    targetLay->addWidget(TempoIntervalLbl, 2, 0);
+    targetLay->addWidget(TempoIntervalTxt, 2, 1);
+    body->addWidget(sourceFrame);
+    body->addWidget(targetFrame);
+    body->addStretch(1);
+    pages->addWidget(first);
+
+    // Page 1: the drawing.
+    QWidget* second = pageWith(pages, "Graphen zeichnen", kDrawText, body);
+    auto* preview = new QGroupBox(QStringLiteral("Vorschau"), second);
+    Pic = new EffectCanvas(preview);
+    TopLbl = new QLabel(preview);
+    BottomLbl = new QLabel(preview);
+    Farbe[0] = new QPushButton(QStringLiteral("Schwarz"), preview);
+    Farbe[1] = new QPushButton(QStringLiteral("Weiß"), preview);
+    for (int i = 0; i < 2; ++i) {
+        Farbe[i]->setObjectName(QStringLiteral("Farbe%1").arg(i));
+        Farbe[i]->setCheckable(true);
+        Farbe[i]->setAutoExclusive(true);
+        Farbe[i]->setFocusPolicy(Qt::NoFocus);
+    }
+    Farbe[0]->setChecked(true);
+    ClearScreen = new QPushButton(QStringLiteral("Bildinhalt löschen"), preview);
+    ClearScreen->setFocusPolicy(Qt::NoFocus);
+    CurXLbl = new QLabel(preview);
+    CurXLbl->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* scale = new QVBoxLayout;
+    scale->addWidget(TopLbl);
+    scale->addStretch(1);
+    scale->addWidget(BottomLbl);
+    auto* tools = new QVBoxLayout;
+    tools->addWidget(Farbe[0]);
+    tools->addWidget(Farbe[1]);
+    tools->addWidget(ClearScreen);
+    tools->addStretch(1);
+    tools->addWidget(CurXLbl);
+    auto* previewLay = new QHBoxLayout(preview);
+    previewLay->addLayout(scale);
+    previewLay->addWidget(Pic);
+    previewLay->addLayout(tools);
+    body->addWidget(preview);
+    body->addStretch(1);
+    pages->addWidget(second);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ZurückCb);
+    buttons->addWidget(WeiterCb);
+    buttons->addSpacing(12);
+    buttons->addWidget(AbbrechenCb);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(intro);
+    lay->addWidget(pages, 1);
+    lay->addLayout(buttons);
+    resize(860, 600);
+
+    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb}) b->setAutoDefault(true);
+    connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
+    connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
+    connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
+    connect(EffectOnCmb, &QComboBox::currentIndexChanged, this, [this] { EffectOnCmb_Click(); });
+    connect(AufAlleChk, &QCheckBox::toggled, this, [this](bool on) { Combo2->setEnabled(!on); });
+    connect(Farbe[0], &QPushButton::clicked, this, [this] { Pic->setEraser(false); });
+    connect(Farbe[1], &QPushButton::clicked, this, [this] { Pic->setEraser(true); });
+    connect(ClearScreen, &QPushButton::clicked, this, [this] { Pic->clear(); });
+    Pic->positionChanged = [this](QPoint p) { showPosition(p); };
+
+    source_ = new SongTrackChoice(this, Combo1, Combo2);
+    openToolForm = this;
+    showPage(0);
+    source_->refill();
+    EffectOnCmb->setCurrentIndex(0);
+    EffectOnCmb_Click();
+}
+
+EffekteForm::~EffekteForm() {
+    if (openToolForm == this) openToolForm = nullptr;
+}
+
+SongDocument* EffekteForm::document() const { return source_->document(); }
+long long EffekteForm::trackNr() const { return source_->trackNr(); }
+EffectKind EffekteForm::kind() const { return effectKinds()[size_t(std::max(EffectOnCmb->currentIndex(), 0))].kind; }
+
+void EffekteForm::EffectOnCmb_Click() {
+    const EffectKindInfo& k = effectKindInfo(kind());
+    AufAlleChk->setChecked(false);
+    AufAlleChk->setEnabled(true);
+    TopLbl->setText(U(k.topLabel));
+    BottomLbl->setText(U(k.bottomLabel));
+    TempoIntervalLbl->setText(U(k.intervalLabel));
+    const bool interval = *k.intervalLabel != '\0';
+    TempoIntervalLbl->setVisible(interval);
+    TempoIntervalTxt->setVisible(interval);
+    AufAlleChk->setVisible(k.allTracks != AllTracksBox::Hidden);
+    if (k.allTracks == AllTracksBox::CheckedDisabled) {
+        AufAlleChk->setChecked(true);
+        AufAlleChk->setEnabled(false);
+    }
+    if (*k.helpTopic) showHelpText(helpText(U(k.helpTopic)));
+    else hideHelpPicture();
+}
+
+EffectSettings EffekteForm::settings() const {
+    EffectSettings s;
+    s.kind = kind();
+    s.track = trackNr();
+    s.allTracks = AufAlleChk->isChecked();
+    s.interval = bytes(TempoIntervalTxt->text());
+    return s;
+}
+
+void EffekteForm::showPosition(QPoint p) {
+    const EffectKind k = kind();
+    const double value = effectRowValue(k, p.y(), Pic->image().height() - 1);
+    const int whole = int(std::trunc(value));
+    const QString shown = k == EffectKind::NoteValues
+                              ? QString::fromLatin1(padLeft(5, ' ', noteTextOf(whole)).c_str())
+                              : QString::number(whole);
+    CurXLbl->setText(QStringLiteral("Y:") + shown + QStringLiteral(" X:") + QString::number(p.x()));
+}
+
+// ---------------------------------------------------------------- pages
+
+void EffekteForm::showPage(int nr) {
+    pageNr = nr;
+    pages->setCurrentIndex(nr);
+    if (nr == 1) Pic->setFocus();
+}
+
+bool EffekteForm::CheckPage() {
+    if (pageNr != 0) return true;
+    static const File none;
+    const SongDocument* d = document();
+    const ToolOutcome r = checkEffectSettings(d ? d->song() : none, settings());
+    if (r.ok()) return true;
+    report(r);
+    return false;
+}
+
+void EffekteForm::WeiterCb_Click() {
+    if (!WeiterCb->isEnabled() || !CheckPage()) return;
+    if (pageNr == 1) {
+        if (Finish()) closeWindow();
+        return;
+    }
+    ZurückCb->setEnabled(true);
+    showPage(1);
+    WeiterCb->setText(U(kFinish));
+}
+
+void EffekteForm::ZurückCb_Click() {
+    if (pageNr == 0) return;
+    showPage(0);
+    ZurückCb->setEnabled(false);
+    WeiterCb->setText(U(kNext));
+}
+
+void EffekteForm::AbbrechenCb_Click() {
+    if (dialogs().message("Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Effekte-Fenster "
+                          "wird dann geschlossen.",
+                          "Assistenten beenden?", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes)
+        closeWindow();
+}
+
+bool EffekteForm::Finish() {
+    SongDocument* doc = document();
+    const EffectSettings s = settings();
+    if (!doc) {
+        report(checkEffectSettings(File{}, s));
+        return false;
+    }
+    statusBusy(QStringLiteral("Bild analysieren"), 0);
+    const std::vector<float> values = columnValues(Pic->grid(), s.kind);
+    statusBusy(QStringLiteral("Bild analysieren"), 80);
+    ToolOutcome r;
+    WeiterCb->setEnabled(false);
+    if (!doc->edit(U(kStepName), [&](SongEdit& e) { r = applyEffect(e, s, values); }))
+        r = ToolOutcome::refused("Klangora", kBusy);
+    WeiterCb->setEnabled(true);
+    statusIdle();
+    if (r.ok()) return true;
+    report(r);
+    return false;
+}
+
+// ---------------------------------------------------------------- window
+
+void EffekteForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    showHelpText(helpText(objectName()));
+}
+
+void EffekteForm::mousePressEvent(QMouseEvent* e) {
+    showHelpText(helpText(objectName()));
+    QWidget::mousePressEvent(e);
+}
+
+void EffekteForm::closeEvent(QCloseEvent* e) {
+    if (openToolForm == this) openToolForm = nullptr;
+    hideHelpPicture();
+    QWidget::closeEvent(e);
+}
+
+void EffekteForm::closeWindow() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+    else close();
+}
