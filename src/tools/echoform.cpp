@@ -294,3 +294,16 @@ void EchoForm::closeWindow() {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
     else close();
 }
+
+void EchoForm::keyPressEvent(QKeyEvent* e) {
+    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && WeiterCb->isEnabled()) {
+        WeiterCb_Click();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        AbbrechenCb_Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

@@ -207,3 +207,16 @@ void LeadInOutForm::closeEvent(QCloseEvent* e) {
     hideHelpPicture();
     QWidget::closeEvent(e);
 }
+
+void LeadInOutForm::keyPressEvent(QKeyEvent* e) {
+    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && bttOk->isEnabled()) {
+        bttOk_Click();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        bttCancel_Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

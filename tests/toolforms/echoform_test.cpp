@@ -89,7 +89,9 @@ TEST_F(EchoWindow, MakesTheEchoTrackAsOneUndoStep) {
     EXPECT_EQ(form->Verzögerung->text(), "240");
     EXPECT_EQ(next(), "");
     form->Bezeichnung->setText("Hall");
-    EXPECT_EQ(next(), "");
+    // Enter in the name box presses "Fertig stellen".
+    pressKey(form->Bezeichnung, Qt::Key_Return);
+    EXPECT_TRUE(fake.prompts.empty());
     EXPECT_TRUE(closed()) << "the wizard closes when the echo is made";
     EXPECT_EQ(openToolForm, nullptr);
 
