@@ -175,6 +175,9 @@ void EchoForm::Combo2_Click() {
 void EchoForm::showPage(int nr) {
     pageNr = nr;
     pages->setCurrentIndex(nr);
+    // The page's first field takes the typing.
+    QWidget* first[kPages] = {Combo1, Verzögerung, Bezeichnung};
+    first[nr]->setFocus();
 }
 
 bool EchoForm::CheckPage() {
@@ -272,8 +275,10 @@ bool EchoForm::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     const QString text = key->text();
-    // Only digits and Backspace; other characters are dropped, moving and deleting keys work as usual.
-    if (!text.isEmpty() && text.at(0).isPrint() && !(text.size() == 1 && text.at(0).isDigit())) return true;
+    const bool digit = text.size() == 1 && text.at(0).isDigit();
+    // Only digits and Backspace; other characters are dropped. Moving, Enter and the rest go their usual way.
+    if (!digit && key->key() != Qt::Key_Backspace)
+        return !text.isEmpty() && text.at(0).isPrint();
     box->event(e);
     limit();
     return true;

@@ -5,6 +5,13 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <QFileInfo>
+#include <filesystem>
+#include <unistd.h>
+
+#include "core/progdir.h"
+#include "playback/playform.h"
+#include "playback/playtest.h"
 #include "tools/echoform.h"
 #include "toolforms/generatorforms.h"
 
@@ -79,7 +86,8 @@ TEST_F(EchoWindow, MakesTheEchoTrackAsOneUndoStep) {
     EXPECT_TRUE(form->ZurückCb->isEnabled());
     EXPECT_EQ(form->WeiterCb->text(), "Weiter >");
     settings("240", "50", 5);
-    EXPECT_EQ(next(), "");
+    pressKey(form->Lautstärke, Qt::Key_Return);
+    EXPECT_TRUE(fake.prompts.empty());
     EXPECT_EQ(form->pageNr, 2);
     EXPECT_EQ(form->WeiterCb->text(), "Fertig stellen");
     // Back and forth keeps the fields.
@@ -89,7 +97,7 @@ TEST_F(EchoWindow, MakesTheEchoTrackAsOneUndoStep) {
     EXPECT_EQ(form->Verzögerung->text(), "240");
     EXPECT_EQ(next(), "");
     form->Bezeichnung->setText("Hall");
-    // Enter in the name box presses "Fertig stellen".
+    // Enter in the name box presses "Fertig stellen"; on page 1 Enter in a box goes on as well.
     pressKey(form->Bezeichnung, Qt::Key_Return);
     EXPECT_TRUE(fake.prompts.empty());
     EXPECT_TRUE(closed()) << "the wizard closes when the echo is made";
@@ -219,4 +227,26 @@ TEST_F(EchoWindow, CancelAsksAndFollowsTheOpenSongs) {
     EXPECT_TRUE(closed());
     EXPECT_EQ(first->history()->count(), 0);
     EXPECT_EQ(first->song().trackCol.size(), 3u);
+}
+
+TEST_F(EchoWindow, HörprobePlaysTheChosenInstrument) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("klangora_echoform_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    setProgramDir(dir.string() + "/");
+    overrideProgramDirWritable(true);
+    RecordingDevice dev;
+    playForm().setDevice(&dev);
+    open(echoSong());
+    openEcho();
+    ASSERT_EQ(next(), "");
+    form->Combo3->setCurrentIndex(19);
+    form->Hörprobe->click();
+    EXPECT_EQ(QFileInfo(dev.fileName).fileName(), "hörprobe.mid");
+    EXPECT_EQ(readSmf(dev.openedBytes).programs, (std::vector<std::pair<int, int>>{{1, 19}}));
+    playForm().EndPlay();
+    playForm().setDevice(nullptr);
+    overrideProgramDirWritable(std::nullopt);
+    setProgramDir("");
+    fs::remove_all(dir);
 }
