@@ -204,6 +204,10 @@ TEST_F(EchoWindow, TheBoxesTakeDigitsWithinZeroTo5000) {
 TEST_F(EchoWindow, CancelAsksAndFollowsTheOpenSongs) {
     SongDocument* first = open(echoSong("erstes.mid"));
     openEcho();
+    // One tool window at a time: the others' menu entries bring the open one forward.
+    EXPECT_TRUE(runWindowOpener(QStringLiteral("LeadInOutForm")));
+    EXPECT_TRUE(runWindowOpener(QStringLiteral("EffekteForm")));
+    EXPECT_EQ(openToolForm, form);
     SongDocument* second = open(echoSong("zweites.mid"));
     ASSERT_EQ(form->Combo1->count(), 2);
     EXPECT_EQ(form->Combo1->currentText(), "erstes.mid");
