@@ -12,9 +12,9 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "setzen Sie die Schläge selbst im Notenfeld, bestimmen Sie Tempo, Länge und Ziel-Track und hören Sie "
          "das Ergebnis mit \"Probehören\" an, bevor Sie es in die Datei einfügen."},
         {"EchoForm",
-         "Hier versehen Sie die Noten eines Tracks mit einem Echo. Legen Sie fest, wie viele Wiederholungen "
-         "entstehen, in welchem Abstand sie folgen und wie stark ihre Lautstärke jeweils abnimmt. Die Echo-Noten "
-         "werden dem gewählten Track hinzugefügt."},
+         "Hier erstellen Sie das Echo eines Tracks: einen neuen Track, der alle Events des gewählten Tracks auf "
+         "einem freien Kanal wiederholt, um die Verzögerung in Ticks später, mit der angegebenen Lautstärke in "
+         "Prozent der Originaltöne und mit dem gewählten Instrument."},
         {"EffekteForm",
          "Hier zeichnen Sie mit der Maus einen Verlauf, zum Beispiel für Lautstärke, Stereoposition, PitchWheel, "
          "Tempo, Notenwerte oder Anschlagstärken. Wählen Sie Track und Effekt, zeichnen Sie die Kurve über die "

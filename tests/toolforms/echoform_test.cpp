@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "core/helptexts.h"
 #include "core/progdir.h"
 #include "playback/playform.h"
 #include "playback/playtest.h"
@@ -67,6 +68,9 @@ TEST_F(EchoWindow, MakesTheEchoTrackAsOneUndoStep) {
     openEcho();
     EXPECT_EQ(form->windowTitle(), "Echo erstellen");
     EXPECT_EQ(form->objectName(), "EchoForm");
+    // Its help text tells what the wizard does: a new track, not notes added to the source.
+    fillHelpTexts();
+    EXPECT_TRUE(helpText(QStringLiteral("EchoForm")).contains(QString::fromUtf8("einen neuen Track")));
     EXPECT_FALSE(form->ZurückCb->isEnabled());
     EXPECT_TRUE(form->WeiterCb->isDefault());
     EXPECT_EQ(form->Combo1->currentText(), "lied.mid");
