@@ -387,6 +387,15 @@ bool EffekteForm::Finish() {
     statusBusy(QStringLiteral("Bild analysieren"), 0);
     const std::vector<float> values = columnValues(Pic->grid(), s.kind);
     statusBusy(QStringLiteral("Bild analysieren"), 80);
+    // The interval kinds write a new series: the status names it ("2 Stereoevents schreiben").
+    const EffectKindInfo& info = effectKindInfo(s.kind);
+    if (*info.eventsNoun) {
+        const QString what = U(info.eventsNoun) + QStringLiteral(" schreiben");
+        const bool toFirst = info.allTracks != AllTracksBox::Hidden && s.allTracks;
+        statusBusy(s.kind == EffectKind::Tempo ? what
+                                               : QString::number(toFirst ? 1 : s.track) + QLatin1Char(' ') + what,
+                   90);
+    }
     ToolOutcome r;
     WeiterCb->setEnabled(false);
     if (!doc->edit(U(kStepName), [&](SongEdit& e) { r = applyEffect(e, s, values); }))
