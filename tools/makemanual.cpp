@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -134,6 +135,47 @@ int main(int argc, char** argv)
                 c.setBlockFormat(f);
             }
             first = false;
+        }
+    }
+
+    // Section headings get some air above them.
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() < 2)
+            continue;
+        QTextCursor c(block);
+        QTextBlockFormat f = block.blockFormat();
+        f.setTopMargin(f.topMargin() + mmToDots(2.5));
+        c.setBlockFormat(f);
+    }
+
+    // The list of chapters names the page each chapter starts on. Adding the number to a line that still
+    // fits does not move anything, so the pages found here stay right.
+    {
+        QHash<QString, int> chapterPage;
+        bool title = true;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() != 1)
+                continue;
+            if (!title) {
+                const qreal top = doc.documentLayout()->blockBoundingRect(block).top();
+                chapterPage.insert(block.text(), int(top / body.height()) + 1);
+            }
+            title = false;
+        }
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QString chapter = block.text();
+            if (!block.textList() || !chapterPage.contains(chapter))
+                continue;
+            QTextCursor c(block);
+            QTextBlockFormat f = block.blockFormat();
+            const qreal left = doc.documentLayout()->blockBoundingRect(block).left() + f.leftMargin();
+            // Tab stops count in 1/96 inch, like image sizes.
+            const qreal stop = (body.width() * 0.6 - left) * 96.0 / kDpi;
+            f.setTabPositions({QTextOption::Tab(stop, QTextOption::RightTab)});
+            c.setBlockFormat(f);
+            c.movePosition(QTextCursor::EndOfBlock);
+            c.insertText(QStringLiteral("\t%1").arg(chapterPage.value(chapter)));
+            chapterPage.remove(chapter);
         }
     }
 
