@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -240,11 +241,16 @@ bool loadSoundFont(fluid_synth_t* synth, const QString& given, QString* error, i
 }
 }  // namespace
 
+constexpr size_t kMaxFinishedPlayers = 16;
+
 struct FluidSynthDevice::Impl {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
+    // A player is driven by the synth's sample timers, which the audio thread runs: freeing it while the
+    // output renders crashes. Players done with wait here, stopped, until the output is let go.
+    std::vector<fluid_player_t*> finished;
     QString soundFont;  // loaded into synth
     qint64 len = 0;
     QTimer release;     // lets the last notes ring out before the output is let go
@@ -252,12 +258,16 @@ struct FluidSynthDevice::Impl {
     void dropDriver() {
         if (driver) delete_fluid_audio_driver(driver);
         driver = nullptr;
+        for (fluid_player_t* p : finished) delete_fluid_player(p);
+        finished.clear();
     }
     void dropPlayer() {
         if (!player) return;
         fluid_player_stop(player);
-        delete_fluid_player(player);
-        player = nullptr;
+        finished.push_back(std::exchange(player, nullptr));
+        // A song looped for hours must not pile up players: now and then the output starts afresh.
+        if (finished.size() > kMaxFinishedPlayers) dropDriver();
+        if (!driver) dropDriver();  // nothing renders: free at once
     }
     void dropAll() {
         release.stop();

@@ -5,6 +5,7 @@
 #include <vector>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "playback/playform.h"
 #include "playback/sequencer.h"
@@ -173,4 +174,23 @@ TEST(RealDevice, UnreadableFileIsAnErrorNotAHang) {
     dev.command("Close");
     EXPECT_TRUE(dev.errorText().isEmpty());
     EXPECT_EQ(dev.length(), 0);
+}
+
+// Playing a song again while the audio thread still renders the last one: the old player must be gone
+// from the synth before it is freed. A null ALSA output renders without pause, so a race shows at once.
+TEST(RealDevice, PlayingAgainAndAgainWhileTheOutputRuns) {
+    EnvGuard alsa("ALSA_CONFIG_PATH", QFile::encodeName("/usr/share/alsa/alsa.conf:" + fixture("null-alsa.conf")));
+    FluidSynthDevice dev;
+    dev.fileName = fixture("scale-2s.mid");
+    for (int i = 0; i < 40; ++i) {
+        dev.command("Close");
+        dev.command("Open");
+        dev.command("Play");
+        if (dev.errorNumber() == SequencerDevice::ErrNoAudio) GTEST_SKIP() << dev.errorText().toStdString();
+        ASSERT_EQ(dev.errorNumber(), 0) << dev.errorText().toStdString();
+        QThread::msleep(10);
+    }
+    dev.command("Close");
+    EXPECT_EQ(dev.length(), 0);
+    dev.shutdown();
 }
