@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QAbstractTextDocumentLayout>
+#include <QColor>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -136,6 +137,24 @@ int main(int argc, char** argv)
             }
             first = false;
         }
+    }
+
+    // Code blocks (commands) wrap at blanks instead of running off the page, a little smaller, on grey.
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().nonBreakableLines())
+            continue;
+        QTextCursor c(block);
+        QTextBlockFormat f = block.blockFormat();
+        f.setNonBreakableLines(false);
+        f.setBackground(QColor(0xf0, 0xf0, 0xf0));
+        f.setLeftMargin(f.leftMargin() + mmToDots(2));
+        c.setBlockFormat(f);
+        c.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat cf;
+        cf.setFontPointSize(8.5);
+        c.movePosition(QTextCursor::StartOfBlock);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(cf);
     }
 
     // Section headings get some air above them.
