@@ -90,13 +90,14 @@ int main(int argc, char** argv)
 
     // Screenshots are scaled to at most the column width, keeping their proportions.
     {
-        struct Found { int pos; int len; QTextImageFormat format; };
+        struct Found { int pos; int len; QTextImageFormat format; bool indented; };
         std::vector<Found> images;
         for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment frag = it.fragment();
                 if (frag.charFormat().isImageFormat())
-                    images.push_back({frag.position(), frag.length(), frag.charFormat().toImageFormat()});
+                    images.push_back({frag.position(), frag.length(), frag.charFormat().toImageFormat(),
+                                      block.textList() != nullptr || block.blockFormat().indent() > 0});
             }
         }
         for (Found& found : images) {
@@ -111,7 +112,8 @@ int main(int argc, char** argv)
             const double toCss = 96.0 / kDpi;
             const double w = image.width() * 96.0 / 110.0;
             const double h = image.height() * 96.0 / 110.0;
-            const double maxW = body.width() * toCss;
+            // Inside a list the column is narrower by the list's indent.
+            const double maxW = (body.width() - (found.indented ? mmToDots(15) : 0)) * toCss;
             const double maxH = body.height() * toCss * 0.7;
             const double scale = std::min({1.0, maxW / w, maxH / h});
             img.setWidth(w * scale);
