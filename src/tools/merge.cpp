@@ -25,6 +25,10 @@ ToolOutcome mergeTracks(SongEdit& source, SongEdit& target, const MergeParams& p
             return ToolOutcome::refused(kMergeTitle, kMergeTargetCheckedMessage);
     }
 
+    // Into another song, deleting every source would leave the source song empty: a song keeps one track.
+    if (params.deleteSources && !sameSong && tracks.size() >= source.song().trackCol.size())
+        return ToolOutcome::refused(kMergeTitle, kMergeLastTrackMessage);
+
     size_t count = 0;
     for (const TrackPtr& t : tracks) count += t->eventsCol.size();
     std::vector<EventPtr> copies;

@@ -14,6 +14,9 @@ inline constexpr const char* kMergeNoTrackMessage =
     "Mindestens ein Track muss selektiert sein, der zusammengefasst werden soll.";
 inline constexpr const char* kMergeTargetCheckedMessage =
     "Sie können nicht einen Track, den sie selektiert haben, als Zieltrack angeben.";
+inline constexpr const char* kMergeLastTrackMessage =
+    "Die Quelltracks können nicht gelöscht werden, denn die Quelldatei hätte danach keinen Track mehr. Ein Lied "
+    "braucht mindestens einen Track.";
 
 struct MergeParams {
     std::vector<long long> tracks;  // checked rows of the source song, 1-based; merged top to bottom
@@ -28,7 +31,8 @@ std::string mergeJobText(long long row);
 
 // Source and target are edits of the songs chosen in the window; pass the same edit twice when the songs
 // are the same. Rows that name no track of the source song are left out. Refused before anything changes:
-// no row checked, or the existing target track checked in the same song. Copies keep every field and the
+// no row checked, the existing target track checked in the same song, or deleting the sources would leave
+// the source song (another song than the target) without a track. Copies keep every field and the
 // events' order; the source tracks' Startzeit is not applied, the target keeps its own (0 for a new track).
 // The sources are removed as the track objects they are.
 ToolOutcome mergeTracks(SongEdit& source, SongEdit& target, const MergeParams& params);

@@ -84,6 +84,27 @@ TEST(Merge, IntoAnotherSong) {
     EXPECT_FALSE(target.notice().trackList);
 }
 
+TEST(Merge, DeletingEverySourceTrackOfAnotherSongIsRefused) {
+    auto from = songOf({trk({ev("NoteOn", 0, 1, 60, 1, 10)}, 0, "A"), trk({ev("NoteOn", 5, 1, 62, 1, 10)}, 0, "B")});
+    auto to = fourTracks();
+    for (bool newTrack : {false, true}) {
+        SCOPED_TRACE(newTrack ? "new track" : "existing track");
+        const std::string fromBefore = state(*from), toBefore = state(*to);
+        SongEdit source(*from), target(*to);
+        const ToolOutcome r = mergeTracks(source, target, {{1, 2}, newTrack, 2, "N", true});
+        EXPECT_EQ(r.message, kMergeLastTrackMessage);
+        EXPECT_TRUE(source.empty());
+        EXPECT_TRUE(target.empty());
+        EXPECT_EQ(state(*from), fromBefore);
+        EXPECT_EQ(state(*to), toBefore);
+    }
+    // Without deleting, or with one source track left, it goes ahead.
+    SongEdit source(*from), target(*to);
+    ASSERT_TRUE(mergeTracks(source, target, {{1, 2}, true, 0, "N", false}).ok());
+    ASSERT_TRUE(mergeTracks(source, target, {{2}, true, 0, "M", true}).ok());
+    EXPECT_EQ(headers(*from), std::vector<std::string>{"A"});
+}
+
 TEST(Merge, OnlyCheckedTracksAreDeletedWhateverTheirOffset) {
     // "Drums" carries the offset 99999999 but is not checked: it stays.
     auto song = fourTracks();
