@@ -1,0 +1,186 @@
+#include "tools/importform.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/dialogs.h"
+#include "core/shell.h"
+#include "tools/trackrows.h"
+
+using namespace tooltext;
+
+namespace {
+void fillRows(QListWidget* list, const std::vector<std::string>& rows) {
+    list->clear();
+    for (const std::string& r : rows) list->addItem(fromBytes(r));
+}
+}  // namespace
+
+ImportForm::ImportForm(QWidget* parent) : TrackToolForm("ImportForm", kImportTitle, parent) {
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFrameShape(QFrame::StyledPanel);
+    OpenImportFile = new QPushButton(U("..."), this);
+    OpenImportFile->setObjectName(QStringLiteral("OpenImportFile"));
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    Transfer = new QPushButton(U("->"), this);
+    TransferAll = new QPushButton(U("Alle ->"), this);
+    TransferBack = new QPushButton(U("<-"), this);
+    TransferBackAll = new QPushButton(U("<- Alle"), this);
+    Transfer->setObjectName(QStringLiteral("Transfer"));
+    TransferAll->setObjectName(QStringLiteral("TransferAll"));
+    TransferBack->setObjectName(QStringLiteral("TransferBack"));
+    TransferBackAll->setObjectName(QStringLiteral("TransferBackAll"));
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(Label1, 1);
+    fileRow->addWidget(OpenImportFile);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {Transfer, TransferAll, TransferBack, TransferBackAll}) buttons->addWidget(b);
+    buttons->addStretch(1);
+
+    auto* lay = new QGridLayout(this);
+    lay->addLayout(fileRow, 0, 0);
+    lay->addWidget(Combo1, 0, 2);
+    lay->addWidget(List1, 1, 0);
+    lay->addLayout(buttons, 1, 1);
+    lay->addWidget(List2, 1, 2);
+    lay->setColumnStretch(0, 1);
+    lay->setColumnStretch(2, 1);
+    lay->setRowStretch(1, 1);
+
+    connect(OpenImportFile, &QPushButton::clicked, this, [this] { OpenImportFile_Click(); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Transfer, &QPushButton::clicked, this, [this] { Transfer_Click(); });
+    connect(TransferAll, &QPushButton::clicked, this, [this] { TransferAll_Click(); });
+    connect(TransferBack, &QPushButton::clicked, this, [this] { TransferBack_Click(); });
+    connect(TransferBackAll, &QPushButton::clicked, this, [this] { TransferBackAll_Click(); });
+
+    setDealingSong(nullptr);
+}
+
+int ImportForm::dealingFileNr() const { return songRegistry().numberOf(dealing_); }
+
+void ImportForm::ChangeDealingFileNr(int n) { setDealingSong(songRegistry().at(n)); }
+
+void ImportForm::setDealingSong(SongDocument* doc) {
+    dealing_ = fillSongCombo(Combo1, doc);
+    fillSongList();
+}
+
+void ImportForm::Combo1_Click() {
+    dealing_ = songRegistry().at(Combo1->currentIndex() + 1);
+    fillSongList();
+}
+
+void ImportForm::fillImportList() { fillRows(List1, import_.rows()); }
+
+void ImportForm::fillSongList() {
+    fillRows(List2, dealing_ ? trackRowsWithCount(dealing_->song()) : std::vector<std::string>{});
+}
+
+void ImportForm::songsChanged() {
+    SongDocument* before = dealing_;
+    dealing_ = fillSongCombo(Combo1, dealing_);
+    if (dealing_ != before) fillSongList();
+}
+
+void ImportForm::songChanged(SongDocument* doc, const ChangeNotice& notice) {
+    if (doc == dealing_ && !moving_ && (notice.trackList || !notice.tracks.empty())) fillSongList();
+}
+
+void ImportForm::ImportFile(const QString& path, const QString& name) {
+    const ToolOutcome read = import_.importFile(QFile::encodeName(path).toStdString(), QFile::encodeName(name).toStdString());
+    if (!read.ok()) {
+        showRefusal(read);
+        return;
+    }
+    Label1->setText(name);
+    fillImportList();
+}
+
+void ImportForm::OpenImportFile_Click() {
+    const std::string chosen = dialogs().openFileName("Öffnen", "MIDI-Dateien (*.mid *.MID *.midi)");
+    if (chosen.empty()) return;
+    const QFileInfo info(QString::fromUtf8(chosen.c_str()));
+    QString dir = info.absolutePath();
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    ImportFile(dir, info.fileName());
+}
+
+void ImportForm::Transfer_Click() {
+    const int row = List1->currentRow();
+    if (!dealing_ || !import_.hasFile() || row < 0 || !List1->currentItem()->isSelected()) return;
+    moving_ = true;
+    const bool moved = runStep(dealing_, "Track importieren", [&](SongEdit& e) {
+        import_.transfer(e, row + 1);
+        return ToolOutcome::done();
+    });
+    moving_ = false;
+    if (!moved) return;
+    delete List1->takeItem(row);
+    fillSongList();
+}
+
+void ImportForm::TransferAll_Click() {
+    if (!dealing_ || !import_.hasFile()) return;
+    moving_ = true;
+    const bool moved = runStep(dealing_, "Alle Tracks importieren", [&](SongEdit& e) {
+        import_.transferAll(e);
+        return ToolOutcome::done();
+    });
+    moving_ = false;
+    if (!moved) return;
+    fillImportList();
+    fillSongList();
+}
+
+void ImportForm::TransferBack_Click() {
+    const int row = List2->currentRow();
+    // Without an import file there is nowhere to put the track.
+    if (!dealing_ || !import_.hasFile() || row < 0 || !List2->currentItem()->isSelected()) return;
+    moving_ = true;
+    const bool moved = runStep(dealing_, "Track herausnehmen", [&](SongEdit& e) { return import_.transferBack(e, row + 1); });
+    moving_ = false;
+    if (!moved) return;
+    delete List2->takeItem(row);
+    fillImportList();
+}
+
+void ImportForm::TransferBackAll_Click() {
+    if (!dealing_ || !import_.hasFile()) return;
+    moving_ = true;
+    ToolOutcome outcome;
+    dealing_->edit(U("Alle Tracks herausnehmen"), [&](SongEdit& e) { outcome = import_.transferBackAll(e); });
+    moving_ = false;
+    // The song's last track stays: every other one has moved, then the message says why the last did not.
+    fillSongList();
+    fillImportList();
+    showRefusal(outcome);
+}
+
+void ImportForm::closing() {
+    // The import song goes with the window; the receiving song already shows every move.
+    RefreshTreeView();
+}
+
+ImportForm* openImportForm(SongDocument* receiving) {
+    if (focusOpenTool()) return nullptr;
+    // Nothing to import into.
+    if (songRegistry().empty()) return nullptr;
+    auto* w = new ImportForm;
+    w->setDealingSong(receiving);
+    showTrackTool(w, {760, 460});
+    return w;
+}

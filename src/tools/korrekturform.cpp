@@ -1,0 +1,132 @@
+#include "tools/korrekturform.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/shell.h"
+#include "tools/align.h"
+
+using namespace tooltext;
+
+namespace {
+constexpr const char* kExplanation =
+    "Mit Hilfe dieses Fensters können Sie die eingespielten Events automatisch ausrichten lassen und somit "
+    "kleinere Fehler ausbessern. Sollte z.B. eine Note etwas zu früh, bzw. zu spät angeschlagen worden sein, so "
+    "können Sie, anstatt jede Note einzeln editieren zu müssen, diese Aufgabe dem Assistenten überlassen. Es "
+    "lassen sich so neben Startzeiten auch Notenlängen korriegeren. Letztere Beziehen sich nur auf NoteOn-Events.";
+}  // namespace
+
+KorrekturForm::KorrekturForm(QWidget* parent) : TrackToolForm("KorrekturForm", kAlignTitle, parent) {
+    auto* explanation = new QLabel(U(kExplanation), this);
+    explanation->setWordWrap(true);
+
+    auto* source = new QGroupBox(U("Quelle angeben"), this);
+    auto* sourceLay = new QVBoxLayout(source);
+    Combo1 = new QComboBox(source);
+    Combo2 = new QComboBox(source);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setMaxVisibleItems(20);
+    sourceLay->addWidget(Combo1);
+    sourceLay->addWidget(Combo2);
+
+    auto* what = new QGroupBox(U("Anwenden auf"), this);
+    auto* whatLay = new QGridLayout(what);
+    NotenlängenOB = new QRadioButton(U("Notenlängen"), what);
+    StartzeitenOB = new QRadioButton(U("Startzeiten"), what);
+    NotenlängenOB->setObjectName(U("NotenlängenOB"));
+    StartzeitenOB->setObjectName(QStringLiteral("StartzeitenOB"));
+    NotenlängenOB->setChecked(true);
+    RoundTxt = new QLineEdit(what);
+    RoundTxt->setObjectName(QStringLiteral("RoundTxt"));
+    whatLay->addWidget(NotenlängenOB, 0, 0, 1, 2);
+    whatLay->addWidget(StartzeitenOB, 1, 0, 1, 2);
+    whatLay->addWidget(new QLabel(U("Runden auf:"), what), 2, 0);
+    whatLay->addWidget(RoundTxt, 2, 1);
+    whatLay->setRowStretch(3, 1);
+
+    auto* types = new QGroupBox(U("Anwenden auf"), this);
+    auto* typesLay = new QVBoxLayout(types);
+    EffectOnLst = new QListWidget(types);
+    EffectOnLst->setObjectName(QStringLiteral("EffectOnLst"));
+    // Two columns of types, filled top to bottom.
+    EffectOnLst->setFlow(QListView::TopToBottom);
+    EffectOnLst->setWrapping(true);
+    EffectOnLst->setResizeMode(QListView::Adjust);
+    for (const std::string& t : alignTypes()) {
+        auto* item = new QListWidgetItem(U(t.c_str()), EffectOnLst);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    EffectOnLst->setMinimumHeight((EffectOnLst->sizeHintForRow(0) + 1) * 8 + 2 * EffectOnLst->frameWidth() + 4);
+    typesLay->addWidget(EffectOnLst);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(what, 1);
+    middle->addWidget(types, 2);
+
+    OkCb = new QPushButton(U("Ok"), this);
+    AbbrechenCb = new QPushButton(U("Abbrechen"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OkCb);
+    buttons->addWidget(AbbrechenCb);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(explanation);
+    lay->addWidget(source);
+    lay->addLayout(middle, 1);
+    lay->addLayout(buttons);
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });
+    connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+
+    doc_ = fillSongCombo(Combo1, nullptr);
+    Combo1_Click();
+}
+
+int KorrekturForm::trackNr() const { return track_ ? Combo2->currentIndex() + 1 : 0; }
+
+void KorrekturForm::Combo1_Click() {
+    doc_ = songRegistry().at(Combo1->currentIndex() + 1);
+    track_ = fillTrackCombo(Combo2, doc_, nullptr);
+}
+
+void KorrekturForm::Combo2_Click() { track_ = comboTrack(Combo2, doc_); }
+
+void KorrekturForm::songsChanged() {
+    SongDocument* before = doc_;
+    doc_ = fillSongCombo(Combo1, doc_);
+    if (doc_ != before) track_ = fillTrackCombo(Combo2, doc_, nullptr);
+}
+
+void KorrekturForm::songChanged(SongDocument* doc, const ChangeNotice& notice) {
+    // Track names and positions as they are now; the chosen track is followed by identity.
+    if (doc == doc_ && (notice.trackList || !notice.tracks.empty()))
+        track_ = fillTrackCombo(Combo2, doc_, track_, Combo2->currentIndex());
+}
+
+void KorrekturForm::OkCb_Click() {
+    if (!doc_ || !track_) return;
+    AlignParams params;
+    params.grid = bytesOf(RoundTxt->text());
+    params.what = StartzeitenOB->isChecked() ? AlignWhat::Startzeiten : AlignWhat::Notenlängen;
+    for (int i = 0; i < EffectOnLst->count(); ++i)
+        if (EffectOnLst->item(i)->checkState() == Qt::Checked)
+            params.types.push_back(EffectOnLst->item(i)->text().toStdString());
+    statusBusy(U(kAlignJob), 0);
+    const TrackPtr track = track_;
+    const bool done = runStep(doc_, kAlignTitle, [&](SongEdit& e) { return autoAlign(e, track, params); });
+    statusIdle();
+    if (done) closeWindow();
+}

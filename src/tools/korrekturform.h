@@ -1,0 +1,42 @@
+#pragma once
+// "Autoausrichtung": snaps the start times or note lengths of one track's events to a grid. The window
+// gathers the song, track, grid step and checked event types and runs the auto-align computation
+// (tools/align.h) as one undo step.
+
+#include "tools/tracktoolform.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+class KorrekturForm : public TrackToolForm {
+    Q_OBJECT
+public:
+    explicit KorrekturForm(QWidget* parent = nullptr);
+
+    SongDocument* document() const { return doc_; }
+    int trackNr() const;  // 1-based, 0 = none
+
+    void Combo1_Click();
+    void Combo2_Click();
+    void OkCb_Click();
+
+    QComboBox* Combo1 = nullptr;  // song
+    QComboBox* Combo2 = nullptr;  // track
+    QRadioButton* NotenlängenOB = nullptr;
+    QRadioButton* StartzeitenOB = nullptr;
+    QLineEdit* RoundTxt = nullptr;
+    QListWidget* EffectOnLst = nullptr;
+    QPushButton* OkCb = nullptr;
+    QPushButton* AbbrechenCb = nullptr;
+
+protected:
+    void songsChanged() override;
+    void songChanged(SongDocument* doc, const ChangeNotice& notice) override;
+
+private:
+    QPointer<SongDocument> doc_;
+    TrackPtr track_;
+};
