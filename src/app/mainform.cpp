@@ -34,6 +34,7 @@
 #include "tools/filterform.h"
 #include "tools/beatwindows.h"
 #include "tools/generatorwindows.h"
+#include "tools/tracktoolform.h"
 
 namespace {
 MainForm* g_main = nullptr;
@@ -64,6 +65,7 @@ MainForm::MainForm() {
     registerFileWindowOpeners();
     registerBeatWindows();
     registerGeneratorWindows();
+    registerTrackToolWindows();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);

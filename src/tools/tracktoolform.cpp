@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 
-#include "app/appstate.h"
 #include "core/dialogs.h"
 #include "core/shell.h"
 #include "core/songregistry.h"

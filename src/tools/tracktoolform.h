@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/songdocument.h"
+#include "core/songregistry.h"
 #include "tools/tool.h"
 
 class QComboBox;
