@@ -385,8 +385,10 @@ void SongEdit::moveTrack(size_t from, size_t to) {
 }
 
 void SongEdit::recordTrackFields(const TrackPtr& t) {
-    if (!trackFieldsSaved_.insert(t.get()).second) return;
-    change_.steps_.emplace_back(SongChange::TrackFieldsStep{t, t->header, t->Startzeit});
+    // The first values are recorded once per step; every change is reported, so a growing step's views
+    // see the second and later values too.
+    if (trackFieldsSaved_.insert(t.get()).second)
+        change_.steps_.emplace_back(SongChange::TrackFieldsStep{t, t->header, t->Startzeit});
     noteTrack(t.get());
 }
 

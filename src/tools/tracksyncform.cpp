@@ -407,7 +407,7 @@ void KanalSynchronisationForm::showRealTime(int32_t startzeit) {
         RealTimeLbl->clear();
         return;
     }
-    RealTimeLbl->setText(fromBytes(tracksync::realStartText(doc_->song(), startzeit)));
+    RealTimeLbl->setText(QString::fromStdString(tracksync::realStartText(doc_->song(), startzeit)));
 }
 
 void KanalSynchronisationForm::Startzeit_Change() {

@@ -184,6 +184,23 @@ TEST(SongEdit, NoticeNamesWhatChanged) {
     EXPECT_TRUE(big.notice().touches(f->trackCol[1].get()));
 }
 
+TEST(SongEdit, AGrowingStepReportsEveryStartzeitAndHeader) {
+    FilePtr f = song();
+    auto t = f->trackCol[1];
+    const int32_t startzeit = t->Startzeit;
+    const std::string header = t->header;
+    SongEdit e(*f);
+    for (int32_t v : {9, 96, 960}) {
+        e.setStartzeit(t, v);
+        e.setHeader(t, "H" + std::to_string(v));
+        EXPECT_TRUE(e.takeRecent().touches(t.get())) << v;
+    }
+    SongChange c = e.take();
+    c.undo(*f);
+    EXPECT_EQ(t->Startzeit, startzeit);
+    EXPECT_EQ(t->header, header);
+}
+
 TEST(SongEdit, AGrowingStepReportsEachPartOnce) {
     FilePtr f = song();
     auto t = f->trackCol[1];
