@@ -61,13 +61,16 @@ KorrekturForm::KorrekturForm(QWidget* parent) : TrackToolForm("KorrekturForm", k
     EffectOnLst->setFlow(QListView::TopToBottom);
     EffectOnLst->setWrapping(true);
     EffectOnLst->setResizeMode(QListView::Adjust);
+    EffectOnLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const std::string& t : alignTypes()) {
         auto* item = new QListWidgetItem(U(t.c_str()), EffectOnLst);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    EffectOnLst->setMinimumHeight((EffectOnLst->sizeHintForRow(0) + 1) * 8 + 2 * EffectOnLst->frameWidth() + 4);
+    // Eight rows high, so the sixteen types wrap into the two columns.
+    EffectOnLst->setFixedHeight((EffectOnLst->sizeHintForRow(0) + 1) * 8 + 2 * EffectOnLst->frameWidth() + 4);
     typesLay->addWidget(EffectOnLst);
+    typesLay->addStretch(1);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(what, 1);
