@@ -22,13 +22,6 @@ const std::string kWrongPassword =
     "Das von Ihnen eingegebene Passwort war falsch. Bitte achten Sie auf Groß- und Kleinschreibung und "
     "deaktivieren Sie möglicherweise aktivierte Tabulatorentasten. Wiederholen Sie dann Ihre Eingabe.";
 
-bool startsWithNoCase(const std::string& s, const char* lower4) {
-    if (s.size() < 4) return false;
-    for (int i = 0; i < 4; ++i)
-        if (std::tolower(static_cast<unsigned char>(s[static_cast<size_t>(i)])) != lower4[i]) return false;
-    return true;
-}
-
 // Standard variable-length quantity of at most 4 bytes. False when the data ends inside it.
 inline bool readVlq(const uint8_t* d, size_t& pos, size_t end, uint32_t& out) {
     uint32_t v = 0;
@@ -440,7 +433,7 @@ bool File::loadFromBytes(const std::string& bytesIn) {
     }
     std::string unlocked;
     const std::string* content = &bytesIn;
-    if (!startsWithNoCase(bytesIn, "mthd")) {
+    if (!startsAsPlainMidi(bytesIn)) {
         auto& hooks = modelHooks();
         if (!hooks.askPassword) {
             lastError = "Die Datei ist keine MIDI-Datei oder mit einem Passwort geschützt.";

@@ -1,5 +1,7 @@
 #include "model/songio.h"
 
+#include <cctype>
+
 std::string scrambleText(const std::string& text, const std::string& password) {
     if (password.empty()) return text;
     std::string out(text.size(), '\0');
@@ -21,4 +23,16 @@ std::string unscrambleText(const std::string& password, const std::string& data,
         if (++k == password.size()) k = 0;
     }
     return out;
+}
+
+bool startsAsPlainMidi(const std::string& bytes) {
+    static const char lower[] = "mthd";
+    if (bytes.size() < 4) return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (std::tolower(static_cast<unsigned char>(bytes[i])) != lower[i]) return false;
+    return true;
+}
+
+bool scrambledFileRecognisable(const std::string& password) {
+    return !password.empty() && !startsAsPlainMidi(scrambleText("MThd", password));
 }

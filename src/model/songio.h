@@ -12,6 +12,11 @@
 std::string scrambleText(const std::string& text, const std::string& password);
 // count = 0: all of data.
 std::string unscrambleText(const std::string& password, const std::string& data, size_t count = 0);
+// Whether bytes begin like a plain MIDI file ("MThd" in any case); the reader asks for a password otherwise.
+bool startsAsPlainMidi(const std::string& bytes);
+// Whether a file scrambled with password is still taken for a scrambled one (its first bytes do not begin
+// like a plain file's); false for the empty password.
+bool scrambledFileRecognisable(const std::string& password);
 
 // What a write puts into the file. The song itself is never changed by writing.
 struct WriteOptions {
