@@ -31,6 +31,7 @@
 #include "noteeditor/notenobj.h"
 #include "playback/audition.h"
 #include "playback/playform.h"
+#include "settings/settingswindows.h"
 #include "tools/filterform.h"
 #include "tools/beatwindows.h"
 #include "tools/generatorwindows.h"
@@ -66,6 +67,7 @@ MainForm::MainForm() {
     registerBeatWindows();
     registerGeneratorWindows();
     registerTrackToolWindows();
+    registerSettingsWindows();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);
