@@ -25,7 +25,8 @@ void installModelHooks() {
         a.Prompt = QString::fromStdString(prompt);
         a.Title = QString::fromStdString(title);
         a.PasswordChar = QStringLiteral("*");
-        return ShowInputBox(a).toStdString();
+        // Passwords are stored as 8-bit characters (the password window takes Latin-1 only).
+        return ShowInputBox(a).toLatin1().toStdString();
     };
     h.pump = [] { QCoreApplication::processEvents(); };
 }

@@ -6,6 +6,7 @@
 #include "core/dialogs.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
+#include "settings/passwortschutzform.h"
 #include "settings/propertyform.h"
 
 namespace {
@@ -31,5 +32,15 @@ void registerSettingsWindows() {
             return;
         }
         showToolWindow(new PropertyForm);
+    });
+    registerWindowOpener(QStringLiteral("PasswortschutzForm"), [] {
+        if (focusOpenTool()) return;
+        if (songRegistry().empty()) {
+            dialogs().message("Es sind keine Dateien geöffnet. Erst nach dem Öffnen einer Datei können Sie sie mit "
+                              "einem Passwort schützen.",
+                              "", MsgIcon::Warning);
+            return;
+        }
+        showToolWindow(new PasswortschutzForm);
     });
 }

@@ -1,0 +1,161 @@
+#include "settings/passwortschutzform.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "core/dialogs.h"
+#include "core/shell.h"
+#include "core/songregistry.h"
+#include "model/songio.h"
+#include "settings/latin1text.h"
+
+namespace {
+QString U(const char* s) { return QString::fromUtf8(s); }
+void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
+}  // namespace
+
+PasswortschutzForm::PasswortschutzForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PasswortschutzForm"));
+    setWindowTitle(U("Mididateien mit Passwörtern schützen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    openToolForm = this;
+
+    auto* g = new QGridLayout(this);
+    Combo1 = new QComboBox(this);
+    g->addWidget(Combo1, 0, 0, 1, 2);
+    g->addWidget(new QLabel(U("Passwort:"), this), 1, 0);
+    Text1 = new QLineEdit(this);
+    Text1->setEchoMode(QLineEdit::Password);
+    g->addWidget(Text1, 1, 1);
+    g->addWidget(new QLabel(U("Passwort wiederholen:"), this), 2, 0);
+    Text2 = new QLineEdit(this);
+    Text2->setEchoMode(QLineEdit::Password);
+    g->addWidget(Text2, 2, 1);
+    Label2 = new QLabel(U("Achtung! Sollten Sie eine Midi-Datei mit einem Passwort versehen, so wird sie für alle "
+                          "anderen Musikprogramme sowie musikabspielenden Programme unlesbar. Der Passwortschutz kann "
+                          "dann nur durch dieses Programm wieder entfernt werden."),
+                        this);
+    Label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    Label2->setWordWrap(true);
+    g->addWidget(Label2, 3, 0, 1, 2);
+    auto* h = new QHBoxLayout;
+    PasswortSchutzDeaktivieren = new QPushButton(U("Passwortschutz deaktivieren"), this);
+    Ok = new QPushButton(U("Ok"), this);
+    Abbrechen = new QPushButton(U("Abbrechen"), this);
+    h->addWidget(PasswortSchutzDeaktivieren);
+    h->addStretch();
+    h->addWidget(Ok);
+    h->addWidget(Abbrechen);
+    g->addLayout(h, 4, 0, 1, 2);
+    g->setRowStretch(5, 1);
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!refilling_) Combo1_Click();
+    });
+    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(PasswortSchutzDeaktivieren, &QPushButton::clicked, this, [this] { PasswortSchutzDeaktivieren_Click(); });
+    connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(Abbrechen, &QPushButton::clicked, this, [this] { closeWindow(); });
+    SongRegistry& reg = songRegistry();
+    connect(&reg, &SongRegistry::songsChanged, this, [this] {
+        if (songRegistry().empty()) closeWindow();
+        else if (!songRegistry().contains(doc_)) RefreshOpenFiles();
+        else {
+            // Numbers moved: the box follows, the typed password stays.
+            refilling_ = true;
+            Combo1->clear();
+            for (const SongDocumentPtr& d : songRegistry().documents()) Combo1->addItem(d->displayName());
+            Combo1->setCurrentIndex(songRegistry().numberOf(doc_) - 1);
+            refilling_ = false;
+        }
+    });
+    RefreshOpenFiles();
+    resize(520, 260);
+}
+
+PasswortschutzForm::~PasswortschutzForm() {
+    if (openToolForm == this) openToolForm = nullptr;
+}
+
+void PasswortschutzForm::RefreshOpenFiles() {
+    refilling_ = true;
+    Combo1->clear();
+    for (const SongDocumentPtr& d : songRegistry().documents()) Combo1->addItem(d->displayName());
+    Combo1->setCurrentIndex(songRegistry().empty() ? -1 : 0);
+    refilling_ = false;
+    Combo1_Click();
+}
+
+// Another song: its own password shows. The lock images are left alone; they show what each song stores.
+void PasswortschutzForm::Combo1_Click() {
+    doc_ = songRegistry().at(Combo1->currentIndex() + 1);
+    const QString pass = doc_ ? fromLatin1Bytes(doc_->song().pass) : QString();
+    Text1->setText(pass);
+    Text2->setText(pass);
+    PasswortSchutzDeaktivieren->setEnabled(!pass.isEmpty());
+}
+
+void PasswortschutzForm::Text1_Change() { PasswortSchutzDeaktivieren->setEnabled(!Text1->text().isEmpty()); }
+
+void PasswortschutzForm::PasswortSchutzDeaktivieren_Click() {
+    Text1->clear();
+    Text2->clear();
+    PasswortSchutzDeaktivieren->setEnabled(false);
+}
+
+bool PasswortschutzForm::Ok_Click() {
+    if (!doc_) return false;
+    if (Text1->text() != Text2->text()) {
+        warn("Die beiden eingegebenen Passwörter stimmen nicht überein. Bitte geben Sie das Passwort in beide Felder "
+             "gleich ein.");
+        return false;
+    }
+    const std::optional<std::string> pass = latin1Bytes(Text1->text());
+    if (!pass) {
+        warn("Das Passwort enthält Zeichen, die nicht gespeichert werden können. Erlaubt sind nur Zeichen des "
+             "westeuropäischen Zeichensatzes (Latin-1).");
+        return false;
+    }
+    // The reader asks for a password only when a file does not begin like a MIDI file.
+    if (!pass->empty() && !scrambledFileRecognisable(*pass)) {
+        warn("Mit diesem Passwort wäre die geschützte Datei beim Öffnen nicht als geschützt zu erkennen. Bitte "
+             "wählen Sie ein anderes Passwort.");
+        return false;
+    }
+    if (*pass != doc_->song().pass) {
+        const QString name = pass->empty() ? U("Passwortschutz entfernen") : U("Passwortschutz setzen");
+        if (!doc_->edit(name, [&](SongEdit& e) { e.setPassword(*pass); })) {
+            warn("Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch "
+                 "einmal.");
+            return false;
+        }
+    }
+    closeWindow();
+    return true;
+}
+
+void PasswortschutzForm::closeWindow() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+    else close();
+}
+
+void PasswortschutzForm::closeEvent(QCloseEvent* e) {
+    if (openToolForm == this) openToolForm = nullptr;
+    e->accept();
+}
+
+void PasswortschutzForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    showHelpText(helpText(objectName()));
+}
+
+void PasswortschutzForm::mousePressEvent(QMouseEvent* e) {
+    showHelpText(helpText(objectName()));
+    QWidget::mousePressEvent(e);
+}
