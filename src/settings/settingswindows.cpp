@@ -2,12 +2,14 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include "core/dialogs.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
 #include "settings/passwortschutzform.h"
 #include "settings/propertyform.h"
+#include "settings/userpropertiesform.h"
 
 namespace {
 // A tool window of the main window's area, at its own size and in view.
@@ -19,6 +21,21 @@ void showToolWindow(QWidget* w) {
         frame->resize(want.boundedTo(area).expandedTo(frame->minimumSizeHint()));
         frame->move(std::max(0, std::min(40, area.width() - frame->width())), 20);
     }
+}
+
+// A window of which one is open at a time: a second call brings it to the front.
+template <class W>
+void showSingle() {
+    static QPointer<W> open;
+    if (open) {
+        QWidget* frame = open->parentWidget() ? open->parentWidget() : open.data();
+        frame->show();
+        frame->raise();
+        open->activateWindow();
+        return;
+    }
+    open = new W;
+    showToolWindow(open);
 }
 }  // namespace
 
@@ -43,4 +60,5 @@ void registerSettingsWindows() {
         }
         showToolWindow(new PasswortschutzForm);
     });
+    registerWindowOpener(QStringLiteral("UserPropertiesForm"), [] { showSingle<UserPropertiesForm>(); });
 }
