@@ -1,15 +1,19 @@
 #include "settings/settingswindows.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "app/appstate.h"
 #include "core/dialogs.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
 #include "settings/passwortschutzform.h"
 #include "settings/propertyform.h"
 #include "settings/userpropertiesform.h"
+#include "settings/welcomescreen.h"
 
 namespace {
 // A tool window of the main window's area, at its own size and in view.
@@ -37,6 +41,12 @@ void showSingle() {
     open = new W;
     showToolWindow(open);
 }
+
+QWidget* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w)) return w;
+    return nullptr;
+}
 }  // namespace
 
 void registerSettingsWindows() {
@@ -61,4 +71,17 @@ void registerSettingsWindows() {
         showToolWindow(new PasswortschutzForm);
     });
     registerWindowOpener(QStringLiteral("UserPropertiesForm"), [] { showSingle<UserPropertiesForm>(); });
+    // At start-up once, when the user wants it; "?" -> "Startdialog" sets showWelcome first and shows it again.
+    welcomeWindowHook = [] {
+        if (!welcomeShown) runWelcomeScreen();
+    };
+    registerWindowOpener(QStringLiteral("WelcomeForm"), [] { runWelcomeScreen(); });
+    registerWindowOpener(QStringLiteral("AboutForm"), [] {
+        AboutForm w(mainWindow());
+        w.exec();
+    });
+    registerWindowOpener(QStringLiteral("SupportForm"), [] {
+        SupportForm w(mainWindow());
+        w.exec();
+    });
 }
