@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/appstate.h"
 #include "core/progdir.h"
 #include "core/settings.h"
@@ -224,3 +226,23 @@ TEST_F(UserSettings, HotkeysAndUserIniComeBackAsTakenOver) {
 }
 
 }  // namespace
+
+// The hotkeys a new user starts with must be keys the settings window would take: a reserved key (a note
+// letter, a length digit) never reaches the hotkey table in the note editor.
+TEST(ShippedHotkeys, AreKeysTheWindowWouldTake) {
+    const char* data = std::getenv("KLANGORA_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    QFile file(QString::fromUtf8(data) + QStringLiteral("/hotkeys.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<HotKey> before = hotKeys;
+    readHotkeys(file.readAll().toStdString());
+    const std::vector<HotKey> shipped = hotKeys;
+    hotKeys = before;
+    ASSERT_FALSE(shipped.empty());
+    for (const HotKey& h : shipped) {
+        SCOPED_TRACE(h.key);
+        EXPECT_FALSE(isReservedHotKey(QChar(h.key)));
+        EXPECT_GE(h.note, 0);
+        EXPECT_LE(h.note, 127);
+    }
+}
