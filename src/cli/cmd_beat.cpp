@@ -41,7 +41,7 @@ int runBeat(const std::vector<std::string>& argv) {
     BeatParams params = beatParams(first, last, interval, endless);
     params.withPreset = preset;
     params.instrument = instrument;
-    params.header = args.value("--header").value_or(preset ? *args.value("--preset") : std::string());
+    params.header = cli::latin1Text(args.value("--header").value_or(preset ? *args.value("--preset") : std::string()));
 
     const PatternRead read = preset ? readPreset(*args.value("--preset"), song.auflösung)
                                     : readPatternFile(*args.value("--pattern"), song.auflösung);

@@ -10,29 +10,6 @@ namespace {
 const char* const kUsage =
     "klangora-cli echo IN OUT --track N --delay TICKS --volume PERCENT [--instrument P] [--name TEXT]";
 
-// Track names are stored as Latin-1 bytes, as the windows type them; the shell hands over UTF-8.
-// Characters beyond Latin-1 become "?", text that is not UTF-8 is kept as it is.
-std::string latin1FromUtf8(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += char(c);
-            continue;
-        }
-        size_t len = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-        if (len == 0 || i + len > text.size()) return text;
-        unsigned code = c & (0x7F >> len);
-        for (size_t k = 1; k < len; ++k) {
-            const auto d = static_cast<unsigned char>(text[i + k]);
-            if ((d & 0xC0) != 0x80) return text;
-            code = code << 6 | (d & 0x3F);
-        }
-        out += code <= 0xFF ? char(code) : '?';
-        i += len - 1;
-    }
-    return out;
-}
 
 int runEcho(const std::vector<std::string>& args) {
     const cli::Args a(args, {"--track", "--delay", "--volume", "--instrument", "--name"}, {});
@@ -56,7 +33,7 @@ int runEcho(const std::vector<std::string>& args) {
     s.delay = *a.value("--delay");
     s.volume = *a.value("--volume");
     s.instrument = int(instrument);
-    s.name = a.has("--name") ? latin1FromUtf8(*a.value("--name")) : echoDefaultName(song, *track);
+    s.name = a.has("--name") ? cli::latin1Text(*a.value("--name")) : echoDefaultName(song, *track);
     SongEdit edit(song);
     if (const ToolOutcome r = createEcho(edit, s); !r.ok()) return cli::refuse(r.message);
     return cli::saveSong(song, a.positional()[1]);

@@ -46,27 +46,13 @@ std::string checkField(const std::string& label, const std::string& type, std::o
     return {};
 }
 
-// Name tables hold Latin-1 bytes; the terminal gets UTF-8.
-std::string latin1ToUtf8(const std::string& bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += char(c);
-        } else {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 void printList(const FilterHits& hits) {
     auto line = [](const std::array<std::string, 5>& cells, bool bytes) {
         std::string s;
         for (size_t i = 0; i < cells.size(); ++i) {
             if (i) s += '\t';
-            s += bytes ? latin1ToUtf8(cells[i]) : cells[i];
+            s += bytes ? cli::latin1ToUtf8(cells[i]) : cells[i];
         }
         s += '\n';
         std::fwrite(s.data(), 1, s.size(), stdout);

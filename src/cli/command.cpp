@@ -77,6 +77,57 @@ void splitPath(const std::string& path, std::string& dir, std::string& name) {
 }
 }  // namespace
 
+bool latin1FromUtf8(const std::string& text, std::string& out) {
+    std::string latin;
+    bool fits = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            latin += char(c);
+            continue;
+        }
+        const size_t len = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        if (len == 0 || i + len > text.size()) {
+            out = text;
+            return true;
+        }
+        unsigned code = c & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80) {
+                out = text;
+                return true;
+            }
+            code = code << 6 | (d & 0x3F);
+        }
+        if (code > 0xFF) fits = false;
+        latin += code <= 0xFF ? char(code) : '?';
+        i += len - 1;
+    }
+    out = std::move(latin);
+    return fits;
+}
+
+std::string latin1Text(const std::string& text) {
+    std::string out;
+    latin1FromUtf8(text, out);
+    return out;
+}
+
+std::string latin1ToUtf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) {
+        if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 bool loadSong(File& song, const std::string& path, const std::string& password) {
     auto& hooks = modelHooks();
     hooks.askYesNo = [](const std::string&) { return false; };

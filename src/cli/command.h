@@ -44,6 +44,15 @@ std::optional<std::vector<long long>> parseIntList(const std::string& text);
 
 // Reads a song as the program opens it, answering the first-track question with No.
 // False after printing the German reason on stderr.
+// Text typed in a terminal (UTF-8) as the song's 8-bit characters (Latin-1), as the windows store it.
+// Characters beyond Latin-1 become "?" and make it return false; text that is not UTF-8 is taken as
+// bytes already.
+bool latin1FromUtf8(const std::string& text, std::string& out);
+// The same where a "?" for what doesn't fit is good enough (names, headers).
+std::string latin1Text(const std::string& text);
+// Latin-1 bytes of the song or the name tables for the terminal.
+std::string latin1ToUtf8(const std::string& bytes);
+
 bool loadSong(File& song, const std::string& path, const std::string& password = {});
 // Writes song to path as "Speichern" does (save-time first-track move in the file, noted on stderr;
 // atomic write; password kept); the song itself is not changed. Returns the exit code: 0, or 1 after the German reason on stderr.

@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
         std::string password;
         if (argc == 6) {
             if (std::strcmp(argv[4], "--password") != 0 || argv[5][0] == '\0') return usage();
-            password = argv[5];
+            // The windows keep passwords as Latin-1 bytes; the terminal types UTF-8.
+            if (!cli::latin1FromUtf8(argv[5], password))
+                return cli::refuse("Das Passwort darf nur Zeichen enthalten, die eine MIDI-Datei speichern kann.");
         }
         File song;
         if (!cli::loadSong(song, argv[2], password)) return 1;

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "model/model.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -146,4 +148,24 @@ TEST_F(Cli, OtherReadersAgreeWithKlangora) {
                       (dir / "mido").string() + "'");
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("checked"), std::string::npos) << r.out;
+}
+
+// The windows keep passwords as the song's 8-bit characters; a password typed in a terminal is UTF-8.
+TEST_F(Cli, PasswordWithUmlautsOpensWhatTheWindowsProtected) {
+    modelHooks().askYesNo = [](const std::string&) { return false; };
+    File song;
+    song.doNotCheckFirstTrack = true;
+    song.filePath = fixtures;
+    ASSERT_TRUE(song.setFileName("test-c-major-scale.mid")) << song.lastError;
+    song.pass = "Gr\xFC\xDF" "e";  // "Grüße" in Latin-1, as the password window stores it
+    song.filePathOut = dir.string() + "/";
+    song.fileNameOut = "locked.mid";
+    ASSERT_TRUE(song.SaveFile()) << song.lastError;
+    const std::string locked = (dir / "locked.mid").string(), again = (dir / "again.mid").string();
+
+    EXPECT_EQ(run("save '" + locked + "' '" + again + "' --password 'Grüße'").status, 0);
+    EXPECT_EQ(slurp(again), slurp(locked));
+    const Result beyond = run("save '" + locked + "' '" + again + "' --password 'Grüße€'");
+    EXPECT_EQ(beyond.status, 1);
+    EXPECT_NE(beyond.err.find("Das Passwort darf nur Zeichen enthalten"), std::string::npos) << beyond.err;
 }
