@@ -54,7 +54,7 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "unzugänglich wird."},
         {"PropertyForm",
          "Hier sehen und ändern Sie die Eigenschaften der Datei: Auflösung, Tempo, Taktart, Tonart sowie Texte "
-         "wie Copyright und Titel. Änderungen werden mit \"OK\" übernommen."},
+         "wie Copyright und Titel. Jede Änderung gilt sofort und lässt sich mit \"Rückgängig\" zurücknehmen."},
         {"NotenObj1",
          "Im Notenfeld sehen Sie die Noten des gewählten Tracks auf einer Klaviatur. Klicken Sie auf eine Note, um "
          "sie zu markieren, ziehen Sie sie zum Verschieben, ziehen Sie ihr Ende zum Verlängern und setzen Sie mit "
