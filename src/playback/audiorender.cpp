@@ -11,6 +11,7 @@
 
 #include "model/convert.h"
 #include "model/songio.h"
+#include "model/timing.h"
 
 namespace audio {
 
@@ -349,6 +350,11 @@ std::string songBytesForRendering(const File& song, const std::vector<bool>& aud
         quiet->Startzeit = t->Startzeit;
         for (const EventPtr& e : t->eventsCol)
             if (e->isMeta()) quiet->eventsCol.push_back(e);  // shared, read only by the writer
+        // The track still ends where its last note ended, so the song keeps its length.
+        auto end = std::make_shared<EventO>();
+        end->description = "Text;";
+        end->Starttime = trackEndTime(*t);
+        quiet->eventsCol.push_back(std::move(end));
         view.trackCol.push_back(std::move(quiet));
     }
     WriteOptions options;
