@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -232,6 +230,6 @@ void registerAudioExportWindow() {
         }
         auto* w = new AudioExportForm;
         w->setAttribute(Qt::WA_DeleteOnClose);
-        addChildWindow(w);
+        addChildWindowCentered(w);
     });
 }
