@@ -18,7 +18,7 @@ seconds() {
   start=$(date +%s.%N)
   "$@" >/dev/null 2>&1
   end=$(date +%s.%N)
-  echo "$end - $start" | bc
+  awk "BEGIN { print $end - $start }"
 }
 stats() {  # best and median of the three numbers on stdin
   sort -n | awk '{ v[NR] = $1 } END { printf "best %.2f s, median %.2f s", v[1], v[2] }'
@@ -33,6 +33,6 @@ length=$("$build/bin/klangora-cli" render "$work/song.mid" "$work/klangora.wav" 
 kbest=$(echo $k | tr ' ' '\n' | sort -n | head -1)
 fbest=$(echo $f | tr ' ' '\n' | sort -n | head -1)
 echo "Song: $(basename "$sf"), ${length} s of audio (6 tracks, 90 bars at 120 per minute, with the release)"
-echo "klangora-cli render:  $(echo $k | tr ' ' '\n' | stats)  ($(echo "$length / $kbest" | bc) x real time)"
-echo "fluidsynth -ni -F:    $(echo $f | tr ' ' '\n' | stats)  ($(echo "$length / $fbest" | bc) x real time)"
-echo "klangora / fluidsynth (best): $(echo "scale=2; $kbest / $fbest" | bc)"
+echo "klangora-cli render:  $(echo $k | tr ' ' '\n' | stats)  ($(awk "BEGIN { printf \"%d\", $length / $kbest }") x real time)"
+echo "fluidsynth -ni -F:    $(echo $f | tr ' ' '\n' | stats)  ($(awk "BEGIN { printf \"%d\", $length / $fbest }") x real time)"
+echo "klangora / fluidsynth (best): $(awk "BEGIN { printf \"%.2f\", $kbest / $fbest }")"
