@@ -13,3 +13,12 @@ endif()
 add_executable(make_preset_songs ${CMAKE_CURRENT_SOURCE_DIR}/support/make_preset_songs.cpp)
 target_include_directories(make_preset_songs PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(make_preset_songs PRIVATE klangora_base)
+
+# The installed program: cmake --install into a DESTDIR, the programs started from there, the desktop
+# entry, metainfo and manual page validated.
+if(KLANGORA_GUI)
+  add_test(NAME install
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/install_test.sh ${CMAKE_BINARY_DIR}
+            ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/playback/scale-2s.mid)
+  set_tests_properties(install PROPERTIES TIMEOUT 300)
+endif()

@@ -36,6 +36,7 @@
 #include "tools/beatwindows.h"
 #include "tools/generatorwindows.h"
 #include "tools/tracktoolform.h"
+#include "playback/audioexportform.h"
 
 namespace {
 MainForm* g_main = nullptr;
@@ -43,7 +44,7 @@ MainForm* g_main = nullptr;
 // The menu items that need an open song.
 const char* const kSongCommands[] = {
     "mnuSpeichern", "mnuSpeichernUnter", "mnuKanaeleImportieren", "mnuKanaeleExportieren",
-    "mnuPresetErstellen", "mnuSchliessen", "mnuFilter", "mnuDateieigenschaften", "mnuAutoausrichten",
+    "mnuPresetErstellen", "mnuAudioExport", "mnuSchliessen", "mnuFilter", "mnuDateieigenschaften", "mnuAutoausrichten",
     "mnuEffekte", "mnuBeat", "mnuEcho", "mnuLeadIn", "mnuTrackSplitten", "mnuTracksZusammenfassen",
     "mnuTracksynchronisation", "mnuKlavier", "mnuPasswortschutz"};
 
@@ -68,6 +69,7 @@ MainForm::MainForm() {
     registerGeneratorWindows();
     registerTrackToolWindows();
     registerSettingsWindows();
+    registerAudioExportWindow();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);
@@ -200,6 +202,8 @@ void MainForm::buildMenus() {
     });
     add(m, QStringLiteral("Preset erstellen"), "mnuPresetErstellen", false,
         tool("PresetKonvertierenForm", "Preset erstellen"));
+    add(m, QStringLiteral("Als Audiodatei exportieren..."), "mnuAudioExport", false,
+        tool("AudioExportForm", "Als Audiodatei exportieren"));
     m->addSeparator();
     add(m, QStringLiteral("Schließen"), "mnuSchliessen", false, [] {
         if (focusOpenTool() || !currentSong()) return;

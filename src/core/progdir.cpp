@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string g_dir;
+bool g_installed = false;
 std::optional<bool> g_writable;
 
 std::string withSep(std::string d) {
@@ -20,8 +21,12 @@ std::string withSep(std::string d) {
 
 bool dirWritable(const std::string& d) {
     if (g_writable) return *g_writable;
+    if (g_installed && d == g_dir) return false;
     return !d.empty() && ::access(d.c_str(), W_OK | X_OK) == 0;
 }
+
+// A name table every copy ships; where it lies is where the data is.
+const char* const kMarker = "Instrumente.txt";
 
 const char* kSettingsFiles[] = {"user.ini", "hotkeys.ini", "lastOpenedFiles.ini"};
 }  // namespace
@@ -39,13 +44,37 @@ const std::string& programDir() {
             g_dir = withSep(home);
         } else {
             std::string exe = executablePath();
-            g_dir = withSep(exe.empty() ? fs::current_path().string() : fs::path(exe).parent_path().string());
+            const fs::path bin = exe.empty() ? fs::current_path() : fs::path(exe).parent_path();
+            const fs::path shared = bin.parent_path() / "share" / "klangora";
+            std::error_code ec;
+            g_installed = !fs::exists(bin / kMarker, ec) && fs::is_regular_file(shared / kMarker, ec);
+            g_dir = withSep((g_installed ? shared : bin).string());
         }
     }
     return g_dir;
 }
 
-void setProgramDir(const std::string& dir) { g_dir = withSep(dir); }
+bool installedLayout() {
+    programDir();
+    return g_installed;
+}
+
+void setProgramDir(const std::string& dir) {
+    g_dir = withSep(dir);
+    g_installed = false;
+}
+
+std::string documentationFile() {
+    std::error_code ec;
+    fs::path beside = fs::path(programDir()) / "Dokumentation.pdf";
+    if (fs::is_regular_file(beside, ec)) return beside.string();
+    if (installedLayout()) {
+        const fs::path doc =
+            (fs::path(programDir()) / ".." / "doc" / "klangora" / "Dokumentation.pdf").lexically_normal();
+        if (fs::is_regular_file(doc, ec)) return doc.string();
+    }
+    return {};
+}
 
 void overrideProgramDirWritable(std::optional<bool> writable) { g_writable = writable; }
 

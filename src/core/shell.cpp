@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 #include "core/helptexts.h"
@@ -45,6 +46,19 @@ void addChildWindow(QWidget* w) {
     if (!w) return;
     if (g_shell) g_shell->addChildWindow(w);
     else w->show();
+}
+
+void addChildWindowCentered(QWidget* w) {
+    if (!w) return;
+    const QSize wanted = w->size();
+    addChildWindow(w);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (!frame || !frame->mdiArea()) return;
+    const QSize area = frame->mdiArea()->viewport()->size();
+    const QSize border = frame->size() - w->size();
+    const QSize size = (wanted + border).boundedTo(area).expandedTo(frame->minimumSizeHint());
+    frame->resize(size);
+    frame->move(std::max(0, (area.width() - size.width()) / 2), std::max(0, (area.height() - size.height()) / 2));
 }
 
 bool focusOpenTool() {

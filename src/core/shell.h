@@ -43,6 +43,8 @@ void statusBusy(const QString& caption, int percent);
 void statusIdle();
 // Shows a window as a child of the main window's area (a window of its own without a main window).
 void addChildWindow(QWidget* w);
+// The same, in the middle of the main window's area at the window's own size where there is room.
+void addChildWindowCentered(QWidget* w);
 
 // Tool windows: at most one is open. Each sets openToolForm when it opens and clears it when it closes.
 // focusOpenTool: if one is open, brings it to the front with its help text (helpTexts under the window's

@@ -95,7 +95,11 @@ std::string writeErrorText(int e) {
 }
 }  // namespace
 
-bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error) {
+namespace {
+// Temporary file beside the target, filled, synced and renamed over it. fill gets the open file and
+// its path and returns "" or the German reason.
+bool replaceAtomically(const std::string& path, std::string* error,
+                       const std::function<std::string(int fd, const std::string& tmpPath)>& fill) {
     namespace fs = std::filesystem;
     auto fail = [&](const std::string& why) {
         if (error) *error = "Die Datei \"" + path + "\" konnte nicht geschrieben werden: " + why;
@@ -118,17 +122,10 @@ bool writeWholeFile(const std::string& path, const std::string& bytes, std::stri
     int fd = ::mkstemp(name.data());
     if (fd < 0) return fail(writeErrorText(errno));
     std::string tmp(name.data());
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail(writeErrorText(e));
-        }
-        done += static_cast<size_t>(w);
+    if (std::string why = fill(fd, tmp); !why.empty()) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail(why);
     }
     // Keep the permissions of the file being replaced; new files get the usual 0666 & ~umask.
     struct stat st {};
@@ -150,6 +147,28 @@ bool writeWholeFile(const std::string& path, const std::string& bytes, std::stri
         return fail(writeErrorText(e));
     }
     return true;
+}
+}  // namespace
+
+bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error) {
+    return replaceAtomically(path, error, [&](int fd, const std::string&) -> std::string {
+        size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return writeErrorText(errno);
+            }
+            done += static_cast<size_t>(w);
+        }
+        return {};
+    });
+}
+
+bool writeFileThrough(const std::string& path, const std::function<std::string(const std::string& tmpPath)>& fill,
+                      std::string* error) {
+    // fsync on our descriptor reaches whatever the library wrote to the same file.
+    return replaceAtomically(path, error, [&](int, const std::string& tmp) { return fill(tmp); });
 }
 
 std::string tempoNumberText(double bpm) {

@@ -3,6 +3,7 @@
 // core/helpers.h includes this header, so the rest of the program finds them there too.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Songs larger than this are refused unread: no MIDI file comes near it, and a device or a
@@ -15,6 +16,10 @@ std::string readWholeFile(const std::string& path, std::string* error = nullptr)
 // Writes to a temporary file beside the target, syncs it and renames it over the target, so a
 // failed write never destroys the old file. Returns whether the file was written; error gets a German text.
 bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// The same for content another library writes to a path (an audio file): fill writes the
+// temporary file at tmpPath and returns "" or a German reason; the old file stays unless it succeeds.
+bool writeFileThrough(const std::string& path, const std::function<std::string(const std::string& tmpPath)>& fill,
+                      std::string* error = nullptr);
 
 // Tempo text with up to 7 significant digits and "." as decimal separator: 120 -> "120".
 std::string tempoNumberText(double bpm);

@@ -1,6 +1,7 @@
 #include "playback/sequencer.h"
 
-#include <dlfcn.h>
+#include "playback/audiorender.h"
+
 #include <fluidsynth.h>
 
 #include <QByteArray>
@@ -43,53 +44,11 @@ void SequencerDevice::command(const QString& cmd) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Log routing
+// Log routing (shared with the file renderer)
 
-namespace {
-std::mutex g_logMutex;
-bool g_quiet = false;
-QString g_lastError;
-
-void fluidLog(int level, const char* message, void*) {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    if (level > FLUID_ERR) return;  // warnings, info and debug stay out of the terminal
-    g_lastError = QString::fromLocal8Bit(message);
-    if (!g_quiet) std::fprintf(stderr, "fluidsynth: %s\n", message);
-}
-
-// libasound prints its own complaints (no card, unknown PCM) straight to stderr; those are
-// expected while probing outputs and are reported in German instead.
-void alsaSilent(const char*, int, const char*, int, const char*, ...) {}
-
-void silenceAlsa() {
-    void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (!lib) lib = dlopen("libasound.so.2", RTLD_LAZY);
-    if (!lib) return;
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(alsaSilent);
-}
-}  // namespace
-
-void installFluidLog() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-            fluid_set_log_function(level, fluidLog, nullptr);
-        silenceAlsa();
-    });
-}
-
-void setFluidLogQuiet(bool quiet) {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    g_quiet = quiet;
-    if (quiet) g_lastError.clear();
-}
-
-QString lastFluidError() {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    return g_lastError;
-}
+void installFluidLog() { audio::installFluidLog(); }
+void setFluidLogQuiet(bool quiet) { audio::setFluidLogQuiet(quiet); }
+QString lastFluidError() { return QString::fromStdString(audio::lastFluidError()); }
 
 // ---------------------------------------------------------------------------------------------
 // SoundFont
@@ -101,116 +60,22 @@ QString g_userSoundFont;
 void setUserSoundFont(const QString& path) { g_userSoundFont = path; }
 
 QString resolveSoundFont(QString* problem) {
-    QString chosen = qEnvironmentVariable("KLANGORA_SOUNDFONT");
-    QString origin = QStringLiteral("KLANGORA_SOUNDFONT");
-    if (chosen.isEmpty()) {
-        chosen = g_userSoundFont;
-        origin = QStringLiteral("den Einstellungen");
-    }
-    if (!chosen.isEmpty()) {
-        if (QFileInfo(chosen).isFile()) return chosen;
-        if (problem)
-            *problem = QStringLiteral(
-                           "Die SoundFont-Datei „%1“ aus %2 wurde nicht gefunden. Bitte geben Sie eine "
-                           "vorhandene SoundFont-Datei (.sf2) an.")
-                           .arg(chosen, origin);
-        return {};
-    }
-    for (const char* p : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                          "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
-        if (QFileInfo(QString::fromLatin1(p)).isFile()) return QString::fromLatin1(p);
-    }
-    if (problem)
-        *problem = QStringLiteral(
-            "Es wurde keine SoundFont-Datei gefunden. Bitte installieren Sie das Paket "
-            "„fluid-soundfont-gm“ (sudo apt-get install fluid-soundfont-gm) oder setzen Sie die "
-            "Umgebungsvariable KLANGORA_SOUNDFONT auf eine SoundFont-Datei (.sf2).");
-    return {};
+    std::string why;
+    const std::string sf = audio::soundFontPath(QFile::encodeName(g_userSoundFont).toStdString(), &why);
+    if (problem && sf.empty()) *problem = QString::fromStdString(why);
+    return QFile::decodeName(QByteArray::fromStdString(sf));
 }
 
 // ---------------------------------------------------------------------------------------------
 // SMF length
 
-namespace {
-struct Reader {
-    const unsigned char* b;
-    qsizetype n;
-    qsizetype p = 0;
-    bool ok = true;
-    int byte() {
-        if (p >= n) {
-            ok = false;
-            return 0;
-        }
-        return b[p++];
-    }
-    quint32 vlq() {
-        quint32 v = 0;
-        for (int i = 0; i < 4; ++i) {
-            int c = byte();
-            v = (v << 7) | (c & 0x7F);
-            if (!(c & 0x80)) return v;
-        }
-        return v;
-    }
-};
-quint32 be32(const unsigned char* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
-}  // namespace
-
-qint64 smfLengthTicks(const QByteArray& bytes) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    if (n < 14 || !bytes.startsWith("MThd")) return -1;
-    qsizetype pos = 8 + qsizetype(be32(b + 4));
-    qint64 maxTick = 0;
-    while (pos + 8 <= n) {
-        const bool isTrack = std::equal(b + pos, b + pos + 4, "MTrk");
-        const qsizetype len = be32(b + pos + 4);
-        pos += 8;
-        const qsizetype end = std::min(n, pos + len);
-        if (isTrack) {
-            Reader r{b, end, pos};
-            qint64 tick = 0;
-            int running = 0;
-            while (r.p < end && r.ok) {
-                tick += r.vlq();
-                if (!r.ok || r.p >= end) break;  // cut after a delta time: nothing more to read
-                int status = b[r.p] >= 0x80 ? r.byte() : running;
-                if (status == 0) break;  // data without any status: damaged, stop here
-                if (status < 0xF0) running = status;
-                if (status == 0xFF) {
-                    int type = r.byte();
-                    r.p += r.vlq();
-                    if (type == 0x2F) {
-                        if (r.ok) maxTick = std::max(maxTick, tick);
-                        break;
-                    }
-                } else if (status == 0xF0 || status == 0xF7) {
-                    r.p += r.vlq();
-                } else {
-                    const int hi = status & 0xF0;
-                    r.p += (hi == 0xC0 || hi == 0xD0) ? 1 : 2;
-                }
-                if (r.ok && r.p <= end) maxTick = std::max(maxTick, tick);
-            }
-        }
-        pos += len;
-    }
-    return maxTick;
-}
+qint64 smfLengthTicks(const QByteArray& bytes) { return audio::smfLengthTicks(bytes.constData(), size_t(bytes.size())); }
 
 // ---------------------------------------------------------------------------------------------
 // FluidSynth device
 
 namespace {
-fluid_settings_t* newSettings() {
-    installFluidLog();
-    fluid_settings_t* s = new_fluid_settings();
-    // Load only the samples of the presets in use: starts in a fraction of a second.
-    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(s, "synth.lock-memory", 0);
-    return s;
-}
+using audio::newSettings;
 
 void collectOption(void* data, const char*, const char* option) {
     static_cast<QStringList*>(data)->append(QString::fromLatin1(option));
@@ -225,16 +90,9 @@ bool loadSoundFont(fluid_synth_t* synth, const QString& given, QString* error, i
         *errNo = SequencerDevice::ErrNoSoundFont;
         return false;
     }
-    setFluidLogQuiet(true);
-    const int id = fluid_synth_sfload(synth, QFile::encodeName(sf).constData(), 1);
-    setFluidLogQuiet(false);
-    if (id == FLUID_FAILED) {
-        *error = QStringLiteral(
-                     "Die SoundFont-Datei „%1“ kann nicht geladen werden. Bitte installieren Sie das "
-                     "Paket „fluid-soundfont-gm“ neu oder setzen Sie KLANGORA_SOUNDFONT auf eine andere "
-                     "SoundFont-Datei (.sf2).")
-                     .arg(sf);
-        *errNo = SequencerDevice::ErrSoundFont;
+    std::string why;
+    if (!audio::loadSoundFont(synth, QFile::encodeName(sf).toStdString(), &why, errNo)) {
+        *error = QString::fromStdString(why);
         return false;
     }
     return true;
@@ -456,31 +314,28 @@ struct OfflineSynth {
 
 RenderResult renderMidiToWav(const QString& midiPath, const QString& wavPath, const QString& soundFont) {
     RenderResult res;
-    OfflineSynth o;
-    o.settings = newSettings();
-    const QByteArray out = QFile::encodeName(wavPath);
-    fluid_settings_setstr(o.settings, "audio.file.name", out.constData());
-    fluid_settings_setstr(o.settings, "audio.file.type", "wav");
-    fluid_settings_setstr(o.settings, "audio.file.format", "s16");
-    if (!o.start(midiPath, soundFont)) {
-        res.error = o.error;
+    QFile f(midiPath);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    if (smfLengthTicks(bytes) < 0) {
+        res.error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.").arg(midiPath);
         return res;
     }
-    fluid_file_renderer_t* renderer = new_fluid_file_renderer(o.synth);
-    if (!renderer) {
-        res.error = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(wavPath);
+    audio::RenderRequest rq;
+    rq.midiBytes = bytes.toStdString();
+    rq.outPath = QFile::encodeName(wavPath).toStdString();
+    QString problem;
+    const QString sf = soundFont.isEmpty() ? resolveSoundFont(&problem) : soundFont;
+    if (sf.isEmpty()) {
+        res.error = problem;
         return res;
     }
-    int period = 64;
-    fluid_settings_getint(o.settings, "audio.period-size", &period);
-    qint64 blocks = 0;
-    while (o.playing()) {
-        if (fluid_file_renderer_process_block(renderer) != FLUID_OK) break;
-        ++blocks;
-    }
-    delete_fluid_file_renderer(renderer);  // closes the WAV file
-    res.seconds = double(blocks) * period / o.sampleRate();
-    res.ok = true;
+    rq.soundFont = QFile::encodeName(sf).toStdString();
+    rq.release = false;
+    const audio::RenderOutcome o = audio::renderToFile(rq);
+    res.ok = o.ok;
+    res.error = QString::fromStdString(o.error);
+    res.seconds = o.seconds;
     return res;
 }
 

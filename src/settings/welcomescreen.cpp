@@ -258,7 +258,9 @@ void SupportForm::Label4_Click() {
 
 void SupportForm::Label7_Click() {
     const QString dir = QString::fromStdString(programDir());
-    const QString path = dir + QStringLiteral("Dokumentation.pdf");
+    // An installed copy keeps the manual in share/doc/klangora.
+    const std::string installed = documentationFile();
+    const QString path = installed.empty() ? dir + QStringLiteral("Dokumentation.pdf") : QString::fromStdString(installed);
     if (!QFileInfo(path).isFile()) {
         dialogs().message((U("Die Dokumentation (Dokumentation.pdf) wurde im Programmverzeichnis ") + dir +
                            U(" nicht gefunden. Bitte installieren Sie das Programm neu."))

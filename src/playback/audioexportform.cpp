@@ -1,0 +1,235 @@
+#include "playback/audioexportform.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/dialogs.h"
+#include "core/shell.h"
+#include "core/songdocument.h"
+#include "core/songregistry.h"
+#include "playback/audiorender.h"
+#include "playback/sequencer.h"
+
+namespace {
+const char* const kJob = "Als Audiodatei exportieren";
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string pathBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+void warn(const QString& text) {
+    dialogs().message(text.toStdString(), "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+}
+
+// Beside the song, named after it, as a WAV file.
+QString suggestedTarget(const File& f) {
+    QString name = QFile::decodeName(QByteArray::fromStdString(f.fileNameOut));
+    name = QFileInfo(name).completeBaseName();
+    if (name.isEmpty()) name = QStringLiteral("Lied");
+    QString dir = QFile::decodeName(QByteArray::fromStdString(f.filePathOut));
+    if (dir.isEmpty() || !QFileInfo(dir).isWritable()) dir = QDir::homePath();
+    return QDir(dir).filePath(name + QStringLiteral(".wav"));
+}
+}  // namespace
+
+AudioExportForm::AudioExportForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("AudioExportForm"));
+    setWindowTitle(QStringLiteral("Als Audiodatei exportieren"));
+    SongCmb = new QComboBox(this);
+    TrackLst = new QListWidget(this);
+    ZielTxt = new QLineEdit(this);
+    ZielCb = new QPushButton(QStringLiteral("Durchsuchen..."), this);
+    SoundFontTxt = new QLineEdit(this);
+    SoundFontCb = new QPushButton(QStringLiteral("Durchsuchen..."), this);
+    ExportierenCb = new QPushButton(QStringLiteral("Exportieren"), this);
+    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
+    ExportierenCb->setDefault(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Lied:"), SongCmb);
+    form->addRow(QStringLiteral("Hörbare Tracks:"), TrackLst);
+    auto* ziel = new QHBoxLayout;
+    ziel->addWidget(ZielTxt, 1);
+    ziel->addWidget(ZielCb);
+    form->addRow(QStringLiteral("Audiodatei:"), ziel);
+    auto* sf = new QHBoxLayout;
+    sf->addWidget(SoundFontTxt, 1);
+    sf->addWidget(SoundFontCb);
+    form->addRow(QStringLiteral("SoundFont:"), sf);
+    auto* formats = new QLabel(QStringLiteral("WAV (44,1 kHz, 16 Bit, Stereo); FLAC oder Ogg über die Endung "
+                                              ".flac bzw. .ogg."),
+                               this);
+    formats->setWordWrap(true);
+    form->addRow(QString(), formats);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ExportierenCb);
+    buttons->addWidget(AbbrechenCb);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(form);
+    v->addLayout(buttons);
+    resize(560, 400);
+
+    connect(SongCmb, &QComboBox::activated, this, [this](int i) {
+        song_ = songRegistry().at(i + 1);
+        fillTracks();
+    });
+    connect(ZielCb, &QPushButton::clicked, this, [this] {
+        const std::string name = dialogs().saveFileName(
+            "Als Audiodatei exportieren", "WAV-Dateien (*.wav);;FLAC-Dateien (*.flac);;Ogg-Vorbis-Dateien (*.ogg)",
+            pathBytes(ZielTxt->text()));
+        if (!name.empty()) ZielTxt->setText(QFile::decodeName(QByteArray::fromStdString(name)));
+    });
+    connect(SoundFontCb, &QPushButton::clicked, this, [this] {
+        const std::string name =
+            dialogs().openFileName("SoundFont wählen", "SoundFont-Dateien (*.sf2 *.sf3)", pathBytes(SoundFontTxt->text()));
+        if (!name.empty()) SoundFontTxt->setText(QFile::decodeName(QByteArray::fromStdString(name)));
+    });
+    connect(ExportierenCb, &QPushButton::clicked, this, [this] { Exportieren_Click(); });
+    connect(AbbrechenCb, &QPushButton::clicked, this, [this] { Abbrechen_Click(); });
+    SongRegistry& reg = songRegistry();
+    connect(&reg, &SongRegistry::songsChanged, this, [this] { fillSongs(); });
+    connect(&reg, &SongRegistry::songChanged, this, [this](SongDocument* d) {
+        if (d == song_ && !exporting_) fillTracks();
+    });
+
+    openToolForm = this;
+    SoundFontTxt->setText(resolveSoundFont());
+    song_ = reg.current() ? reg.current() : (reg.empty() ? nullptr : reg.at(1));
+    fillSongs();
+    if (song_) ZielTxt->setText(suggestedTarget(song_->song()));
+}
+
+AudioExportForm::~AudioExportForm() {
+    if (openToolForm == this) openToolForm = nullptr;
+}
+
+void AudioExportForm::fillSongs() {
+    SongRegistry& reg = songRegistry();
+    if (!song_ || !reg.contains(song_)) song_ = reg.empty() ? nullptr : reg.at(1);
+    SongCmb->clear();
+    for (const auto& d : reg.documents()) SongCmb->addItem(QFile::decodeName(QByteArray::fromStdString(d->song().fileNameOut)));
+    if (song_) SongCmb->setCurrentIndex(reg.numberOf(song_) - 1);
+    fillTracks();
+}
+
+void AudioExportForm::fillTracks() {
+    // A track unticked before keeps its tick when the list is rebuilt after an edit.
+    const std::vector<bool> before = audibleTracks();
+    TrackLst->clear();
+    if (!song_) return;
+    const File& f = song_->song();
+    for (size_t i = 0; i < f.trackCol.size(); ++i) {
+        auto* item = new QListWidgetItem(
+            QStringLiteral("Track %1# %2").arg(i + 1).arg(latin1(f.trackCol[i]->header)), TrackLst);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(i < before.size() && !before[i] ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+std::vector<bool> AudioExportForm::audibleTracks() const {
+    std::vector<bool> out;
+    for (int i = 0; i < TrackLst->count(); ++i) out.push_back(TrackLst->item(i)->checkState() == Qt::Checked);
+    return out;
+}
+
+void AudioExportForm::Exportieren_Click() {
+    if (exporting_) return;
+    if (!song_) {
+        warn(QStringLiteral("Bitte öffnen Sie zuerst eine MIDI-Datei."));
+        return;
+    }
+    QString target = ZielTxt->text().trimmed();
+    if (target.isEmpty()) {
+        warn(QStringLiteral("Bitte geben Sie an, in welche Audiodatei das Lied geschrieben werden soll."));
+        return;
+    }
+    if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".wav");
+    target = QFileInfo(target).absoluteFilePath();
+    if (song_->isBusy()) return;
+
+    audio::RenderRequest rq;
+    rq.outPath = pathBytes(target);
+    rq.soundFont = pathBytes(SoundFontTxt->text().trimmed());
+    std::string error;
+    {
+        // Only the writing of the MIDI bytes reads the song; the rendering works on those.
+        auto busy = song_->busy(QString::fromUtf8(kJob));
+        rq.midiBytes = audio::songBytesForRendering(song_->song(), audibleTracks(), error);
+    }
+    if (rq.midiBytes.empty()) {
+        warn(QString::fromStdString(error));
+        return;
+    }
+    if (rq.soundFont.empty()) {
+        QString problem;
+        rq.soundFont = pathBytes(resolveSoundFont(&problem));
+        if (rq.soundFont.empty()) {
+            warn(problem);
+            return;
+        }
+    } else if (!QFileInfo(SoundFontTxt->text().trimmed()).isFile()) {
+        warn(QStringLiteral("Die SoundFont-Datei „%1“ wurde nicht gefunden.").arg(SoundFontTxt->text().trimmed()));
+        return;
+    }
+
+    exporting_ = true;
+    cancel_ = false;
+    ExportierenCb->setEnabled(false);
+    const QString caption = QString::fromUtf8(kJob);
+    statusBusy(caption, 0);
+    rq.progress = [&](double done) {
+        statusBusy(caption, int(done * 100 + 0.5));
+        QCoreApplication::processEvents();  // lets "Abbrechen" through
+        return !cancel_;
+    };
+    const audio::RenderOutcome r = audio::renderToFile(rq);
+    statusIdle();
+    exporting_ = false;
+    ExportierenCb->setEnabled(true);
+    if (!r.ok && !r.cancelled) warn(QString::fromStdString(r.error));
+    if (closeAfterExport_) close();
+}
+
+void AudioExportForm::Abbrechen_Click() {
+    if (exporting_) {
+        cancel_ = true;
+        return;
+    }
+    close();
+}
+
+void AudioExportForm::closeEvent(QCloseEvent* e) {
+    if (exporting_) {
+        // The render runs below this call; the window goes once it has stopped.
+        cancel_ = true;
+        closeAfterExport_ = true;
+        e->ignore();
+        return;
+    }
+    if (openToolForm == this) openToolForm = nullptr;
+    QWidget::closeEvent(e);
+}
+
+void registerAudioExportWindow() {
+    registerWindowOpener(QStringLiteral("AudioExportForm"), [] {
+        if (focusOpenTool()) return;
+        if (songRegistry().empty()) {
+            warn(QStringLiteral("Bitte öffnen Sie zuerst eine MIDI-Datei."));
+            return;
+        }
+        auto* w = new AudioExportForm;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        addChildWindowCentered(w);
+    });
+}

@@ -1,0 +1,366 @@
+#include "playback/audiorender.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "model/convert.h"
+#include "model/songio.h"
+#include "model/timing.h"
+
+namespace audio {
+
+// ---------------------------------------------------------------------------------------------
+// SMF length
+
+namespace {
+struct Reader {
+    const unsigned char* b;
+    size_t n;
+    size_t p = 0;
+    bool ok = true;
+    int byte() {
+        if (p >= n) {
+            ok = false;
+            return 0;
+        }
+        return b[p++];
+    }
+    uint32_t vlq() {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            int c = byte();
+            v = (v << 7) | (c & 0x7F);
+            if (!(c & 0x80)) return v;
+        }
+        return v;
+    }
+};
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+}  // namespace
+
+int64_t smfLengthTicks(const char* bytes, size_t n) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    if (n < 14 || !std::equal(b, b + 4, "MThd")) return -1;
+    size_t pos = 8 + size_t(be32(b + 4));
+    int64_t maxTick = 0;
+    while (pos + 8 <= n) {
+        const bool isTrack = std::equal(b + pos, b + pos + 4, "MTrk");
+        const size_t len = be32(b + pos + 4);
+        pos += 8;
+        const size_t end = std::min(n, pos + len);
+        if (isTrack) {
+            Reader r{b, end, pos};
+            int64_t tick = 0;
+            int running = 0;
+            while (r.p < end && r.ok) {
+                tick += r.vlq();
+                if (!r.ok || r.p >= end) break;  // cut after a delta time: nothing more to read
+                int status = b[r.p] >= 0x80 ? r.byte() : running;
+                if (status == 0) break;  // data without any status: damaged, stop here
+                if (status < 0xF0) running = status;
+                if (status == 0xFF) {
+                    int type = r.byte();
+                    r.p += r.vlq();
+                    if (type == 0x2F) {
+                        if (r.ok) maxTick = std::max(maxTick, tick);
+                        break;
+                    }
+                } else if (status == 0xF0 || status == 0xF7) {
+                    r.p += r.vlq();
+                } else {
+                    const int hi = status & 0xF0;
+                    r.p += (hi == 0xC0 || hi == 0xD0) ? 1 : 2;
+                }
+                if (r.ok && r.p <= end) maxTick = std::max(maxTick, tick);
+            }
+        }
+        pos += len;
+    }
+    return maxTick;
+}
+
+// ---------------------------------------------------------------------------------------------
+// SoundFont
+
+std::string soundFontPath(const std::string& userChoice, std::string* problem) {
+    std::string chosen;
+    std::string origin = "KLANGORA_SOUNDFONT";
+    if (const char* env = std::getenv("KLANGORA_SOUNDFONT"); env && *env) chosen = env;
+    if (chosen.empty()) {
+        chosen = userChoice;
+        origin = "den Einstellungen";
+    }
+    std::error_code ec;
+    if (!chosen.empty()) {
+        if (std::filesystem::is_regular_file(chosen, ec)) return chosen;
+        if (problem)
+            *problem = "Die SoundFont-Datei „" + chosen + "“ aus " + origin +
+                       " wurde nicht gefunden. Bitte geben Sie eine vorhandene SoundFont-Datei (.sf2) an.";
+        return {};
+    }
+    for (const char* p : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                          "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    if (problem)
+        *problem =
+            "Es wurde keine SoundFont-Datei gefunden. Bitte installieren Sie das Paket "
+            "„fluid-soundfont-gm“ (sudo apt-get install fluid-soundfont-gm) oder setzen Sie die "
+            "Umgebungsvariable KLANGORA_SOUNDFONT auf eine SoundFont-Datei (.sf2).";
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Log routing
+
+namespace {
+std::mutex g_logMutex;
+bool g_quiet = false;
+std::string g_lastError;
+
+void fluidLog(int level, const char* message, void*) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    if (level > FLUID_ERR) return;  // warnings, info and debug stay out of the terminal
+    g_lastError = message;
+    if (!g_quiet) std::fprintf(stderr, "fluidsynth: %s\n", message);
+}
+
+// libasound prints its own complaints (no card, unknown PCM) straight to stderr; those are
+// expected while probing outputs and are reported in German instead.
+void alsaSilent(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) lib = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(alsaSilent);
+}
+}  // namespace
+
+void installFluidLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, fluidLog, nullptr);
+        silenceAlsa();
+    });
+}
+
+void setFluidLogQuiet(bool quiet) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_quiet = quiet;
+    if (quiet) g_lastError.clear();
+}
+
+std::string lastFluidError() {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    return g_lastError;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Synth
+
+fluid_settings_t* newSettings() {
+    installFluidLog();
+    fluid_settings_t* s = new_fluid_settings();
+    // Load only the samples of the presets in use: starts in a fraction of a second.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(s, "synth.lock-memory", 0);
+    return s;
+}
+
+bool loadSoundFont(fluid_synth_t* synth, const std::string& given, std::string* error, int* errNo) {
+    std::string problem;
+    const std::string sf = given.empty() ? soundFontPath({}, &problem) : given;
+    if (sf.empty()) {
+        *error = problem;
+        *errNo = 2;
+        return false;
+    }
+    setFluidLogQuiet(true);
+    const int id = fluid_synth_sfload(synth, sf.c_str(), 1);
+    setFluidLogQuiet(false);
+    if (id == FLUID_FAILED) {
+        *error = "Die SoundFont-Datei „" + sf +
+                 "“ kann nicht geladen werden. Bitte installieren Sie das Paket „fluid-soundfont-gm“ neu "
+                 "oder setzen Sie KLANGORA_SOUNDFONT auf eine andere SoundFont-Datei (.sf2).";
+        *errNo = 3;
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rendering to a file
+
+namespace {
+struct FileType {
+    const char* extension;
+    const char* fluidType;  // FluidSynth's audio.file.type
+};
+constexpr FileType kFileTypes[] = {{".wav", "wav"}, {".flac", "flac"}, {".ogg", "oga"}};
+
+void collectOption(void* data, const char*, const char* option) {
+    static_cast<std::vector<std::string>*>(data)->push_back(option);
+}
+
+std::string lowerExtension(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+struct Synth {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+    ~Synth() {
+        if (player) delete_fluid_player(player);
+        if (synth) delete_fluid_synth(synth);
+        if (settings) delete_fluid_settings(settings);
+    }
+};
+}  // namespace
+
+std::vector<std::string> supportedExtensions() {
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> s(newSettings(), delete_fluid_settings);
+    std::vector<std::string> types;
+    fluid_settings_foreach_option(s.get(), "audio.file.type", &types, collectOption);
+    std::vector<std::string> out;
+    for (const FileType& t : kFileTypes)
+        // Without libsndfile FluidSynth writes raw PCM, and WAV only.
+        if (std::find(types.begin(), types.end(), t.fluidType) != types.end() || std::string(t.fluidType) == "wav")
+            out.push_back(t.extension);
+    return out;
+}
+
+RenderOutcome renderToFile(const RenderRequest& rq) {
+    RenderOutcome out;
+    const std::string ext = lowerExtension(rq.outPath);
+    const std::vector<std::string> supported = supportedExtensions();
+    const FileType* type = nullptr;
+    for (const FileType& t : kFileTypes)
+        if (ext == t.extension && std::find(supported.begin(), supported.end(), ext) != supported.end()) type = &t;
+    if (!type) {
+        std::string list;
+        for (const std::string& e : supported) list += (list.empty() ? "" : ", ") + e;
+        out.error = "Audiodateien mit der Endung „" + ext + "“ kann Klangora nicht schreiben. Bitte wählen Sie " +
+                    list + ".";
+        return out;
+    }
+    const int64_t len = smfLengthTicks(rq.midiBytes.data(), rq.midiBytes.size());
+    if (len < 0) {
+        out.error = "Das Lied kann nicht als MIDI-Datei gelesen werden.";
+        return out;
+    }
+
+    Synth s;
+    s.settings = newSettings();
+    constexpr double kRate = 44100;
+    fluid_settings_setnum(s.settings, "synth.sample-rate", kRate);
+    // The player follows the rendered samples, not the clock: faster than real time.
+    fluid_settings_setstr(s.settings, "player.timing-source", "sample");
+    fluid_settings_setstr(s.settings, "audio.file.type", type->fluidType);
+    fluid_settings_setstr(s.settings, "audio.file.format", "s16");
+    s.synth = new_fluid_synth(s.settings);
+    if (!s.synth) {
+        out.error = "Der Synthesizer FluidSynth kann nicht gestartet werden.";
+        return out;
+    }
+    int errNo = 0;
+    if (!loadSoundFont(s.synth, rq.soundFont, &out.error, &errNo)) return out;
+    s.player = new_fluid_player(s.synth);
+    if (!s.player || fluid_player_add_mem(s.player, rq.midiBytes.data(), rq.midiBytes.size()) != FLUID_OK ||
+        fluid_player_play(s.player) != FLUID_OK) {
+        out.error = "Das Lied kann nicht abgespielt werden.";
+        return out;
+    }
+    int period = 64;
+    fluid_settings_getint(s.settings, "audio.period-size", &period);
+    const int64_t reportEvery = std::max<int64_t>(1, int64_t(0.1 * kRate / period));
+    // A note held by the pedal at the end would ring for ever on a looped sample.
+    const int64_t maxReleaseBlocks = int64_t(10 * kRate / period);
+
+    int64_t blocks = 0, songBlocks = 0;
+    std::string why;
+    const bool written = writeFileThrough(
+        rq.outPath,
+        [&](const std::string& tmp) -> std::string {
+            fluid_settings_setstr(s.settings, "audio.file.name", tmp.c_str());
+            setFluidLogQuiet(true);
+            fluid_file_renderer_t* renderer = new_fluid_file_renderer(s.synth);
+            setFluidLogQuiet(false);
+            if (!renderer) return "FluidSynth kann die Datei nicht anlegen (" + lastFluidError() + ").";
+            auto step = [&](double done) {
+                if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
+                    why = "Der Klang konnte nicht vollständig geschrieben werden.";
+                    return false;
+                }
+                ++blocks;
+                if (blocks % reportEvery == 0 && rq.progress && !rq.progress(done)) {
+                    out.cancelled = true;
+                    why = "abgebrochen.";
+                    return false;
+                }
+                return true;
+            };
+            bool going = true;
+            // Until the song's last event; the player alone would go on while the last notes die away.
+            while (going && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING &&
+                   fluid_player_get_current_tick(s.player) < len)
+                going = step(len ? double(fluid_player_get_current_tick(s.player)) / double(len) : 1.0);
+            songBlocks = blocks;
+            if (rq.release)
+                while (going && fluid_synth_get_active_voice_count(s.synth) > 0 && blocks - songBlocks < maxReleaseBlocks)
+                    going = step(1.0);
+            delete_fluid_file_renderer(renderer);  // closes the file
+            return going ? std::string() : why;
+        },
+        &out.error);
+    out.songSeconds = double(songBlocks) * period / kRate;
+    out.seconds = double(blocks) * period / kRate;
+    if (!written) {
+        if (out.cancelled) out.error.clear();
+        return out;
+    }
+    if (rq.progress) rq.progress(1.0);
+    out.ok = true;
+    return out;
+}
+
+std::string songBytesForRendering(const File& song, const std::vector<bool>& audible, std::string& error) {
+    File view;
+    view.auflösung = song.auflösung;
+    view.trackCol.reserve(song.trackCol.size());
+    for (size_t i = 0; i < song.trackCol.size(); ++i) {
+        const TrackPtr& t = song.trackCol[i];
+        if (i >= audible.size() || audible[i]) {
+            view.trackCol.push_back(t);
+            continue;
+        }
+        auto quiet = std::make_shared<Track>();
+        quiet->header = t->header;
+        quiet->Startzeit = t->Startzeit;
+        for (const EventPtr& e : t->eventsCol)
+            if (e->isMeta()) quiet->eventsCol.push_back(e);  // shared, read only by the writer
+        // The track still ends where its last note ended, so the song keeps its length.
+        auto end = std::make_shared<EventO>();
+        end->description = "Text;";
+        end->Starttime = trackEndTime(*t);
+        quiet->eventsCol.push_back(std::move(end));
+        view.trackCol.push_back(std::move(quiet));
+    }
+    WriteOptions options;
+    options.usePassword = false;
+    options.include.assign(view.trackCol.size(), true);  // deAktiviert belongs to playback, not to the export
+    return buildSongBytes(view, options, error);
+}
+
+}  // namespace audio
