@@ -52,6 +52,10 @@ const std::vector<std::pair<std::string, std::string>>& table() {
         {"PasswortschutzForm",
          "Hier können Sie ihr Musikstück mit einem Passwort schützen, damit es für fremde Augen und Ohren "
          "unzugänglich wird."},
+        {"AudioExportForm",
+         "Hier schreiben Sie ein Lied als Audiodatei (WAV, FLAC oder Ogg). Wählen Sie das Lied, die Tracks, die zu "
+         "hören sein sollen, die Zieldatei und die SoundFont und drücken Sie \"Exportieren\"; der Fortschritt "
+         "steht in der Statusleiste, \"Abbrechen\" hält den Export an und lässt eine alte Datei unverändert."},
         {"PropertyForm",
          "Hier sehen und ändern Sie die Eigenschaften der Datei: Auflösung, Tempo, Taktart, Tonart sowie Texte "
          "wie Copyright und Titel. Jede Änderung gilt sofort und lässt sich mit \"Rückgängig\" zurücknehmen."},

@@ -231,5 +231,6 @@ void registerAudioExportWindow() {
         auto* w = new AudioExportForm;
         w->setAttribute(Qt::WA_DeleteOnClose);
         addChildWindowCentered(w);
+        showHelpText(helpText(w->objectName()));
     });
 }
