@@ -152,14 +152,8 @@ bool playSong(SongDocument* doc, const TrackPtr& track) {
     if (!doc || doc->isBusy()) return false;
     const File& song = doc->song();
     showHelpText(helpText(QStringLiteral("PlayErr")));
-    WriteOptions options;
+    WriteOptions options = playFileOptions(song, track);
     options.progress = doc->progressReporter();
-    options.include.assign(song.trackCol.size(), true);
-    if (track && std::find(song.trackCol.begin(), song.trackCol.end(), track) != song.trackCol.end()) {
-        // One track: it alone, behind a time signature and the song's first tempo.
-        for (size_t i = 0; i < song.trackCol.size(); ++i) options.include[i] = song.trackCol[i] == track;
-        options.leadTrack = newMasterTrack(songTempo(song));
-    }
     QString path;
     {
         // Nothing else may save, change or close the song while its play file is written.

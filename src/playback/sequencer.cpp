@@ -1,5 +1,8 @@
 #include "playback/sequencer.h"
 
+#include "model/smfscan.h"
+#include "playback/midiplayer.h"
+
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
@@ -101,102 +104,18 @@ QString g_userSoundFont;
 void setUserSoundFont(const QString& path) { g_userSoundFont = path; }
 
 QString resolveSoundFont(QString* problem) {
-    QString chosen = qEnvironmentVariable("KLANGORA_SOUNDFONT");
-    QString origin = QStringLiteral("KLANGORA_SOUNDFONT");
-    if (chosen.isEmpty()) {
-        chosen = g_userSoundFont;
-        origin = QStringLiteral("den Einstellungen");
-    }
-    if (!chosen.isEmpty()) {
-        if (QFileInfo(chosen).isFile()) return chosen;
-        if (problem)
-            *problem = QStringLiteral(
-                           "Die SoundFont-Datei „%1“ aus %2 wurde nicht gefunden. Bitte geben Sie eine "
-                           "vorhandene SoundFont-Datei (.sf2) an.")
-                           .arg(chosen, origin);
-        return {};
-    }
-    for (const char* p : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                          "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
-        if (QFileInfo(QString::fromLatin1(p)).isFile()) return QString::fromLatin1(p);
-    }
-    if (problem)
-        *problem = QStringLiteral(
-            "Es wurde keine SoundFont-Datei gefunden. Bitte installieren Sie das Paket "
-            "„fluid-soundfont-gm“ (sudo apt-get install fluid-soundfont-gm) oder setzen Sie die "
-            "Umgebungsvariable KLANGORA_SOUNDFONT auf eine SoundFont-Datei (.sf2).");
-    return {};
+    std::string why;
+    const std::string found = findSoundFont(QFile::encodeName(g_userSoundFont).toStdString(), &why);
+    if (found.empty() && problem) *problem = QString::fromStdString(why);
+    return QFile::decodeName(QByteArray::fromStdString(found));
 }
 
 // ---------------------------------------------------------------------------------------------
 // SMF length
 
-namespace {
-struct Reader {
-    const unsigned char* b;
-    qsizetype n;
-    qsizetype p = 0;
-    bool ok = true;
-    int byte() {
-        if (p >= n) {
-            ok = false;
-            return 0;
-        }
-        return b[p++];
-    }
-    quint32 vlq() {
-        quint32 v = 0;
-        for (int i = 0; i < 4; ++i) {
-            int c = byte();
-            v = (v << 7) | (c & 0x7F);
-            if (!(c & 0x80)) return v;
-        }
-        return v;
-    }
-};
-quint32 be32(const unsigned char* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
-}  // namespace
-
 qint64 smfLengthTicks(const QByteArray& bytes) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    if (n < 14 || !bytes.startsWith("MThd")) return -1;
-    qsizetype pos = 8 + qsizetype(be32(b + 4));
-    qint64 maxTick = 0;
-    while (pos + 8 <= n) {
-        const bool isTrack = std::equal(b + pos, b + pos + 4, "MTrk");
-        const qsizetype len = be32(b + pos + 4);
-        pos += 8;
-        const qsizetype end = std::min(n, pos + len);
-        if (isTrack) {
-            Reader r{b, end, pos};
-            qint64 tick = 0;
-            int running = 0;
-            while (r.p < end && r.ok) {
-                tick += r.vlq();
-                if (!r.ok || r.p >= end) break;  // cut after a delta time: nothing more to read
-                int status = b[r.p] >= 0x80 ? r.byte() : running;
-                if (status == 0) break;  // data without any status: damaged, stop here
-                if (status < 0xF0) running = status;
-                if (status == 0xFF) {
-                    int type = r.byte();
-                    r.p += r.vlq();
-                    if (type == 0x2F) {
-                        if (r.ok) maxTick = std::max(maxTick, tick);
-                        break;
-                    }
-                } else if (status == 0xF0 || status == 0xF7) {
-                    r.p += r.vlq();
-                } else {
-                    const int hi = status & 0xF0;
-                    r.p += (hi == 0xC0 || hi == 0xD0) ? 1 : 2;
-                }
-                if (r.ok && r.p <= end) maxTick = std::max(maxTick, tick);
-            }
-        }
-        pos += len;
-    }
-    return maxTick;
+    const SmfScan scan = scanSmf(bytes.toStdString());
+    return scan.ok ? scan.endTick : -1;
 }
 
 // ---------------------------------------------------------------------------------------------
