@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/trackargs.h"
 #include "core/helpers.h"
+#include "core/playfile.h"
 #include "model/songio.h"
 #include "playback/midiplayer.h"
 #include "playback/midiport.h"

@@ -1,7 +1,5 @@
 #include "core/helpers.h"
 
-#include "model/timing.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -188,15 +186,4 @@ TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, int percent) {
         if (++j % 1000 == 0) pumpMessages();
     }
     return t;
-}
-
-WriteOptions playFileOptions(const File& song, const TrackPtr& track) {
-    WriteOptions options;
-    options.usePassword = false;
-    options.include.assign(song.trackCol.size(), true);
-    if (track && std::find(song.trackCol.begin(), song.trackCol.end(), track) != song.trackCol.end()) {
-        for (size_t i = 0; i < song.trackCol.size(); ++i) options.include[i] = song.trackCol[i] == track;
-        options.leadTrack = newMasterTrack(songTempo(song));
-    }
-    return options;
 }

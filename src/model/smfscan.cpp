@@ -137,3 +137,10 @@ int64_t SmfClock::micros(int64_t tick) const {
     const Step& s = *(it == steps_.begin() ? it : std::prev(it));
     return int64_t(s.micros + double(tick - s.tick) * s.microsPerTick + 0.5);
 }
+
+int64_t SmfClock::tick(int64_t micros) const {
+    auto it = std::upper_bound(steps_.begin(), steps_.end(), double(micros),
+                               [](double m, const Step& s) { return m < s.micros; });
+    const Step& s = *(it == steps_.begin() ? it : std::prev(it));
+    return s.tick + int64_t((double(micros) - s.micros) / s.microsPerTick + 0.5);
+}

@@ -28,6 +28,9 @@ class SmfClock {
 public:
     explicit SmfClock(const SmfScan& scan);
     int64_t micros(int64_t tick) const;
+    // The tick at a time from the start (rounded to the nearest tick); after the last tempo event the
+    // song's last tempo goes on.
+    int64_t tick(int64_t micros) const;
 
 private:
     struct Step { int64_t tick; double micros; double microsPerTick; };

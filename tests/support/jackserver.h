@@ -153,6 +153,8 @@ public:
     bool ok() const { return client_ && port_; }
     const std::string& portName() const { return portName_; }
     double rate() const { return client_ ? jack_get_sample_rate(client_) : 48000.0; }
+    // The server's clock (microseconds of CLOCK_MONOTONIC, as std::chrono::steady_clock) at a frame.
+    int64_t frameMicros(int64_t frame) const { return int64_t(jack_frames_to_time(client_, jack_nframes_t(frame))); }
     std::vector<Arrival> arrivals() const {
         const size_t n = count_.load();
         return std::vector<Arrival>(slots_.begin(), slots_.begin() + long(n));
@@ -207,6 +209,11 @@ public:
     }
     bool ok() const { return client_ && port_; }
     const std::string& portName() const { return portName_; }
+    // The server's clock at the frame the message sent at seconds went out (after play()).
+    int64_t sentMicros(double seconds) const {
+        const int64_t frame = startFrame_ + int64_t(seconds * jack_get_sample_rate(client_) + 0.5);
+        return int64_t(jack_frames_to_time(client_, jack_nframes_t(frame)));
+    }
     // Sends the messages from the next cycle on; returns when the last has gone out.
     void play(std::vector<Timed> messages) {
         {
