@@ -1,9 +1,11 @@
 // Timing of MIDI ports on a JACK dummy server (48 kHz, 64 frames a cycle = 1.33 ms): a 60 s song
 // played to a port (when each event arrives against when the song says), and notes played into
-// Klangora's input (when the input hands them over against when they were sent).
+// Klangora's input (when the input hands them over against when they were sent). Times are taken on
+// the steady clock in the JACK cycles of the benchmark's own clients.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "playback/midiplayer.h"
@@ -44,7 +46,7 @@ int main() {
         jacktest::SmfTrack tempo, notes;
         tempo.events = {{0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}}, {28800, {0xFF, 0x51, 0x03, 0x09, 0x27, 0xC0}}};
         std::vector<std::pair<uint32_t, std::vector<unsigned char>>> ev;
-        for (uint32_t tick = 0; tick < 52000; tick += 120) {
+        for (uint32_t tick = 0; tick < 54000; tick += 120) {
             const unsigned char ch = (tick / 120) % 4;
             const unsigned char key = 48 + (tick / 120) % 24;
             ev.push_back({tick, {static_cast<unsigned char>(0x90 | ch), key, 90}});
@@ -73,7 +75,10 @@ int main() {
         const int64_t start = steadyMicros(player.startedAt());
         std::vector<double> errors;
         for (size_t i = 0; i < due.size() && i < got.size(); ++i)
-            errors.push_back(double(rec.frameMicros(got[i].frame) - (start + due[i])));
+            errors.push_back(double(got[i].micros - (start + due[i])));
+        if (std::getenv("KLANGORA_BENCH_TRACE"))
+            for (size_t i = 0; i < due.size() && i < got.size(); i += 50)
+                std::printf("  %zu: due %.3f s, arrived %+.3f ms\n", i, due[i] / 1e6, errors[i] / 1000);
         if (got.size() != due.size() + 32) std::printf("  (arrived %zu of %zu + 32)\n", got.size(), due.size());
         report("Playback to a port (60 s song)", errors);
     }
@@ -101,7 +106,7 @@ int main() {
         in.close();
         std::vector<double> errors;
         for (size_t i = 0; i < copy.size() && i < stamped.size(); ++i)
-            errors.push_back(double(stamped[i].first - keys.sentMicros(copy[i].seconds)));
+            errors.push_back(double(stamped[i].first - keys.sentMicros()[i]));
         if (stamped.size() != copy.size()) std::printf("  (received %zu of %zu)\n", stamped.size(), copy.size());
         report("Recording from an input (20 s)", errors);
     }

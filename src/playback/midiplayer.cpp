@@ -2,6 +2,10 @@
 
 #include <fluidsynth.h>
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "playback/midiport.h"
@@ -36,6 +40,11 @@ void MidiFilePlayer::start(MidiOutPort& out) {
 }
 
 void MidiFilePlayer::run() {
+    // Like the MIDI system's own threads: a busy machine must not delay the song. Without the right
+    // to it (an ordinary user without rtprio) the thread keeps its normal priority.
+    sched_param param{};
+    param.sched_priority = std::max(1, sched_get_priority_min(SCHED_FIFO) + 4);
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
     const int64_t endMicros = SmfClock(scan_).micros(scan_.endTick);
     std::unique_lock<std::mutex> lock(mutex_);
     size_t i = 0;

@@ -5,7 +5,9 @@
 #include <jack/jack.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 namespace {
 const char* const kClient = "Klangora";
@@ -209,6 +211,8 @@ void MidiOutPort::allNotesOff() {
         const unsigned char notesOff[3] = {static_cast<unsigned char>(0xB0 | ch), 123, 0};
         send(sustainOff, 3);
         send(notesOff, 3);
+        // A JACK cycle of 64 frames holds about 20 events: the 32 go out over several cycles.
+        if (ch % 4 == 3 && ch != 15) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

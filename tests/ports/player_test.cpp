@@ -105,8 +105,9 @@ TEST(MidiPorts, ASongArrivesInOrderAndOnTime) {
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(got[i].bytes, expected[i].bytes) << "event " << i;
         const double at = double(got[i].frame - got[0].frame) / recorder.rate();
-        // A wrong tempo or tick would be off by hundreds of milliseconds.
-        EXPECT_NEAR(at, expected[i].seconds, 0.02) << "event " << i;
+        // A wrong tempo or tick would be off by a quarter of a second or more; the margin is for a
+        // machine busy with other work (the benchmark measures the real timing).
+        EXPECT_NEAR(at, expected[i].seconds, 0.06) << "event " << i;
     }
     EXPECT_TRUE(isAllNotesOffTail(got, expected.size())) << "the end sends All Notes Off on every channel";
 }

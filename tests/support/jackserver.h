@@ -124,8 +124,15 @@ private:
     std::string name_, log_, whyNot_;
 };
 
+inline int64_t steadyMicrosNow() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 struct Arrival {
     int64_t frame;        // absolute frame of the server
+    int64_t micros;       // steady clock when its cycle ran, plus its offset in the cycle
     std::vector<unsigned char> bytes;
 };
 
@@ -165,6 +172,8 @@ private:
         auto* r = static_cast<Recorder*>(self);
         void* buf = jack_port_get_buffer(r->port_, frames);
         const jack_nframes_t start = jack_last_frame_time(r->client_);
+        const int64_t wall = steadyMicrosNow();
+        const double rate = jack_get_sample_rate(r->client_);
         const uint32_t n = jack_midi_get_event_count(buf);
         for (uint32_t i = 0; i < n; ++i) {
             jack_midi_event_t ev;
@@ -172,7 +181,8 @@ private:
             const size_t at = r->count_.load();
             if (at >= r->slots_.size()) break;
             // Preallocated slots: only the bytes' vector allocates, and only for the test's own client.
-            r->slots_[at] = Arrival{int64_t(start) + ev.time, std::vector<unsigned char>(ev.buffer, ev.buffer + ev.size)};
+            r->slots_[at] = Arrival{int64_t(start) + ev.time, wall + int64_t(ev.time * 1e6 / rate),
+                                    std::vector<unsigned char>(ev.buffer, ev.buffer + ev.size)};
             r->count_.store(at + 1);
         }
         return 0;
@@ -209,16 +219,14 @@ public:
     }
     bool ok() const { return client_ && port_; }
     const std::string& portName() const { return portName_; }
-    // The server's clock at the frame the message sent at seconds went out (after play()).
-    int64_t sentMicros(double seconds) const {
-        const int64_t frame = startFrame_ + int64_t(seconds * jack_get_sample_rate(client_) + 0.5);
-        return int64_t(jack_frames_to_time(client_, jack_nframes_t(frame)));
-    }
+    // Steady clock when each message of the last play() went out (its cycle, plus its offset in it).
+    const std::vector<int64_t>& sentMicros() const { return sent_; }
     // Sends the messages from the next cycle on; returns when the last has gone out.
     void play(std::vector<Timed> messages) {
         {
             std::lock_guard<std::mutex> lock(m_);
             queue_ = std::move(messages);
+            sent_.assign(queue_.size(), 0);
             next_ = 0;
             startFrame_ = -1;
         }
@@ -235,6 +243,7 @@ private:
         std::unique_lock<std::mutex> lock(s->m_, std::try_to_lock);
         if (!lock.owns_lock()) return 0;
         const int64_t now = jack_last_frame_time(s->client_);
+        const int64_t wall = steadyMicrosNow();
         if (s->startFrame_ < 0) s->startFrame_ = now;
         const double rate = jack_get_sample_rate(s->client_);
         while (s->next_ < s->queue_.size()) {
@@ -243,6 +252,7 @@ private:
             if (at >= now + frames) break;
             const jack_nframes_t offset = at < now ? 0 : jack_nframes_t(at - now);
             jack_midi_event_write(buf, offset, m.bytes.data(), m.bytes.size());
+            s->sent_[s->next_] = wall + int64_t(offset * 1e6 / rate);
             ++s->next_;
         }
         if (s->next_ == s->queue_.size()) s->armed_ = false;
@@ -253,6 +263,7 @@ private:
     std::string portName_;
     std::mutex m_;
     std::vector<Timed> queue_;
+    std::vector<int64_t> sent_;
     size_t next_ = 0;
     int64_t startFrame_ = -1;
     std::atomic<bool> armed_{false};
