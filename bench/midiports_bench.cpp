@@ -70,14 +70,28 @@ int main() {
         const SmfScan scan = scanSmf(bytes);
         const SmfClock clock(scan);
         std::vector<int64_t> due;
+        std::vector<std::string> sent;
         for (const auto& m : scan.messages)
-            if (m.metaType < 0) due.push_back(clock.micros(m.tick));
+            if (m.metaType < 0) {
+                due.push_back(clock.micros(m.tick));
+                sent.push_back(m.bytes);
+            }
         const int64_t start = steadyMicros(player.startedAt());
+        // Each arrival is matched with the next event of the same bytes: a lost one does not shift the rest.
         std::vector<double> errors;
-        for (size_t i = 0; i < due.size() && i < got.size(); ++i)
-            errors.push_back(double(got[i].micros - (start + due[i])));
+        size_t j = 0;
+        for (const auto& a : got) {
+            const std::string bytes(a.bytes.begin(), a.bytes.end());
+            while (j < sent.size() && sent[j] != bytes) {
+                std::printf("  (event %zu, due at %.3f s, did not arrive)\n", j, due[j] / 1e6);
+                ++j;
+            }
+            if (j == sent.size()) break;
+            errors.push_back(double(a.micros - (start + due[j])));
+            ++j;
+        }
         if (std::getenv("KLANGORA_BENCH_TRACE"))
-            for (size_t i = 0; i < due.size() && i < got.size(); i += 50)
+            for (size_t i = 0; i < errors.size(); i += 50)
                 std::printf("  %zu: due %.3f s, arrived %+.3f ms\n", i, due[i] / 1e6, errors[i] / 1000);
         if (got.size() != due.size() + 32) std::printf("  (arrived %zu of %zu + 32)\n", got.size(), due.size());
         report("Playback to a port (60 s song)", errors);
@@ -104,10 +118,19 @@ int main() {
         keys.play(sent);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         in.close();
+        // Each received note is matched with the next sent one of the same bytes: one lost note does not
+        // shift the rest.
         std::vector<double> errors;
-        for (size_t i = 0; i < copy.size() && i < stamped.size(); ++i)
-            errors.push_back(double(stamped[i].first - keys.sentMicros()[i]));
-        if (stamped.size() != copy.size()) std::printf("  (received %zu of %zu)\n", stamped.size(), copy.size());
+        size_t j = 0;
+        for (const auto& [at, bytes] : stamped) {
+            while (j < copy.size() && copy[j].bytes != bytes) {
+                std::printf("  (note %zu, sent at %.3f s, did not arrive)\n", j, copy[j].seconds);
+                ++j;
+            }
+            if (j == copy.size()) break;
+            errors.push_back(double(at - keys.sentMicros()[j]));
+            ++j;
+        }
         report("Recording from an input (20 s)", errors);
     }
     return 0;
