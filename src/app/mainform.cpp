@@ -30,6 +30,7 @@
 #include "filewindow/geoeffnetedateien.h"
 #include "noteeditor/notenobj.h"
 #include "playback/audition.h"
+#include "playback/midiportsform.h"
 #include "playback/playform.h"
 #include "settings/settingswindows.h"
 #include "tools/filterform.h"
@@ -70,6 +71,7 @@ MainForm::MainForm() {
     registerTrackToolWindows();
     registerSettingsWindows();
     registerAudioExportWindow();
+    registerMidiPortWindows();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(5);
@@ -291,6 +293,7 @@ void MainForm::buildMenus() {
         tool("PasswortschutzForm", "Passwortschutz"));
     add(m, QStringLiteral("Benutzereinstellungen"), "mnuBenutzereinstellungen", true,
         other("UserPropertiesForm", "Benutzereinstellungen"));
+    add(m, QStringLiteral("MIDI-Anschlüsse..."), "mnuMidiAnschluesse", true, other("MidiPortsForm", "MIDI-Anschlüsse"));
 
     m = mb->addMenu(QStringLiteral("&?"));
     m->setObjectName(QStringLiteral("mnuHilfe"));

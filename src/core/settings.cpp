@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/progdir.h"
+#include "core/midisettings.h"
 #include "model/convert.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +27,8 @@ int growthSpeed = 10;
 std::vector<HotKey> hotKeys;
 bool hotKeysChanged = false;
 std::array<std::string, 4> recentFiles;
+std::string midiOutputPort;
+std::string midiInputPort;
 
 std::optional<std::vector<EventPtr>> eventClipboard;
 
@@ -173,20 +176,54 @@ void loadNoteNames() {
     if (names.size() == 12) noteNames = names;  // fewer lines: keep the built-in names
 }
 
+namespace {
+std::string escapePortName(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        if (c == ';') out += "%3B";
+        else if (c == '%') out += "%25";
+        else if (c != '\r' && c != '\n') out += c;
+    }
+    return out;
+}
+
+std::string unescapePortName(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "%3B") == 0) {
+            out += ';';
+            i += 2;
+        } else if (text.compare(i, 3, "%25") == 0) {
+            out += '%';
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
 void readUserIni(const std::string& line) {
     auto f = splitFields(line);
-    f.resize(std::max<size_t>(f.size(), 5));
+    f.resize(std::max<size_t>(f.size(), 7));
     helpMessagesOn = f[0] == "1";
     showWelcome = f[1] == "1";
     markedNoteColour = uint32_t(std::max(0LL, leadingNumber(f[2])));
     unmarkedNoteColour = uint32_t(std::max(0LL, leadingNumber(f[3])));
     growthSpeed = int(std::clamp(leadingNumber(f[4]), 0LL, 255LL));
+    midiOutputPort = unescapePortName(f[5]);
+    midiInputPort = unescapePortName(f[6]);
 }
 
 std::string userIniText() {
     return std::string(helpMessagesOn ? "1" : "0") + ";" + (showWelcome ? "1" : "0") + ";" +
            std::to_string(markedNoteColour) + ";" + std::to_string(unmarkedNoteColour) + ";" +
-           std::to_string(growthSpeed);
+           std::to_string(growthSpeed) +
+           // Older programs read the first five fields only; without a port the line stays as it was.
+           (midiOutputPort.empty() && midiInputPort.empty()
+                ? std::string()
+                : ";" + escapePortName(midiOutputPort) + ";" + escapePortName(midiInputPort));
 }
 
 void readHotkeys(const std::string& text) {

@@ -35,6 +35,7 @@
 #include "filewindow/eventlist.h"
 #include "filewindow/eventtext.h"
 #include "noteeditor/notenobj.h"
+#include "playback/keyboardinput.h"
 #include "playback/playform.h"
 
 static QString U(const char* s) { return QString::fromUtf8(s); }
@@ -300,6 +301,7 @@ void FileForm::buildToolbar() {
         }
         Toolbar1->addWidget(b);
         buttons[i] = b;
+        if (i == 4) addRecordButton();
     }
     buttons[4]->setEnabled(false);
     buttons[3]->setEnabled(!buttons[4]->isEnabled());
@@ -683,13 +685,49 @@ void FileForm::playSong(bool thisTrackOnly) {
 }
 
 void FileForm::stopPlay() {
+    if (keyboardInput().recordingSong() == doc_) keyboardInput().stopRecording();
     stopPlayback();
     playbackEnded();
 }
 
 void FileForm::playbackEnded() {
-    buttons[4]->setEnabled(false);
-    buttons[3]->setEnabled(true);
+    // A recording goes on after the song's end until "Stop".
+    const bool recording = keyboardInput().recordingSong() == doc_;
+    buttons[4]->setEnabled(recording);
+    buttons[3]->setEnabled(!recording);
+    recordButton->setEnabled(!recording);
+}
+
+void FileForm::addRecordButton() {
+    recordButton = new QToolButton(Toolbar1);
+    recordButton->setText(U("Aufnehmen"));
+    recordButton->setToolTip(U("spielt die Datei ab und nimmt vom MIDI-Eingang in einen neuen Track auf"));
+    recordButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QPixmap dot(32, 32);
+    dot.fill(Qt::transparent);
+    {
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(200, 30, 30));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(6, 6, 20, 20);
+    }
+    recordButton->setIcon(QIcon::fromTheme(QStringLiteral("media-record"), QIcon(dot)));
+    connect(recordButton, &QToolButton::clicked, this, [this] { record(); }, Qt::QueuedConnection);
+    connect(&keyboardInput(), &KeyboardInput::recordingChanged, this, [this](SongDocument* d, bool on) {
+        if (d != doc_) return;
+        recordButton->setEnabled(!on);
+        buttons[3]->setEnabled(!on && playForm().ToDelFileName.isEmpty());
+        buttons[4]->setEnabled(on || !playForm().ToDelFileName.isEmpty());
+    });
+    Toolbar1->addWidget(recordButton);
+}
+
+void FileForm::record() {
+    makeCurrent();
+    if (!song() || keyboardInput().isRecording()) return;
+    keyboardInput().startRecording(doc_);
+    finishProgress();
 }
 
 void FileForm::showTrackInfo() {

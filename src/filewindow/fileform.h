@@ -70,6 +70,8 @@ public:
     void menuCommand(const QString& text);
     // The password picture (shown by the password dialog too).
     void setProtected(bool on);
+    // "Aufnehmen": plays the song and records from the MIDI input until "Stop".
+    void record();
     // Playback finished or stopped: "Abspielen" on, "Stop" off.
     void playbackEnded();
     // Slider handlers (controller 7 and 10).
@@ -93,6 +95,8 @@ public:
     // Controls.
     QToolBar* Toolbar1 = nullptr;
     QToolButton* buttons[12] = {};  // the ten commands, then "Rückgängig" and "Wiederholen"
+    QToolButton* recordButton = nullptr;  // "Aufnehmen", beside "Stop"
+    void addRecordButton();
     QAction* loopAction = nullptr;
     QAction* deleteNotesAction = nullptr;
     QLabel* Protected = nullptr;

@@ -1,5 +1,7 @@
 #include "playback/audiorender.h"
 
+#include "model/smfscan.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -18,71 +20,9 @@ namespace audio {
 // ---------------------------------------------------------------------------------------------
 // SMF length
 
-namespace {
-struct Reader {
-    const unsigned char* b;
-    size_t n;
-    size_t p = 0;
-    bool ok = true;
-    int byte() {
-        if (p >= n) {
-            ok = false;
-            return 0;
-        }
-        return b[p++];
-    }
-    uint32_t vlq() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) {
-            int c = byte();
-            v = (v << 7) | (c & 0x7F);
-            if (!(c & 0x80)) return v;
-        }
-        return v;
-    }
-};
-uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-}  // namespace
-
 int64_t smfLengthTicks(const char* bytes, size_t n) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-    if (n < 14 || !std::equal(b, b + 4, "MThd")) return -1;
-    size_t pos = 8 + size_t(be32(b + 4));
-    int64_t maxTick = 0;
-    while (pos + 8 <= n) {
-        const bool isTrack = std::equal(b + pos, b + pos + 4, "MTrk");
-        const size_t len = be32(b + pos + 4);
-        pos += 8;
-        const size_t end = std::min(n, pos + len);
-        if (isTrack) {
-            Reader r{b, end, pos};
-            int64_t tick = 0;
-            int running = 0;
-            while (r.p < end && r.ok) {
-                tick += r.vlq();
-                if (!r.ok || r.p >= end) break;  // cut after a delta time: nothing more to read
-                int status = b[r.p] >= 0x80 ? r.byte() : running;
-                if (status == 0) break;  // data without any status: damaged, stop here
-                if (status < 0xF0) running = status;
-                if (status == 0xFF) {
-                    int type = r.byte();
-                    r.p += r.vlq();
-                    if (type == 0x2F) {
-                        if (r.ok) maxTick = std::max(maxTick, tick);
-                        break;
-                    }
-                } else if (status == 0xF0 || status == 0xF7) {
-                    r.p += r.vlq();
-                } else {
-                    const int hi = status & 0xF0;
-                    r.p += (hi == 0xC0 || hi == 0xD0) ? 1 : 2;
-                }
-                if (r.ok && r.p <= end) maxTick = std::max(maxTick, tick);
-            }
-        }
-        pos += len;
-    }
-    return maxTick;
+    const SmfScan scan = scanSmf(std::string(bytes, n));
+    return scan.ok ? scan.endTick : -1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "core/settings.h"
 #include "noteeditor/notenobj.h"
 #include "playback/auditionforms.h"
+#include "playback/keyboardinput.h"
 #include "playback/playform.h"
 
 bool pianoOnTop = false;
@@ -609,5 +610,6 @@ void showTrackExportWindow() {
 
 void shutdownPlayback() {
     if (g_klavier) g_klavier->Timer1.stop();
+    keyboardInput().close();
     playForm().shutdown();
 }

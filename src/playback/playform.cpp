@@ -13,13 +13,17 @@
 #include "core/songregistry.h"
 #include "core/dialogs.h"
 #include "core/helpers.h"
+#include "core/playfile.h"
 #include "core/songdocument.h"
 #include "model/model.h"
 #include "model/timing.h"
+#include "playback/portdevice.h"
 #include "playback/sequencer.h"
+#include "core/midisettings.h"
 
 namespace {
 FluidSynthDevice* g_fluid = nullptr;
+MidiPortDevice* g_port = nullptr;
 QString g_current;  // the file the device was last given by playMidiFile
 
 QString bytesToPath(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
@@ -36,12 +40,49 @@ PlayForm::PlayForm() {
 PlayForm::~PlayForm() {
     delete g_fluid;
     g_fluid = nullptr;
+    delete g_port;
+    g_port = nullptr;
 }
 
 SequencerDevice& PlayForm::device() {
     if (device_) return *device_;
+    if (!midiOutputPort.empty() && !portFallback_) {
+        if (!g_port) g_port = new MidiPortDevice;
+        g_port->portName = QString::fromStdString(midiOutputPort);
+        return *g_port;
+    }
     if (!g_fluid) g_fluid = new FluidSynthDevice;
     return *g_fluid;
+}
+
+MidiPortDevice* PlayForm::portDevice() { return &device() == g_port ? g_port : nullptr; }
+
+void PlayForm::releasePort() {
+    if (g_port) g_port->release();
+    reportedPort_.clear();
+}
+
+void PlayForm::openDevice(const QString& path) {
+    portFallback_ = false;
+    device().fileName = path;
+    command(QStringLiteral("Open"));
+    if (!portDevice() || device().errorNumber() != SequencerDevice::ErrPort) {
+        if (portDevice()) reportedPort_.clear();
+        return;
+    }
+    const QString problem = device().errorText();
+    command(QStringLiteral("Close"));
+    portFallback_ = true;
+    if (reportedPort_ != midiOutputPort) {
+        reportedPort_ = midiOutputPort;
+        // A held piano key would lose its release to a message box; the help bar says it then.
+        if (holdErrorReports)
+            showHelpText(problem);
+        else
+            dialogs().message(problem.toStdString(), "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+    }
+    device().fileName = path;
+    command(QStringLiteral("Open"));
 }
 
 void PlayForm::setDevice(SequencerDevice* dev) { device_ = dev; }
@@ -57,6 +98,7 @@ void PlayForm::shutdown() {
     ToDelFileName.clear();
     g_current.clear();
     if (g_fluid) g_fluid->shutdown();
+    releasePort();
 }
 
 PlayForm& playForm() {
@@ -72,8 +114,7 @@ void playMidiFile(const QString& path) {
     // A playback replaced by another would otherwise leave its play file behind.
     if (!g_current.isEmpty() && g_current != path && QFile::exists(g_current)) QFile::remove(g_current);
     g_current = path;
-    p.device().fileName = path;
-    p.command(QStringLiteral("Open"));
+    p.openDevice(path);
     statusBusy(QStringLiteral("Abspielen vorbereiten"), 0);
     p.command(QStringLiteral("Play"));
 }
@@ -152,14 +193,8 @@ bool playSong(SongDocument* doc, const TrackPtr& track) {
     if (!doc || doc->isBusy()) return false;
     const File& song = doc->song();
     showHelpText(helpText(QStringLiteral("PlayErr")));
-    WriteOptions options;
+    WriteOptions options = playFileOptions(song, track);
     options.progress = doc->progressReporter();
-    options.include.assign(song.trackCol.size(), true);
-    if (track && std::find(song.trackCol.begin(), song.trackCol.end(), track) != song.trackCol.end()) {
-        // One track: it alone, behind a time signature and the song's first tempo.
-        for (size_t i = 0; i < song.trackCol.size(); ++i) options.include[i] = song.trackCol[i] == track;
-        options.leadTrack = newMasterTrack(songTempo(song));
-    }
     QString path;
     {
         // Nothing else may save, change or close the song while its play file is written.

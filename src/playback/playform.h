@@ -13,6 +13,7 @@
 #include "model/songio.h"
 
 class SequencerDevice;
+class MidiPortDevice;
 class SongDocument;
 
 class PlayForm : public QObject {
@@ -36,9 +37,17 @@ public:
     // One watch tick (Timer1).
     void Timer1_Timer();
 
-    // The device in use: FluidSynth unless a test installed another (nullptr = FluidSynth again).
+    // The device in use: a test's device, else the MIDI port chosen in "MIDI-Anschlüsse", else (and
+    // when that port fails) FluidSynth.
     SequencerDevice& device();
-    void setDevice(SequencerDevice* dev);
+    void setDevice(SequencerDevice* dev);  // nullptr = the chosen output again
+    // The port device when it is the one in use, else null.
+    MidiPortDevice* portDevice();
+    // Gives the file to the chosen output and opens it; a port that is gone or fails is reported in
+    // German (once, until it works again) and the built-in synthesiser takes over.
+    void openDevice(const QString& path);
+    // Disconnects from the output port (the choice changed, program end).
+    void releasePort();
     // Closes the device and lets go of synth and audio output (program end).
     void shutdown();
 
@@ -48,6 +57,8 @@ signals:
 
 private:
     SequencerDevice* device_ = nullptr;
+    bool portFallback_ = false;  // this playback goes to FluidSynth: the chosen port failed
+    std::string reportedPort_;   // the failing port already reported
 };
 
 PlayForm& playForm();

@@ -1,7 +1,10 @@
 #include "playback/sequencer.h"
 
 #include "playback/audiorender.h"
+#include "model/smfscan.h"
+#include "playback/midiplayer.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <QByteArray>
@@ -69,7 +72,10 @@ QString resolveSoundFont(QString* problem) {
 // ---------------------------------------------------------------------------------------------
 // SMF length
 
-qint64 smfLengthTicks(const QByteArray& bytes) { return audio::smfLengthTicks(bytes.constData(), size_t(bytes.size())); }
+qint64 smfLengthTicks(const QByteArray& bytes) {
+    const SmfScan scan = scanSmf(bytes.toStdString());
+    return scan.ok ? scan.endTick : -1;
+}
 
 // ---------------------------------------------------------------------------------------------
 // FluidSynth device

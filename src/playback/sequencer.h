@@ -26,7 +26,7 @@ public:
 
     // Device error numbers.
     enum : int { NoError = 0, ErrFile = 1, ErrNoSoundFont = 2, ErrSoundFont = 3, ErrNoAudio = 4,
-                 ErrSynth = 5, ErrNotOpen = 6, ErrCommand = 7 };
+                 ErrSynth = 5, ErrNotOpen = 6, ErrCommand = 7, ErrPort = 8 };
 
 protected:
     // Each returns false after calling fail().

@@ -9,6 +9,7 @@
 #include "core/helptexts.h"
 #include "core/progdir.h"
 #include "core/settings.h"
+#include "core/midisettings.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +76,26 @@ TEST(UserIni, FieldsAreReadAsTheirKind) {
         EXPECT_EQ(growthSpeed, c.growth) << c.line;
     }
     readUserIni("1;0;255;16711680;10");
+    EXPECT_EQ(userIniText(), "1;0;255;16711680;10");
+}
+
+TEST(UserIni, MidiPortsFollowTheOlderFields) {
+    readUserIni("1;0;255;16711680;10;fluidsynth:midi_00;Keystation:Keystation MIDI 1 24:0");
+    EXPECT_EQ(growthSpeed, 10);
+    EXPECT_EQ(midiOutputPort, "fluidsynth:midi_00");
+    EXPECT_EQ(midiInputPort, "Keystation:Keystation MIDI 1 24:0");
+    // Names may hold the field separator; they come back as they were.
+    midiOutputPort = "Synth;1 100%";
+    midiInputPort = "";
+    const std::string text = userIniText();
+    EXPECT_EQ(text, "1;0;255;16711680;10;Synth%3B1 100%25;");
+    readUserIni(text);
+    EXPECT_EQ(midiOutputPort, "Synth;1 100%");
+    EXPECT_EQ(midiInputPort, "");
+    // A file of an older version chooses no port: the built-in synthesiser.
+    readUserIni("1;0;255;16711680;10");
+    EXPECT_EQ(midiOutputPort, "");
+    EXPECT_EQ(midiInputPort, "");
     EXPECT_EQ(userIniText(), "1;0;255;16711680;10");
 }
 

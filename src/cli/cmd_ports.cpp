@@ -1,0 +1,74 @@
+// klangora-cli ports / play: the MIDI ports, and a song played in real time as aplaymidi does.
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "cli/command.h"
+#include "cli/trackargs.h"
+#include "core/helpers.h"
+#include "core/playfile.h"
+#include "model/songio.h"
+#include "playback/midiplayer.h"
+#include "playback/midiport.h"
+
+namespace {
+
+const char* const kPortsUsage = "klangora-cli ports";
+const char* const kPlayUsage = "klangora-cli play IN [--port NAME] [--track N]";
+
+int runPorts(const std::vector<std::string>& argv) {
+    if (!argv.empty()) return cli::usageError(kPortsUsage);
+    const MidiPortList list = listMidiPorts();
+    std::printf("Ausgänge:\n");
+    for (const auto& name : list.outputs) std::printf("  %s\n", name.c_str());
+    std::printf("Eingänge:\n");
+    for (const auto& name : list.inputs) std::printf("  %s\n", name.c_str());
+    if (list.outputs.empty() && list.inputs.empty())
+        std::fprintf(stderr, "Es wurden keine MIDI-Anschlüsse gefunden: Weder der ALSA-Sequencer noch ein "
+                             "JACK-Server stellt welche bereit.\n");
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void onSignal(int) { g_interrupted = 1; }
+
+int runPlay(const std::vector<std::string>& argv) {
+    const cli::Args args(argv, {"--port", "--track"}, {});
+    if (!args.valid()) return cli::usageError(kPlayUsage, args.error());
+    if (args.positional().size() != 1) return cli::usageError(kPlayUsage);
+    std::optional<long long> track;
+    if (args.has("--track")) {
+        track = cli::intOption(args, "--track");
+        if (!track) return cli::usageError(kPlayUsage, "--track braucht eine Tracknummer");
+    }
+    File song;
+    if (!cli::loadSong(song, args.positional()[0])) return 1;
+    if (track && cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    std::string error;
+    const std::string bytes =
+        buildSongBytes(song, playFileOptions(song, track ? song.trackCol[size_t(*track - 1)] : nullptr), error);
+    if (bytes.empty()) return cli::refuse(error);
+
+    if (const auto port = args.value("--port")) {
+        MidiOutPort out;
+        if (out.open(*port, error)) {
+            MidiFilePlayer player;
+            if (!player.load(bytes, error)) return cli::refuse(error);
+            // Ctrl+C ends the song with All Notes Off instead of leaving notes hanging on the synthesiser.
+            std::signal(SIGINT, onSignal);
+            std::signal(SIGTERM, onSignal);
+            player.start(out);
+            while (player.running() && !g_interrupted) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            player.stop();
+            return g_interrupted ? 130 : 0;
+        }
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    if (!playWithFluidSynth(bytes, error)) return cli::refuse(error);
+    return 0;
+}
+
+}  // namespace
+
+KLANGORA_CLI_COMMAND("ports", kPortsUsage, runPorts);
+KLANGORA_CLI_COMMAND("play", kPlayUsage, runPlay);
