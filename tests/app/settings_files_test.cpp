@@ -211,8 +211,8 @@ TEST(SettingsDir, UnwritableProgramDirUsesSeededConfigDir) {
 
 TEST(HelpTexts, AllKeysHoldParagraphsAndQuotedOnesAreExact) {
     fillHelpTexts();
-    EXPECT_EQ(helpTextKeys().size(), 43u);
-    EXPECT_EQ(helpTexts.size(), 43u);
+    EXPECT_EQ(helpTextKeys().size(), 44u);
+    EXPECT_EQ(helpTexts.size(), 44u);
     for (auto& k : helpTextKeys()) EXPECT_GT(helpTexts[k].size(), 30u) << k;
     EXPECT_EQ(helpTexts["Takt"], "Dieser Event legt die Taktart fest.");
     EXPECT_EQ(helpTexts["MainForm"],
