@@ -1,6 +1,7 @@
 // The shell seam: forwards to the installed Shell.
 #include "core/shell.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -59,6 +60,25 @@ void addChildWindowCentered(QWidget* w) {
     const QSize size = (wanted + border).boundedTo(area).expandedTo(frame->minimumSizeHint());
     frame->resize(size);
     frame->move(std::max(0, (area.width() - size.width()) / 2), std::max(0, (area.height() - size.height()) / 2));
+}
+
+void closeChildWindow(QWidget* w) {
+    if (!w) return;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) frame->close();
+    else w->close();
+}
+
+bool dialogKey(const QKeyEvent* e, bool okEnabled, const std::function<void()>& ok,
+               const std::function<void()>& cancel) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && okEnabled) {
+        ok();
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    return false;
 }
 
 bool focusOpenTool() {

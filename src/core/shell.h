@@ -10,6 +10,7 @@
 #include <memory>
 
 class NotenObj;
+class QKeyEvent;
 class QWidget;
 class SongDocument;
 struct Track;
@@ -45,6 +46,12 @@ void statusIdle();
 void addChildWindow(QWidget* w);
 // The same, in the middle of the main window's area at the window's own size where there is room.
 void addChildWindowCentered(QWidget* w);
+// Closes a window shown by addChildWindow together with its frame in the main window's area.
+void closeChildWindow(QWidget* w);
+// A key no field of a tool window took, taken as a dialog takes it: Enter runs ok (when okEnabled), Escape
+// runs cancel. False when it is neither, for the window's own handling.
+bool dialogKey(const QKeyEvent* e, bool okEnabled, const std::function<void()>& ok,
+               const std::function<void()>& cancel);
 
 // Tool windows: at most one is open. Each sets openToolForm when it opens and clears it when it closes.
 // focusOpenTool: if one is open, brings it to the front with its help text (helpTexts under the window's

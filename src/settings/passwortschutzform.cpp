@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "core/dialogs.h"
@@ -141,8 +140,7 @@ bool PasswortschutzForm::Ok_Click() {
 }
 
 void PasswortschutzForm::closeWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    closeChildWindow(this);
 }
 
 void PasswortschutzForm::closeEvent(QCloseEvent* e) {

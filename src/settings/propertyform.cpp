@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -146,8 +145,7 @@ PropertyForm::PropertyForm(QWidget* parent) : QWidget(parent) {
     connect(InstrLst, &QListWidget::currentRowChanged, this, [this] { showSelectedInstrument(); });
     connect(HörprobeCb, &QPushButton::clicked, this, [this] { HörprobeCb_Click(); });
     auto closeWindow = [this] {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-        else close();
+        closeChildWindow(this);
     };
     // Every change is already in the song: both buttons only close.
     connect(OkCb, &QPushButton::clicked, this, closeWindow);

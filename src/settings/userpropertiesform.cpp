@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -286,8 +285,7 @@ bool UserPropertiesForm::OkCb_Click() {
 }
 
 void UserPropertiesForm::closeWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    closeChildWindow(this);
 }
 
 void UserPropertiesForm::showEvent(QShowEvent* e) {

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -442,16 +441,9 @@ bool BeatForm::FinishBeat() {
 // ---------------------------------------------------------------- window
 
 void BeatForm::keyPressEvent(QKeyEvent* e) {
-    // Keys no field took: Enter goes on, Escape cancels, as in a dialog.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && WeiterCb->isEnabled()) {
-        WeiterCb_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        AbbrechenCb_Click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
+    if (!dialogKey(e, WeiterCb->isEnabled(), [this] { WeiterCb_Click(); }, [this] { AbbrechenCb_Click(); }))
+        QWidget::keyPressEvent(e);
 }
 
 void BeatForm::paintEvent(QPaintEvent* e) {
@@ -479,6 +471,5 @@ void BeatForm::unload() {
 
 void BeatForm::closeWindow() {
     // The main window's frame closes with the wizard.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    closeChildWindow(this);
 }

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
@@ -296,19 +295,11 @@ void EchoForm::closeEvent(QCloseEvent* e) {
 }
 
 void EchoForm::closeWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    closeChildWindow(this);
 }
 
 void EchoForm::keyPressEvent(QKeyEvent* e) {
     // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && WeiterCb->isEnabled()) {
-        WeiterCb_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        AbbrechenCb_Click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!dialogKey(e, WeiterCb->isEnabled(), [this] { WeiterCb_Click(); }, [this] { AbbrechenCb_Click(); }))
+        QWidget::keyPressEvent(e);
 }

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -426,19 +425,11 @@ void EffekteForm::closeEvent(QCloseEvent* e) {
 }
 
 void EffekteForm::closeWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    closeChildWindow(this);
 }
 
 void EffekteForm::keyPressEvent(QKeyEvent* e) {
     // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && WeiterCb->isEnabled()) {
-        WeiterCb_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        AbbrechenCb_Click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!dialogKey(e, WeiterCb->isEnabled(), [this] { WeiterCb_Click(); }, [this] { AbbrechenCb_Click(); }))
+        QWidget::keyPressEvent(e);
 }

@@ -582,8 +582,7 @@ void FilterForm::NewTrack_Click() {
 // ---------------------------------------------------------------- window
 
 void FilterForm::closeWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    closeChildWindow(this);
 }
 
 void FilterForm::closeEvent(QCloseEvent* e) {

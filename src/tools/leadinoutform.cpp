@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -183,8 +182,7 @@ void LeadInOutForm::bttOk_Click() {
 }
 
 void LeadInOutForm::bttCancel_Click() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    closeChildWindow(this);
 }
 
 bool LeadInOutForm::eventFilter(QObject* watched, QEvent* e) {
@@ -210,13 +208,6 @@ void LeadInOutForm::closeEvent(QCloseEvent* e) {
 
 void LeadInOutForm::keyPressEvent(QKeyEvent* e) {
     // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && bttOk->isEnabled()) {
-        bttOk_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        bttCancel_Click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!dialogKey(e, bttOk->isEnabled(), [this] { bttOk_Click(); }, [this] { bttCancel_Click(); }))
+        QWidget::keyPressEvent(e);
 }

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -76,8 +75,7 @@ PresetKonvertierenForm::PresetKonvertierenForm(QWidget* parent) : QWidget(parent
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(bttKonvertieren, &QPushButton::clicked, this, [this] { Konvertieren_Click(); });
     connect(bttCancel, &QPushButton::clicked, this, [this] {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-        else close();
+        closeChildWindow(this);
     });
     SongRegistry& reg = songRegistry();
     connect(&reg, &SongRegistry::songsChanged, this, [this] { fillSongList(); });
@@ -165,15 +163,9 @@ bool PresetKonvertierenForm::Konvertieren_Click() {
 }
 
 void PresetKonvertierenForm::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Konvertieren_Click();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        bttCancel->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
+    if (!dialogKey(e, true, [this] { Konvertieren_Click(); }, [this] { bttCancel->click(); }))
+        QWidget::keyPressEvent(e);
 }
 
 void PresetKonvertierenForm::paintEvent(QPaintEvent* e) {

@@ -36,8 +36,7 @@ TrackToolForm::~TrackToolForm() {
 }
 
 void TrackToolForm::closeWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    else close();
+    closeChildWindow(this);
 }
 
 void TrackToolForm::closeEvent(QCloseEvent* e) {
