@@ -64,6 +64,10 @@ bool NoteEditing::change(const char* name, const TrackPtr& t, const std::vector<
     });
 }
 
+bool NoteEditing::align(const char* name, const TrackPtr& t, const AlignParams& params) {
+    return run(name, [&](SongEdit& e) { autoAlign(e, t, params); });
+}
+
 bool NoteEditing::begin(const char* name) {
     if (open_) return true;
     open_ = !doc_ || doc_->beginStep(QString::fromUtf8(name)) != nullptr;

@@ -10,6 +10,7 @@
 
 #include "core/songedit.h"
 #include "model/model.h"
+#include "tools/align.h"
 
 class SongDocument;
 
@@ -32,6 +33,9 @@ public:
     // name: the step's name; set gives each note its new values.
     bool change(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
                 const std::function<void(EventO&)>& set);
+
+    // The auto-align computation on the track (the note editor's "Q").
+    bool align(const char* name, const TrackPtr& t, const AlignParams& params);
 
     // A change that grows while a key is held or the mouse drags: one step from begin to end.
     bool begin(const char* name);

@@ -32,7 +32,8 @@ int32_t alignToGrid(int32_t value, double grid) {
 }
 
 ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& params) {
-    const std::optional<double> grid = leadingNumber(params.grid);
+    const bool snapStarts = params.snap && params.what == AlignWhat::Startzeiten;
+    const std::optional<double> grid = snapStarts ? std::optional<double>(1.0) : leadingNumber(params.grid);
     // A step of 0 would divide by zero; a negative one or none at all means nothing either.
     if (!grid || !std::isfinite(*grid) || *grid <= 0) return ToolOutcome::refused(kAlignTitle, kAlignNumberMessage);
     if (params.types.empty()) return ToolOutcome::refused(kAlignTitle, kAlignTypeMessage);
@@ -43,6 +44,7 @@ ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& 
     const int32_t oneStep = std::max(1, toInt32(step));
     for (const EventPtr& e : track->eventsCol) {
         if (!checked.count(alignTypeKey(e->description))) continue;
+        if (params.only && !params.only->count(e.get())) continue;
         if (params.what == AlignWhat::Notenlängen) {
             if (e->description != "NoteOn") continue;
             int32_t length = alignToGrid(e->Length, step);
@@ -51,7 +53,7 @@ ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& 
             edit.touchEvent(track, e);
             e->Length = length;
         } else {
-            const int32_t start = alignToGrid(e->Starttime, step);
+            const int32_t start = snapStarts ? params.snap(e->Starttime) : alignToGrid(e->Starttime, step);
             if (start == e->Starttime) continue;
             edit.touchEvent(track, e);
             e->Starttime = start;

@@ -4,8 +4,10 @@
 // The order of the events and their delays stay as they are; the writer brings them up to date.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "tools/tool.h"
@@ -16,6 +18,10 @@ struct AlignParams {
     std::string grid;  // the text of "Runden auf:" (a typed number; fractions allowed)
     AlignWhat what = AlignWhat::Notenlängen;
     std::vector<std::string> types;  // the checked rows of the type list, by their text
+    // Start times go to snap(start) instead of a multiple of grid (the note editor's "Raster").
+    std::function<int32_t(int32_t)> snap;
+    // When set, only these events take part (the note editor's marked notes).
+    const std::unordered_set<const EventO*>* only = nullptr;
 };
 
 inline constexpr const char* kAlignTitle = "Autoausrichtung";
