@@ -748,17 +748,20 @@ void NotenObj::buildRasterBox() {
     connect(RasterCmb, &QComboBox::activated, this, [this](int i) {
         if (auto r = rasterFromName(RasterCmb->itemText(i).toStdString())) setRaster(*r);
     });
-    l->addWidget(RasterCmb, 0, 0, 1, 2);
+    l->addWidget(RasterCmb, 0, 0, 1, 3);
+    l->addWidget(new QLabel("Zeilen", RasterBox), 1, 0);
     RowsHigherCb = new QToolButton(RasterBox);
-    RowsHigherCb->setText("Zeilen +");
+    RowsHigherCb->setText("+");
     RowsHigherCb->setToolTip("Höhere Zeilen: weniger Oktaven im Blick (Strg+Umschalt+Mausrad)");
     RowsLowerCb = new QToolButton(RasterBox);
-    RowsLowerCb->setText("Zeilen −");
+    RowsLowerCb->setText("−");
     RowsLowerCb->setToolTip("Niedrigere Zeilen: bis zu zehn Oktaven im Blick (Strg+Umschalt+Mausrad)");
     connect(RowsHigherCb, &QToolButton::clicked, this, [this] { rowsHigher(); });
     connect(RowsLowerCb, &QToolButton::clicked, this, [this] { rowsLower(); });
-    l->addWidget(RowsHigherCb, 1, 0);
-    l->addWidget(RowsLowerCb, 1, 1);
+    for (QToolButton* b : {RowsHigherCb, RowsLowerCb}) b->setFixedSize(20, 20);
+    l->addWidget(RowsHigherCb, 1, 1);
+    l->addWidget(RowsLowerCb, 1, 2);
+    l->setColumnStretch(0, 1);
 }
 
 // ---------------------------------------------------------------- marks
