@@ -66,7 +66,7 @@ const std::vector<std::pair<std::string, std::string>>& table() {
         {"AudioExportForm",
          "Hier schreiben Sie ein Lied als Audiodatei (WAV, FLAC oder Ogg). Wählen Sie das Lied, die Tracks, die zu "
          "hören sein sollen, die Zieldatei und die SoundFont und drücken Sie \"Exportieren\". \"Normalisieren\" "
-         "macht das Lied so laut, dass sein lautester Wert bei -1 dBFS liegt, ohne zu übersteuern. Der Fortschritt "
+         "macht das Lied so laut, dass sein lautester Wert bei −1 dBFS liegt, ohne zu übersteuern. Der Fortschritt "
          "steht in der Statusleiste, \"Abbrechen\" hält den Export an und lässt eine alte Datei unverändert."},
         {"PropertyForm",
          "Hier sehen und ändern Sie die Eigenschaften der Datei: oben die Auflösung (Ticks pro Viertelnote), auf "

@@ -461,14 +461,15 @@ TEST_F(FileWindow, SelectingARowFillsTheEditorAndReplaceKeepsTheObject) {
 // "Ersetzen" with a new start moves the row to its place in time; it stays the one selected and current row,
 // in view, and the editor goes on showing it (a second "Ersetzen" changes the same event again).
 TEST_F(FileWindow, ReplaceKeepsTheEditedEventSelectedAndInView) {
-    std::vector<EventPtr> evs;
-    for (int i = 0; i < 200; ++i) evs.push_back(ev("Text;t" + std::to_string(i), i * 10));
-    FileForm* w = open({track("A", evs)});
+    std::vector<EventPtr> evs{ev("Tempo;120", 0)};
+    for (int i = 0; i < 200; ++i) evs.push_back(ev("NoteOn", i * 10, 60 + i % 12, 100, 1, 10));
+    FileForm* w = open({track("Bass"), track("A", evs)});
+    selectTrack(w, 2);
     w->resize(900, 600);
     w->show();
     w->selectTab("Events");
     auto* p = w->EventsPic;
-    const EventPtr target = evs[3];
+    const EventPtr target = evs[4];
     struct Case { const char* start; int32_t want; };
     for (const Case& c : {Case{"1995", 1995}, Case{"5", 5}, Case{"1000", 1000}}) {
         SCOPED_TRACE(c.start);
@@ -481,7 +482,7 @@ TEST_F(FileWindow, ReplaceKeepsTheEditedEventSelectedAndInView) {
         QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
         QApplication::sendEvent(vp, &press);
         QApplication::sendEvent(vp, &release);
-        ASSERT_EQ(p->Value1Txt->text(), QStringLiteral("t3"));
+        ASSERT_EQ(p->Value1Cmb->currentIndex(), 63);
         p->StarttimeTxt->setText(QString::fromLatin1(c.start));
         p->Edit->click();
         QApplication::processEvents();

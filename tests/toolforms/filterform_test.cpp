@@ -549,9 +549,9 @@ TEST_F(FilterWindow, TheHitListFollowsUndoAndRedo) {
     ASSERT_FALSE(checked(1));
     doc->edit(QStringLiteral("Event hinzufügen"),
               [&](SongEdit& e) { e.append(track(2), ev("NoteOn", 50, 1, 40, 50, 10)); });
-    EXPECT_EQ(hitStarts(), (std::vector<int>{1, 10, 21, 50, 100, 1920}));
+    EXPECT_EQ(hitStarts(), (std::vector<int>{1, 10, 21, 100, 1920, 50}));  // in track order
     EXPECT_FALSE(checked(1));
-    EXPECT_TRUE(checked(3));
+    EXPECT_TRUE(checked(5));
     ASSERT_TRUE(doc->undo());
     EXPECT_EQ(hitStarts(), all);
 
