@@ -26,9 +26,10 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "den Pfeiltasten in Schwarz (Weiß korrigiert, \"Bildinhalt löschen\" beginnt von vorn) und klicken Sie "
          "auf \"Fertig stellen\"; daraus entstehen die passenden Events."},
         {"FileForm",
-         "Dies ist das Fenster einer geöffneten Datei. Links sehen Sie die Tracks, rechts die Events des gewählten "
-         "Tracks als Liste, als Noten oder als Diagramm. Über die Symbolleiste spielen Sie die Datei ab, legen "
-         "Tracks an, benennen sie um oder löschen sie."},
+         "Dies ist das Fenster einer geöffneten Datei. Oben wählen Sie den Track; seine Events sehen Sie auf den "
+         "Reitern \"Noten\", \"Diagramm\" und \"Events\". Über die Symbolleiste spielen Sie die Datei ab, nehmen "
+         "auf und legen Tracks an, benennen sie um oder löschen sie; die Regler darunter stellen die "
+         "Stereoposition und die Lautstärke des Tracks ein."},
         {"FilterForm",
          "Mit dem Filter suchen Sie die Events eines Typs in einem Track heraus, die Bedingungen an Startzeit, "
          "Werte, Länge oder Kanal erfüllen. Die Treffer erscheinen in einer Liste; die angehakten können Sie "

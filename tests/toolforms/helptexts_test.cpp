@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
+#include "filewindow/fileform.h"
 #include "playback/audioexportform.h"
 #include "playback/auditionforms.h"
 #include "settings/settingswindows.h"
@@ -118,6 +119,7 @@ TEST_F(WindowHelpTexts, EveryQuotedControlIsOneTheWindowShows) {
         {"NotenForm", [] { return static_cast<QWidget*>(new NotenForm); }},
         {"Instruments", [] { return static_cast<QWidget*>(new Instruments); }},
         {"KlavierForm", [] { return static_cast<QWidget*>(new KlavierForm); }},
+        {"FileForm", [] { return static_cast<QWidget*>(fileFormOf(songRegistry().at(1))); }},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.key);
@@ -132,7 +134,7 @@ TEST_F(WindowHelpTexts, EveryQuotedControlIsOneTheWindowShows) {
             EXPECT_TRUE(found) << "\"" << phrase.toStdString() << "\" is not in the window";
         }
         if (openToolForm == window) openToolForm = nullptr;
-        delete window;
+        if (std::string(w.key) != "FileForm") delete window;  // the song's own window stays
     }
 }
 
@@ -145,7 +147,7 @@ TEST_F(WindowHelpTexts, NoHelpTextNamesWhatItsWindowLacks) {
         {"UserPropertiesForm", "Startdialog"}, {"NotenForm", "Lautstärke"}, {"NotenForm", "Länge"},
         {"NotenForm", "Abspielen"},     {"TracksZusammenfassenForm", "ersten gewählten Track"},
         {"KlavierForm", "zugeordneten Tasten"}, {"Stereo-Raumverteilung", "Regler"},
-        {"Lautstärken (kanalbezogen)", "Regler"}, {"Events", "Doppelklicken"},
+        {"Lautstärken (kanalbezogen)", "Regler"}, {"Events", "Doppelklicken"}, {"FileForm", "Links sehen Sie die Tracks"},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(help(c.key).contains(QString::fromUtf8(c.absent))) << c.key << ": " << c.absent;
