@@ -11,7 +11,7 @@ namespace {
 const char* const kUsage = "klangora-cli render IN OUT.wav [--soundfont FILE] [--mute A,B...]";
 
 int runRender(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--soundfont", "--mute"}, {});
+    const cli::Args args(argv, cli::withSongOptions({"--soundfont", "--mute"}), {});
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
     std::vector<long long> muted;
@@ -28,9 +28,11 @@ int runRender(const std::vector<std::string>& argv) {
         rq.soundFont = *sf;
     }
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, false, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (const auto nr = cli::missingTrack(song, muted)) return cli::refuse(cli::noSuchTrack(song, *nr));
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    if (int r = cli::refuseMissingTracks(song, muted)) return r;
     std::vector<bool> audible(song.trackCol.size(), true);
     for (long long nr : muted) audible[size_t(nr - 1)] = false;
     std::string error;

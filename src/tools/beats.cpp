@@ -172,7 +172,7 @@ ToolOutcome GenerateBeat(SongEdit& edit, const Track& pattern, const BeatParams&
         pc->Starttime = static_cast<int32_t>(p.first);
         beat->eventsCol.push_back(std::move(pc));
     }
-    for (int64_t t = p.first; t <= p.last; t += period) {
+    for (int64_t t = p.first; t <= p.last;) {
         for (const EventO* e : events) {
             const int64_t at = t + (e->Starttime - t0);
             if (at > p.last) break;  // the rest of this repetition lies after the last beat too
@@ -183,6 +183,9 @@ ToolOutcome GenerateBeat(SongEdit& edit, const Track& pattern, const BeatParams&
             if (progress && beat->eventsCol.size() % 1000 == 0)
                 progress(int(beat->eventsCol.size() * 100 / size_t(std::max<int64_t>(total, 1))));
         }
+        // Asked before adding: a huge interval would run past the 64-bit range.
+        if (period > p.last - t) break;
+        t += period;
     }
     beat->header = p.header;
     beat->Startzeit = static_cast<int32_t>(t0);
