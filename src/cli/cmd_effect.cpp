@@ -57,10 +57,12 @@ int runEffect(const std::vector<std::string>& args) {
     if (a.has("--track") == a.has("--all")) return cli::usageError(kUsage, "--track oder --all angeben");
     const EffectKindInfo* kind = effectKindNamed(*a.value("--kind"));
     if (!kind) return cli::usageError(kUsage, "unbekannte Effektart \"" + *a.value("--kind") + "\"");
+    // A kind without an interval box takes any text; the window's own check refuses a number that is not
+    // a natural one ("1.5", "-1") with its message.
+    if (*kind->intervalLabel && !cli::isDecimal(*a.value("--interval")))
+        return cli::usageError(kUsage, "--interval braucht eine Zahl");
     const auto texts = splitValues(*a.value("--values"));
     if (!texts) return cli::usageError(kUsage, "--values braucht durch Kommas getrennte Zahlen");
-    // The window's own check of the interval box refuses what is not a natural number, with its message.
-    if (!cli::isDecimal(*a.value("--interval"))) return cli::usageError(kUsage, "--interval braucht eine Zahl");
 
     EffectSettings s;
     s.kind = kind->kind;
