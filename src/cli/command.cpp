@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/numbers.h"
 #include "model/songio.h"
 
 namespace cli {
@@ -56,16 +57,7 @@ std::optional<long long> parseInt(const std::string& text) {
     return v;
 }
 
-bool isDecimal(const std::string& text) {
-    size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') digits = true;
-        else if (text[i] == '.' && !point) point = true;
-        else return false;
-    }
-    return digits;
-}
+bool isDecimal(const std::string& text) { return isDecimalText(text); }
 
 std::optional<std::vector<long long>> parseIntList(const std::string& text) {
     std::vector<long long> out;

@@ -22,20 +22,9 @@ const char* const kLastMessage =
 
 // The whole text is one decimal number (blanks around it allowed), as a field that holds a number.
 bool isNumberText(std::string_view text) {
-    size_t i = 0;
-    auto blanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    };
-    blanks();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') digits = true;
-        else if (text[i] == '.' && !point) point = true;
-        else break;
-    }
-    blanks();
-    return digits && i == text.size();
+    const size_t from = text.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return false;
+    return isDecimalText(text.substr(from, text.find_last_not_of(" \t") + 1 - from));
 }
 
 // The checks on the rounded values, shared by the page and the generator.

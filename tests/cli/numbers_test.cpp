@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -146,18 +147,29 @@ std::vector<std::string> argsWith(const std::string& line, const std::string& va
 }  // namespace
 
 TEST_F(Numbers, ExtremeValuesOfEveryNumericOption) {
-    const fs::path out = dir / "out.mid", wav = dir / "out.wav";
-    for (const Option& o : kOptions)
-        for (const Value& v : kValues) {
-            const std::vector<std::string> args = argsWith(o.line, v.text);
+    // The values of one option run side by side, each in a directory of its own with copies of the songs.
+    std::vector<fs::path> dirs;
+    for (size_t k = 0; k < std::size(kValues); ++k) {
+        dirs.push_back(dir / std::to_string(k));
+        fs::create_directories(dirs.back());
+        for (const char* name : {"in.mid", "other.mid", "pattern.mid"}) fs::copy_file(dir / name, dirs.back() / name);
+    }
+    for (const Option& o : kOptions) {
+        std::vector<pid_t> running;
+        for (size_t k = 0; k < std::size(kValues); ++k) {
+            fs::remove(dirs[k] / "out.mid");
+            fs::remove(dirs[k] / "out.wav");
+            running.push_back(clitest::startCli({dirs[k]}, argsWith(o.line, kValues[k].text)));
+        }
+        for (size_t k = 0; k < std::size(kValues); ++k) {
+            const Value& v = kValues[k];
             SCOPED_TRACE(o.line + "  with \"" + v.text + "\"");
-            fs::remove(out);
-            fs::remove(wav);
             const Expect e = v.kind == Kind::Huge       ? o.huge
                              : v.kind == Kind::Negative ? o.negative
                              : v.kind == Kind::Fraction ? o.fraction
                                                         : kUsage;
-            const clitest::CliResult r = clitest::runCli({dir}, args);
+            const clitest::CliResult r = clitest::finishCli({dirs[k]}, running[k]);
+            const fs::path out = dirs[k] / "out.mid";
             EXPECT_EQ(r.status, e.status) << r.err;
             EXPECT_NE(r.err.find(e.err), std::string::npos) << r.err;
             EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
@@ -168,8 +180,9 @@ TEST_F(Numbers, ExtremeValuesOfEveryNumericOption) {
             // What was written opens again, whole.
             File back;
             back.doNotCheckFirstTrack = true;
-            back.filePath = dir.string() + "/";
+            back.filePath = dirs[k].string() + "/";
             EXPECT_TRUE(back.setFileName("out.mid")) << back.lastError;
             EXPECT_FALSE(back.damaged) << back.damageReason;
         }
+    }
 }
