@@ -42,7 +42,7 @@ int runRender(const std::vector<std::string>& argv) {
     rq.normalize = args.has("--normalize");
     const audio::RenderOutcome r = audio::renderToFile(rq);
     if (!r.ok) {
-        if (!r.details.empty()) cli::refuse(r.error + "\nMeldung von FluidSynth: " + r.details);
+        if (!r.details.empty()) return cli::refuse(r.error + "\nMeldung von FluidSynth: " + r.details);
         return cli::refuse(r.error);
     }
     std::printf("%s: %.1f s (Lied %.1f s, Nachklang %.1f s)\n", rq.outPath.c_str(), r.seconds, r.songSeconds,
