@@ -11,12 +11,14 @@ const char* const kUsage =
     "klangora-cli align IN OUT --track N --grid R (--starts | --lengths) --type TYPE [--type TYPE]...";
 
 int runAlign(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--track", "--grid", "--type"}, {"--starts", "--lengths"});
+    const cli::Args args(argv, cli::withSongOptions({"--track", "--grid", "--type"}),
+                         cli::withSongFlags({"--starts", "--lengths"}));
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto track = cli::intOption(args, "--track");
     if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
     if (!args.value("--grid")) return cli::usageError(kUsage, "--grid fehlt");
+    if (!cli::decimalOption(args, "--grid")) return cli::usageError(kUsage, "--grid braucht eine Zahl");
     if (args.has("--starts") == args.has("--lengths"))
         return cli::usageError(kUsage, "genau eine von --starts und --lengths angeben");
     AlignParams params;
@@ -32,9 +34,11 @@ int runAlign(const std::vector<std::string>& argv) {
         }
     }
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    if (int r = cli::refuseMissingTracks(song, {*track})) return r;
     SongEdit edit(song);
     const ToolOutcome outcome = autoAlign(edit, trackAt(song, *track), params);
     if (!outcome.ok()) return cli::refuse(outcome.message);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "cli/trackargs.h"
 #include "core/songedit.h"
 #include "tools/beats.h"
 #include "tools/presets.h"
@@ -13,8 +14,9 @@ const char* const kUsage =
     "                   [--instrument P] [--header TEXT]";
 
 int runBeat(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--preset", "--pattern", "--first", "--last", "--interval", "--instrument", "--header"},
-                         {"--endless"});
+    const cli::Args args(
+        argv, cli::withSongOptions({"--preset", "--pattern", "--first", "--last", "--interval", "--instrument", "--header"}),
+        cli::withSongFlags({"--endless"}));
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const bool preset = args.has("--preset"), patternFile = args.has("--pattern");
@@ -22,30 +24,39 @@ int runBeat(const std::vector<std::string>& argv) {
     if (!args.has("--first") || !args.has("--last")) return cli::usageError(kUsage, "--first und --last fehlen");
     if (args.has("--interval") == args.has("--endless"))
         return cli::usageError(kUsage, "entweder --interval oder --endless angeben");
+    for (const char* number : {"--first", "--last", "--interval"})
+        if (args.has(number) && !cli::decimalOption(args, number))
+            return cli::usageError(kUsage, std::string(number) + " braucht eine Zahl");
     int instrument = 0;
-    if (auto p = args.value("--instrument")) {
+    if (args.has("--instrument")) {
         if (preset) return cli::usageError(kUsage, "--instrument gilt nur mit --pattern (ein Preset behält seine Kanäle)");
-        auto n = cli::parseInt(*p);
-        if (!n || *n < 0 || *n > 127) return cli::usageError(kUsage, "--instrument braucht eine Programmnummer 0..127");
-        instrument = int(*n);
+        const auto n = cli::intOption(args, "--instrument");
+        if (!n) return cli::usageError(kUsage, "--instrument braucht eine Programmnummer 0..127");
+        instrument = *n >= 0 && *n <= 127 ? int(*n) : -1;  // refused below with the window's message
     }
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
 
     // The wizard's order: times, instrument, pattern.
     const std::string first = *args.value("--first"), last = *args.value("--last");
     const std::string interval = args.value("--interval").value_or("");
     const bool endless = args.has("--endless");
     if (ToolOutcome bad = checkTimesPage(first, last, interval, endless); !bad.ok()) return cli::refuse(bad.message);
+    if (!preset)
+        if (ToolOutcome bad = checkInstrumentPage(instrument); !bad.ok()) return cli::refuse(bad.message);
     BeatParams params = beatParams(first, last, interval, endless);
     params.withPreset = preset;
     params.instrument = instrument;
     params.header = cli::latin1Text(args.value("--header").value_or(preset ? *args.value("--preset") : std::string()));
 
+    cli::answerPassword(options);  // a pattern file may be protected with the same password
     const PatternRead read = preset ? readPreset(*args.value("--preset"), song.auflösung)
                                     : readPatternFile(*args.value("--pattern"), song.auflösung);
     if (!read.outcome.ok()) return cli::refuse(read.outcome.message);
+    if (!cli::acceptDamage(preset ? *args.value("--preset") : *args.value("--pattern"), read.damage, options)) return 1;
 
     SongEdit edit(song);
     if (ToolOutcome r = GenerateBeat(edit, *read.pattern, params); !r.ok()) return cli::refuse(r.message);

@@ -1,11 +1,11 @@
 // klangora-cli effect: effects drawn as a graph, with the drawing's column values given as numbers.
-#include <charconv>
-#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/trackargs.h"
 #include "tools/effect.h"
 
 namespace {
@@ -15,26 +15,41 @@ const char* const kUsage =
     "  KIND: Notenwerte | \"Lautstärken (jedes Events)\" | \"Lautstärken (kanalbezogen)\" | Tempo |\n"
     "        Stereo-Raumverteilung | \"PitchWheel (Drehrad)\"";
 
-// Comma-separated decimal numbers ("127,64.5,-8192"); "" is the empty list of an empty drawing.
-std::optional<std::vector<float>> parseValues(const std::string& text) {
-    std::vector<float> out;
+// Comma-separated decimal numbers ("127,64.5,-8192") as typed; "" is the empty list of an empty drawing.
+std::optional<std::vector<std::string>> splitValues(const std::string& text) {
+    std::vector<std::string> out;
     if (text.empty()) return out;
     size_t from = 0;
     while (true) {
         const size_t comma = text.find(',', from);
         const size_t to = comma == std::string::npos ? text.size() : comma;
-        double v = 0;
-        const auto r = std::from_chars(text.data() + from, text.data() + to, v, std::chars_format::fixed);
-        if (r.ec != std::errc() || r.ptr != text.data() + to || from == to || !std::isfinite(v)) return std::nullopt;
-        out.push_back(float(v));
+        out.push_back(text.substr(from, to - from));
+        if (!cli::isDecimal(out.back())) return std::nullopt;
         if (comma == std::string::npos) break;
         from = comma + 1;
     }
     return out;
 }
 
+// The values as the drawing gives them; the first one it cannot give is refused with the kind's range.
+std::optional<std::vector<float>> drawnValues(const EffectKindInfo& kind, const std::vector<std::string>& texts) {
+    const auto [lowest, highest] = effectValueRange(kind.kind);
+    std::vector<float> out;
+    for (const std::string& t : texts) {
+        const double v = std::strtod(t.c_str(), nullptr);
+        if (!(v >= lowest && v <= highest)) {
+            cli::refuse("Der Wert " + t + " liegt außerhalb dessen, was die Zeichnung für „" + kind.name +
+                        "“ ergeben kann: " + std::to_string(lowest) + " bis " + std::to_string(highest) + ".");
+            return std::nullopt;
+        }
+        out.push_back(float(v));
+    }
+    return out;
+}
+
 int runEffect(const std::vector<std::string>& args) {
-    const cli::Args a(args, {"--kind", "--interval", "--values", "--track"}, {"--all"});
+    const cli::Args a(args, cli::withSongOptions({"--kind", "--interval", "--values", "--track"}),
+                      cli::withSongFlags({"--all"}));
     if (!a.valid()) return cli::usageError(kUsage, a.error());
     if (a.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
     for (const char* required : {"--kind", "--interval", "--values"})
@@ -42,8 +57,12 @@ int runEffect(const std::vector<std::string>& args) {
     if (a.has("--track") == a.has("--all")) return cli::usageError(kUsage, "--track oder --all angeben");
     const EffectKindInfo* kind = effectKindNamed(*a.value("--kind"));
     if (!kind) return cli::usageError(kUsage, "unbekannte Effektart \"" + *a.value("--kind") + "\"");
-    const auto values = parseValues(*a.value("--values"));
-    if (!values) return cli::usageError(kUsage, "--values braucht durch Kommas getrennte Zahlen");
+    // A kind without an interval box takes any text; the window's own check refuses a number that is not
+    // a natural one ("1.5", "-1") with its message.
+    if (*kind->intervalLabel && !cli::isDecimal(*a.value("--interval")))
+        return cli::usageError(kUsage, "--interval braucht eine Zahl");
+    const auto texts = splitValues(*a.value("--values"));
+    if (!texts) return cli::usageError(kUsage, "--values braucht durch Kommas getrennte Zahlen");
 
     EffectSettings s;
     s.kind = kind->kind;
@@ -55,8 +74,15 @@ int runEffect(const std::vector<std::string>& args) {
         s.track = *track;
     }
 
+    cli::SongOptions options;
+    if (!cli::songOptions(a, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, a.positional()[0])) return 1;
+    if (!cli::loadSong(song, a.positional()[0], options)) return 1;
+    // A track the song does not have is refused even where the kind does not use it.
+    if (!s.allTracks)
+        if (int r = cli::refuseMissingTracks(song, {s.track})) return r;
+    const auto values = drawnValues(*kind, *texts);
+    if (!values) return 1;
     SongEdit edit(song);
     if (const ToolOutcome r = applyEffect(edit, s, *values); !r.ok()) return cli::refuse(r.message);
     return cli::saveSong(song, a.positional()[1]);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "core/numbers.h"
+#include "cli/trackargs.h"
 #include "tools/fade.h"
 
 namespace {
@@ -13,12 +13,13 @@ const char* const kUsage =
     "(--track N | --all)";
 
 int runFade(const std::vector<std::string>& args) {
-    const cli::Args a(args, {"--ticks", "--degree", "--track"}, {"--lead-in", "--fade-out", "--all"});
+    const cli::Args a(args, cli::withSongOptions({"--ticks", "--degree", "--track"}),
+                      cli::withSongFlags({"--lead-in", "--fade-out", "--all"}));
     if (!a.valid()) return cli::usageError(kUsage, a.error());
     if (a.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
     if (a.has("--lead-in") == a.has("--fade-out")) return cli::usageError(kUsage, "--lead-in oder --fade-out angeben");
     if (a.has("--track") == a.has("--all")) return cli::usageError(kUsage, "--track oder --all angeben");
-    if (!a.has("--ticks") || !leadingNumber(*a.value("--ticks")))
+    if (!cli::decimalOption(a, "--ticks"))
         return cli::usageError(kUsage, "--ticks braucht eine Zahl");
     if (!a.has("--degree")) return cli::usageError(kUsage, "--degree fehlt");
 
@@ -29,7 +30,7 @@ int runFade(const std::vector<std::string>& args) {
     if (degree == "schwach") s.degree = FadeDegree::Schwach;
     else if (degree == "mittel") s.degree = FadeDegree::Mittel;
     else if (degree == "stark") s.degree = FadeDegree::Stark;
-    else if (leadingNumber(degree)) {
+    else if (cli::isDecimal(degree)) {
         s.degree = FadeDegree::Individuell;
         s.individual = degree;
     } else {
@@ -37,13 +38,17 @@ int runFade(const std::vector<std::string>& args) {
     }
     s.wholeFile = a.has("--all");
     if (!s.wholeFile) {
-        const auto track = cli::parseInt(*a.value("--track"));
+        const auto track = cli::intOption(a, "--track");
         if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
         s.track = *track;
     }
 
+    cli::SongOptions options;
+    if (!cli::songOptions(a, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, a.positional()[0])) return 1;
+    if (!cli::loadSong(song, a.positional()[0], options)) return 1;
+    if (!s.wholeFile)
+        if (int r = cli::refuseMissingTracks(song, {s.track})) return r;
     SongEdit edit(song);
     if (const ToolOutcome r = applyFade(edit, s); !r.ok()) return cli::refuse(r.message);
     return cli::saveSong(song, a.positional()[1]);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/trackargs.h"
 #include "core/settings.h"
 #include "tools/filter.h"
 
@@ -63,8 +64,8 @@ void printList(const FilterHits& hits) {
 }
 
 int runFilter(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--track", "--type", "--where", "--set", "--invert", "--convert"},
-                         {"--delete", "--copy-to-new-track", "--list"});
+    const cli::Args args(argv, cli::withSongOptions({"--track", "--type", "--where", "--set", "--invert", "--convert"}),
+                         cli::withSongFlags({"--delete", "--copy-to-new-track", "--list"}));
     if (!args.valid()) return cli::usageError(kUsage, args.error());
 
     int actions = 0;
@@ -75,8 +76,7 @@ int runFilter(const std::vector<std::string>& argv) {
     const auto& pos = args.positional();
     if (pos.size() != 2 && !(list && pos.size() == 1)) return cli::usageError(kUsage, "IN und OUT angeben");
 
-    const auto trackText = args.value("--track");
-    const auto trackNr = trackText ? cli::parseInt(*trackText) : std::nullopt;
+    const auto trackNr = cli::intOption(args, "--track");
     if (!trackNr) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
     const std::string type = args.value("--type").value_or("");
     if (!isFilterEventType(type)) return cli::usageError(kUsage, "--type muss einer von " + typeList() + " sein");
@@ -107,6 +107,11 @@ int runFilter(const std::vector<std::string>& argv) {
         op = operatorFromText(opText);
         // No operator is the window's "Anwenden" without one: refused below with its message.
         if (!op && !opText.empty()) return cli::usageError(kUsage, "unbekanntes Rechenzeichen \"" + opText + "\"");
+        // A note name is the window's too where the field holds notes; the tool answers for a wrong one.
+        const bool noteField = usesNoteText(type) && *property == FilterField::Value1 && !operand.empty() &&
+                               !isNumberText(operand);
+        if (op && !noteField && !cli::isDecimal(operand))
+            return cli::usageError(kUsage, "--set braucht als Wert W eine Zahl");
     }
     if (auto inv = args.value("--invert")) {
         if (auto why = checkField(*inv, type, property); !why.empty()) return cli::usageError(kUsage, why);
@@ -116,15 +121,15 @@ int runFilter(const std::vector<std::string>& argv) {
     if (args.has("--convert") && !isFilterEventType(target))
         return cli::usageError(kUsage, "--convert muss einer von " + typeList() + " sein");
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, !list, options)) return 1;
     File song;
-    if (!cli::loadSong(song, pos[0])) return 1;
+    if (!cli::loadSong(song, pos[0], options)) return 1;
     loadNoteNames();
     loadInstrumentNames();
     loadControllerNames();
+    if (int r = cli::refuseMissingTracks(song, {*trackNr})) return r;
     const TrackPtr track = trackAt(song, *trackNr);
-    if (!track)
-        return cli::refuse("Das Lied hat keinen Track " + *trackText + " (es hat " +
-                           std::to_string(song.trackCol.size()) + " Tracks).");
 
     FilterHits hits = BuildFilter(track, settings);
     if (list) {

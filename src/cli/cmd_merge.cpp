@@ -8,7 +8,8 @@ namespace {
 const char* const kUsage = "klangora-cli merge IN OUT --tracks A,B[,C...] (--into N | --new) [--delete-sources]";
 
 int runMerge(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--tracks", "--into"}, {"--new", "--delete-sources"});
+    const cli::Args args(argv, cli::withSongOptions({"--tracks", "--into"}),
+                         cli::withSongFlags({"--new", "--delete-sources"}));
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto tracks = cli::intListOption(args, "--tracks");
@@ -24,11 +25,13 @@ int runMerge(const std::vector<std::string>& argv) {
         params.targetTrack = *into;
     }
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (auto nr = cli::missingTrack(song, params.tracks)) return cli::refuse(cli::noSuchTrack(song, *nr));
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    if (int r = cli::refuseMissingTracks(song, params.tracks)) return r;
     if (!params.newTrack)
-        if (auto nr = cli::missingTrack(song, {params.targetTrack})) return cli::refuse(cli::noSuchTrack(song, *nr));
+        if (int r = cli::refuseMissingTracks(song, {params.targetTrack})) return r;
     SongEdit edit(song);
     const ToolOutcome outcome = mergeTracks(edit, edit, params);
     if (!outcome.ok()) return cli::refuse(outcome.message);

@@ -33,7 +33,7 @@ volatile std::sig_atomic_t g_interrupted = 0;
 void onSignal(int) { g_interrupted = 1; }
 
 int runPlay(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--port", "--track"}, {});
+    const cli::Args args(argv, cli::withSongOptions({"--port", "--track"}), {});
     if (!args.valid()) return cli::usageError(kPlayUsage, args.error());
     if (args.positional().size() != 1) return cli::usageError(kPlayUsage);
     std::optional<long long> track;
@@ -41,9 +41,12 @@ int runPlay(const std::vector<std::string>& argv) {
         track = cli::intOption(args, "--track");
         if (!track) return cli::usageError(kPlayUsage, "--track braucht eine Tracknummer");
     }
+    cli::SongOptions options;
+    if (!cli::songOptions(args, false, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (track && cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    if (track)
+        if (int r = cli::refuseMissingTracks(song, {*track})) return r;
     std::string error;
     const std::string bytes =
         buildSongBytes(song, playFileOptions(song, track ? song.trackCol[size_t(*track - 1)] : nullptr), error);

@@ -10,13 +10,15 @@ namespace {
 const char* const kUsage = "klangora-cli preset IN NAME";
 
 int runPreset(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {}, {});
+    const cli::Args args(argv, cli::withSongOptions({}), cli::withSongFlags({}));
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const std::string& name = args.positional()[1];
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
     if (ToolOutcome bad = checkPresetName(name); !bad.ok()) return cli::refuse(bad.message);
     // Nobody to ask here: an existing preset stays.
     if (presetExists(name))

@@ -11,7 +11,7 @@ namespace {
 const char* const kUsage = "klangora-cli render IN OUT.wav [--soundfont FILE] [--mute A,B...] [--normalize]";
 
 int runRender(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--soundfont", "--mute"}, {"--normalize"});
+    const cli::Args args(argv, cli::withSongOptions({"--soundfont", "--mute"}), {"--normalize"});
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
     std::vector<long long> muted;
@@ -28,9 +28,11 @@ int runRender(const std::vector<std::string>& argv) {
         rq.soundFont = *sf;
     }
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, false, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (const auto nr = cli::missingTrack(song, muted)) return cli::refuse(cli::noSuchTrack(song, *nr));
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    if (int r = cli::refuseMissingTracks(song, muted)) return r;
     std::vector<bool> audible(song.trackCol.size(), true);
     for (long long nr : muted) audible[size_t(nr - 1)] = false;
     std::string error;
@@ -40,7 +42,7 @@ int runRender(const std::vector<std::string>& argv) {
     rq.normalize = args.has("--normalize");
     const audio::RenderOutcome r = audio::renderToFile(rq);
     if (!r.ok) {
-        if (!r.details.empty()) cli::refuse(r.error + "\nMeldung von FluidSynth: " + r.details);
+        if (!r.details.empty()) return cli::refuse(r.error + "\nMeldung von FluidSynth: " + r.details);
         return cli::refuse(r.error);
     }
     std::printf("%s: %.1f s (Lied %.1f s, Nachklang %.1f s)\n", rq.outPath.c_str(), r.seconds, r.songSeconds,

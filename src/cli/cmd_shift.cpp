@@ -10,7 +10,7 @@ namespace {
 const char* const kUsage = "klangora-cli shift IN OUT --track N --startzeit TICKS";
 
 int runShift(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--track", "--startzeit"}, {});
+    const cli::Args args(argv, cli::withSongOptions({"--track", "--startzeit"}), cli::withSongFlags({}));
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto track = cli::intOption(args, "--track");
@@ -18,9 +18,11 @@ int runShift(const std::vector<std::string>& argv) {
     const auto ticks = cli::intOption(args, "--startzeit");
     if (!ticks) return cli::usageError(kUsage, "--startzeit braucht eine ganze Zahl von Ticks");
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    if (int r = cli::refuseMissingTracks(song, {*track})) return r;
     SongEdit edit(song);
     const TrackPtr t = trackAt(song, *track);
     tracksync::shiftTrack(edit, t, *ticks);  // below 0 becomes 0, as in the window

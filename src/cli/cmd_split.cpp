@@ -8,15 +8,17 @@ namespace {
 const char* const kUsage = "klangora-cli split IN OUT --track N [--delete-source]";
 
 int runSplit(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--track"}, {"--delete-source"});
+    const cli::Args args(argv, cli::withSongOptions({"--track"}), cli::withSongFlags({"--delete-source"}));
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto track = cli::intOption(args, "--track");
     if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    if (int r = cli::refuseMissingTracks(song, {*track})) return r;
     SongEdit edit(song);
     const SplitResult result = splitTrack(edit, trackAt(song, *track), args.has("--delete-source"));
     // No extract made: the window's message, and OUT is not written.

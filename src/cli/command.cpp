@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/numbers.h"
 #include "model/songio.h"
 
 namespace cli {
@@ -47,13 +48,16 @@ std::vector<std::string> Args::values(const std::string& option) const {
 }
 
 std::optional<long long> parseInt(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    if (i == text.size()) return std::nullopt;
+    for (size_t k = i; k < text.size(); ++k)
+        if (text[k] < '0' || text[k] > '9') return std::nullopt;
     errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || *end != '\0' || text[0] == ' ') return std::nullopt;
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);  // saturates beyond 64 bits
     return v;
 }
+
+bool isDecimal(const std::string& text) { return isDecimalText(text); }
 
 std::optional<std::vector<long long>> parseIntList(const std::string& text) {
     std::vector<long long> out;
@@ -128,18 +132,92 @@ std::string latin1ToUtf8(const std::string& bytes) {
     return out;
 }
 
-bool loadSong(File& song, const std::string& path, const std::string& password) {
+std::string terminalText(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    static const char* const hex = "0123456789ABCDEF";
+    for (unsigned char c : bytes) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::set<std::string> withSongOptions(std::set<std::string> valueOptions) {
+    valueOptions.insert("--password");
+    return valueOptions;
+}
+
+std::set<std::string> withSongFlags(std::set<std::string> flags) {
+    flags.insert("--accept-damaged");
+    return flags;
+}
+
+bool songOptions(const Args& args, bool writes, SongOptions& out) {
+    out = SongOptions{};
+    out.writes = writes;
+    out.acceptDamaged = args.has("--accept-damaged");
+    if (const auto pw = args.value("--password")) {
+        if (pw->empty()) {
+            refuse("Das Passwort hinter --password ist leer.");
+            return false;
+        }
+        // The windows keep passwords as Latin-1 bytes; the terminal types UTF-8.
+        if (!latin1FromUtf8(*pw, out.password)) {
+            refuse("Das Passwort darf nur Zeichen enthalten, die eine MIDI-Datei speichern kann.");
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+bool g_passwordGiven = false;  // the current file has had its one try
+}
+
+void answerPassword(const SongOptions& options) {
     auto& hooks = modelHooks();
-    hooks.askYesNo = [](const std::string&) { return false; };
-    static bool asked;
-    asked = false;
+    g_passwordGiven = false;
     hooks.askPassword = nullptr;
-    if (!password.empty())
-        hooks.askPassword = [password](const std::string&, const std::string&) {
-            if (asked) return std::string();
-            asked = true;
+    if (!options.password.empty())
+        hooks.askPassword = [password = options.password](const std::string&, const std::string&) {
+            if (g_passwordGiven) return std::string();
+            g_passwordGiven = true;
             return password;
         };
+}
+
+std::string aboutFile(const std::string& path, const std::string& message) {
+    for (const auto& [open, close] : {std::pair{"\"", "\""}, std::pair{"„", "“"}, std::pair{"'", "'"}})
+        if (message.find(open + path + close) != std::string::npos) return message;
+    return path + ": " + message;
+}
+
+bool acceptDamage(const std::string& path, const std::string& damage, const SongOptions& options) {
+    if (damage.empty()) return true;
+    if (options.writes && !options.acceptDamaged) {
+        std::fprintf(stderr, "%s\nEs wurde nichts geschrieben. Mit --accept-damaged schreibt klangora-cli, was sich "
+                             "lesen ließ.\n",
+                     aboutFile(path, damage).c_str());
+        return false;
+    }
+    // Read as far as it goes, but the user must know that the rest is missing.
+    std::fprintf(stderr, "Warnung: %s\n", aboutFile(path, damage).c_str());
+    return true;
+}
+
+bool loadSong(File& song, const std::string& path, const SongOptions& options) {
+    auto& hooks = modelHooks();
+    hooks.askYesNo = [](const std::string&) { return false; };
+    answerPassword(options);
     hooks.warn = [](const std::string&) {};  // a wrong password is reported below
     if (std::filesystem::is_directory(path)) {
         std::fprintf(stderr, "\"%s\" ist ein Verzeichnis und keine MIDI-Datei.\n", path.c_str());
@@ -149,17 +227,19 @@ bool loadSong(File& song, const std::string& path, const std::string& password) 
     splitPath(path, dir, name);
     song.filePath = dir;
     if (!song.setFileName(name)) {
-        if (!password.empty() && asked)
-            std::fprintf(stderr, "%s: Das Passwort ist falsch oder die Datei ist keine MIDI-Datei.\n", path.c_str());
+        if (!options.password.empty() && g_passwordGiven)
+            std::fprintf(stderr, "%s\n",
+                         aboutFile(path, "Das Passwort ist falsch oder die Datei ist keine MIDI-Datei.").c_str());
+        else if (options.password.empty() && song.lastError.find("Passwort") != std::string::npos)
+            std::fprintf(stderr, "%s\nIst sie mit einem Passwort geschützt, geben Sie es mit --password PW an.\n",
+                         aboutFile(path, song.lastError).c_str());
         else
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), song.lastError.c_str());
+            std::fprintf(stderr, "%s\n", aboutFile(path, song.lastError).c_str());
         return false;
     }
     song.filePathOut = song.filePath;
     song.fileNameOut = song.fileName();
-    // Read as far as it goes, but the user must know that the rest is missing.
-    if (song.damaged) std::fprintf(stderr, "Warnung: %s: %s\n", path.c_str(), damageMessage(song).c_str());
-    return true;
+    return acceptDamage(path, damageMessage(song), options);
 }
 
 int saveSong(File& song, const std::string& path) {
@@ -170,7 +250,7 @@ int saveSong(File& song, const std::string& path) {
                    stderr);
     std::string error;
     if (!writeSongFile(song, path, WriteOptions{}, error)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "%s\n", aboutFile(path, error).c_str());
         return 1;
     }
     return 0;

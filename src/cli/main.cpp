@@ -9,65 +9,102 @@
 #include "model/barmap.h"
 #include "model/model.h"
 #include "model/songio.h"
+#include "playback/audiorender.h"
 
 namespace {
 
-int usage() {
-    std::fputs(
-        "Aufruf:\n"
-        "  klangora-cli dump DATEI [--bars]            zeigt das Lied so, wie Klangora es hält\n"
-        "                                              (--bars: dazu die Position jedes Events als\n"
-        "                                              TAKT:SCHLAG:TICK)\n"
-        "  klangora-cli save EIN AUS [--password PW]   liest EIN und schreibt AUS\n"
-        "                                              (PW entsperrt EIN und schützt AUS)\n"
-        "  klangora-cli info DATEI                     zeigt die Trackinformationen\n",
-        stderr);
-    for (const auto& [name, c] : cli::commands()) std::fprintf(stderr, "  %s\n", c.usage.c_str());
-    return 2;
+const char* const kDumpUsage = "klangora-cli dump DATEI [--bars] [--password PW]";
+const char* const kInfoUsage = "klangora-cli info DATEI [--password PW]";
+const char* const kSaveUsage = "klangora-cli save EIN AUS [--password PW] [--remove-password] [--accept-damaged]";
+
+// The usage of every command; on stdout when asked for, on stderr after a wrong call.
+int usage(FILE* to, int status) {
+    std::fprintf(to,
+                 "Aufruf:\n"
+                 "  %s\n"
+                 "                                              zeigt das Lied so, wie Klangora es hält\n"
+                 "                                              (--bars: dazu die Position jedes Events als\n"
+                 "                                              TAKT:SCHLAG:TICK)\n"
+                 "  %s\n"
+                 "                                              liest EIN und schreibt AUS\n"
+                 "                                              (PW entsperrt EIN und schützt AUS)\n"
+                 "  %s\n"
+                 "                                              zeigt die Trackinformationen\n",
+                 kDumpUsage, kSaveUsage, kInfoUsage);
+    for (const auto& [name, c] : cli::commands()) std::fprintf(to, "  %s\n", c.usage.c_str());
+    std::fputs("  klangora-cli --help                         zeigt diese Übersicht\n"
+               "Jeder Befehl, der ein Lied liest, nimmt --password PW; jeder, der eines schreibt, auch "
+               "--accept-damaged.\n",
+               to);
+    return status;
+}
+
+int runDumpOrInfo(const std::string& cmd, const std::vector<std::string>& argv) {
+    const char* const use = cmd == "dump" ? kDumpUsage : kInfoUsage;
+    const std::set<std::string> flags = cmd == "dump" ? std::set<std::string>{"--bars"} : std::set<std::string>{};
+    const cli::Args args(argv, cli::withSongOptions({}), flags);
+    if (!args.valid()) return cli::usageError(use, args.error());
+    if (args.positional().size() != 1) return cli::usageError(use);
+    cli::SongOptions options;
+    if (!cli::songOptions(args, false, options)) return 1;
+    File song;
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    const BarMap map(song);
+    if (cmd == "dump") {
+        const std::string text = dumpSong(song, args.has("--bars") ? &map : nullptr);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    } else {
+        for (size_t i = 0; i < song.trackCol.size(); ++i) {
+            const Track& t = *song.trackCol[i];
+            std::string text = trackInfoText(t, song.auflösung, song, &map);
+            std::string lf;
+            for (char c : text)
+                if (c != '\r') lf += c;
+            std::printf("Track %zu: %s\n%s\n\n", i + 1, cli::terminalText(t.header).c_str(), lf.c_str());
+        }
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int runSave(const std::vector<std::string>& argv) {
+    const cli::Args args(argv, cli::withSongOptions({}), cli::withSongFlags({"--remove-password"}));
+    if (!args.valid()) return cli::usageError(kSaveUsage, args.error());
+    if (args.positional().size() != 2) return cli::usageError(kSaveUsage);
+    cli::SongOptions options;
+    if (!cli::songOptions(args, true, options)) return 1;
+    File song;
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    // The password protects OUT even when IN had none; --remove-password writes OUT unprotected.
+    if (args.has("--remove-password")) song.pass.clear();
+    else if (!options.password.empty()) song.pass = options.password;
+    return cli::saveSong(song, args.positional()[1]);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
+    // GLib, ALSA and FluidSynth talk to the terminal on their own; the German messages say what matters.
+    audio::quietLibraries();
+    if (argc < 2) return usage(stderr, 2);
     const std::string cmd = argv[1];
-    // "dump DATEI --bars" or "dump --bars DATEI".
-    const bool bars =
-        cmd == "dump" && argc == 4 && (std::strcmp(argv[2], "--bars") == 0 || std::strcmp(argv[3], "--bars") == 0);
-    if (((cmd == "dump" || cmd == "info") && argc == 3 && std::strcmp(argv[2], "--bars") != 0) || bars) {
-        File song;
-        const char* path = bars && std::strcmp(argv[2], "--bars") == 0 ? argv[3] : argv[2];
-        if (!cli::loadSong(song, path)) return 1;
-        const BarMap map(song);
-        if (cmd == "dump") {
-            const std::string text = dumpSong(song, bars ? &map : nullptr);
-            std::fwrite(text.data(), 1, text.size(), stdout);
-        } else {
-            for (size_t i = 0; i < song.trackCol.size(); ++i) {
-                const Track& t = *song.trackCol[i];
-                std::string text = trackInfoText(t, song.auflösung, song, &map);
-                std::string lf;
-                for (char c : text)
-                    if (c != '\r') lf += c;
-                std::printf("Track %zu: %s\n%s\n\n", i + 1, escapeBytes(t.header).c_str(), lf.c_str());
+    const std::vector<std::string> rest(argv + 2, argv + argc);
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        if (argc == 2) return usage(stdout, 0);
+        if (argc == 3)
+            if (auto it = cli::commands().find(argv[2]); it != cli::commands().end()) {
+                std::printf("Aufruf:\n  %s\n", it->second.usage.c_str());
+                return 0;
             }
-        }
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return usage(stdout, 0);
     }
-    if (cmd == "save" && (argc == 4 || argc == 6)) {
-        std::string password;
-        if (argc == 6) {
-            if (std::strcmp(argv[4], "--password") != 0 || argv[5][0] == '\0') return usage();
-            // The windows keep passwords as Latin-1 bytes; the terminal types UTF-8.
-            if (!cli::latin1FromUtf8(argv[5], password))
-                return cli::refuse("Das Passwort darf nur Zeichen enthalten, die eine MIDI-Datei speichern kann.");
+    if (cmd == "dump" || cmd == "info") return runDumpOrInfo(cmd, rest);
+    if (cmd == "save") return runSave(rest);
+    if (auto it = cli::commands().find(cmd); it != cli::commands().end()) {
+        if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+            std::printf("Aufruf:\n  %s\n", it->second.usage.c_str());
+            return 0;
         }
-        File song;
-        if (!cli::loadSong(song, argv[2], password)) return 1;
-        if (!password.empty()) song.pass = password;
-        return cli::saveSong(song, argv[3]);
+        return it->second.run(rest);
     }
-    if (auto it = cli::commands().find(cmd); it != cli::commands().end())
-        return it->second.run(std::vector<std::string>(argv + 2, argv + argc));
-    return usage();
+    return usage(stderr, 2);
 }

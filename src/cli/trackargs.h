@@ -1,5 +1,6 @@
 #pragma once
-// Track numbers on the command lines of the track tools: 1-based, as users see them.
+// Track numbers and other numbers on the command lines of the tools: track numbers 1-based, as users see
+// them; every number read strictly (the whole argument), then checked by the tool's own rules.
 
 #include <optional>
 #include <string>
@@ -22,7 +23,14 @@ inline std::optional<std::vector<long long>> intListOption(const Args& args, con
     return v ? parseIntList(*v) : std::nullopt;
 }
 
-// The German message for a track number the song does not have.
+// The text of a number option as a window's box would hold it (see isDecimal); nullopt when it is missing
+// or not such a number. The tools read the text as the window does.
+inline std::optional<std::string> decimalOption(const Args& args, const std::string& option) {
+    const std::optional<std::string> v = args.value(option);
+    return v && isDecimal(*v) ? v : std::nullopt;
+}
+
+// The one German message for a track number the song does not have.
 inline std::string noSuchTrack(const File& song, long long nr) {
     return "Das Lied hat keinen Track " + std::to_string(nr) + ", es hat " + std::to_string(song.trackCol.size()) +
            (song.trackCol.size() == 1 ? " Track." : " Tracks.");
@@ -33,6 +41,12 @@ inline std::optional<long long> missingTrack(const File& song, const std::vector
     for (long long nr : nrs)
         if (nr < 1 || nr > static_cast<long long>(song.trackCol.size())) return nr;
     return std::nullopt;
+}
+
+// Refuses (exit 1, noSuchTrack on stderr) when one of nrs names no track of song; 0 when all do.
+inline int refuseMissingTracks(const File& song, const std::vector<long long>& nrs) {
+    const auto nr = missingTrack(song, nrs);
+    return nr ? refuse(noSuchTrack(song, *nr)) : 0;
 }
 
 }  // namespace cli

@@ -27,6 +27,17 @@ std::optional<double> leadingNumber(std::string_view text) {
     return std::strtod(num.c_str(), nullptr);
 }
 
+bool isDecimalText(std::string_view text) {
+    size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') digits = true;
+        else if (text[i] == '.' && !point) point = true;
+        else return false;
+    }
+    return digits;
+}
+
 double readNumber(std::string_view text) { return leadingNumber(text).value_or(0.0); }
 
 int64_t roundEven(double v) {

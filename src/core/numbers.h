@@ -9,6 +9,9 @@
 
 // The leading decimal number, nullopt when the text does not begin with one.
 std::optional<double> leadingNumber(std::string_view text);
+// Whether the whole text is a decimal number as the boxes take it: an optional sign, digits and at most
+// one "." ("12", "-3", "2.5", ".5"); no blanks, exponent, hexadecimal, "nan" or "inf".
+bool isDecimalText(std::string_view text);
 // The leading decimal number, 0 when there is none.
 double readNumber(std::string_view text);
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4), limited to the 64-bit range.

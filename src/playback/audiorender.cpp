@@ -94,6 +94,15 @@ void installFluidLog() {
     });
 }
 
+void quietLibraries() {
+    installFluidLog();
+    // GLib comes with FluidSynth; looked up at run time so nothing more is linked for it.
+    using Handler = void (*)(const char*, int, const char*, void*);
+    using SetDefault = Handler (*)(Handler, void*);
+    if (auto set = reinterpret_cast<SetDefault>(dlsym(RTLD_DEFAULT, "g_log_set_default_handler")))
+        set([](const char*, int, const char*, void*) {}, nullptr);
+}
+
 void setFluidLogQuiet(bool quiet) {
     std::lock_guard<std::mutex> lock(g_logMutex);
     g_quiet = quiet;
@@ -258,8 +267,14 @@ RenderOutcome renderToFile(const RenderRequest& rq) {
     if (!type) {
         std::string list;
         for (const std::string& e : supported) list += (list.empty() ? "" : ", ") + e;
-        out.error = "Audiodateien mit der Endung „" + ext + "“ kann Klangora nicht schreiben. Bitte wählen Sie " +
-                    list + ".";
+        std::string either;  // ".wav, .flac oder .ogg"
+        for (size_t i = 0; i < supported.size(); ++i)
+            either += (i == 0 ? "" : i + 1 == supported.size() ? " oder " : ", ") + supported[i];
+        out.error = ext.empty() ? "Der Name „" + std::filesystem::path(rq.outPath).filename().string() +
+                                      "“ hat keine Endung. Audiodateien schreibt Klangora mit der Endung " + either +
+                                      "; bitte hängen Sie eine davon an."
+                                : "Audiodateien mit der Endung „" + ext +
+                                      "“ kann Klangora nicht schreiben. Bitte wählen Sie " + list + ".";
         return out;
     }
     const int64_t len = smfLengthTicks(rq.midiBytes.data(), rq.midiBytes.size());

@@ -24,6 +24,9 @@ std::string soundFontPath(const std::string& userChoice, std::string* problem = 
 // FluidSynth's log: only errors reach stderr, and none while quiet (expected failures, such as
 // probing audio outputs, are reported in German instead).
 void installFluidLog();
+// installFluidLog, and GLib's own log (libinstpatch's complaints about a file that is no SoundFont) kept
+// off the terminal too: for the command line, which reports each failure in German.
+void quietLibraries();
 void setFluidLogQuiet(bool quiet);
 std::string lastFluidError();
 

@@ -22,20 +22,9 @@ const char* const kLastMessage =
 
 // The whole text is one decimal number (blanks around it allowed), as a field that holds a number.
 bool isNumberText(std::string_view text) {
-    size_t i = 0;
-    auto blanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    };
-    blanks();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') digits = true;
-        else if (text[i] == '.' && !point) point = true;
-        else break;
-    }
-    blanks();
-    return digits && i == text.size();
+    const size_t from = text.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return false;
+    return isDecimalText(text.substr(from, text.find_last_not_of(" \t") + 1 - from));
 }
 
 // The checks on the rounded values, shared by the page and the generator.
@@ -172,7 +161,7 @@ ToolOutcome GenerateBeat(SongEdit& edit, const Track& pattern, const BeatParams&
         pc->Starttime = static_cast<int32_t>(p.first);
         beat->eventsCol.push_back(std::move(pc));
     }
-    for (int64_t t = p.first; t <= p.last; t += period) {
+    for (int64_t t = p.first; t <= p.last;) {
         for (const EventO* e : events) {
             const int64_t at = t + (e->Starttime - t0);
             if (at > p.last) break;  // the rest of this repetition lies after the last beat too
@@ -183,6 +172,9 @@ ToolOutcome GenerateBeat(SongEdit& edit, const Track& pattern, const BeatParams&
             if (progress && beat->eventsCol.size() % 1000 == 0)
                 progress(int(beat->eventsCol.size() * 100 / size_t(std::max<int64_t>(total, 1))));
         }
+        // Asked before adding: a huge interval would run past the 64-bit range.
+        if (period > p.last - t) break;
+        t += period;
     }
     beat->header = p.header;
     beat->Startzeit = static_cast<int32_t>(t0);

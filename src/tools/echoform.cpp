@@ -269,7 +269,9 @@ bool EchoForm::eventFilter(QObject* watched, QEvent* e) {
         if (box->text() != QString::number(v)) box->setText(QString::number(v));
     };
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-        const int64_t v = roundEven(readNumber(bytes(box->text()))) + (key->key() == Qt::Key_Up ? 1 : -1);
+        // Limited before the step: a pasted number may be far beyond 64 bits.
+        const int64_t v = std::clamp<int64_t>(roundEven(readNumber(bytes(box->text()))), -1, kBoxLimit + 1) +
+                          (key->key() == Qt::Key_Up ? 1 : -1);
         box->setText(QString::number(std::clamp<int64_t>(v, 0, kBoxLimit)));
         return true;
     }

@@ -191,6 +191,14 @@ float effectRowValue(EffectKind kind, int y, int lastRow) {
     }
 }
 
+std::pair<int, int> effectValueRange(EffectKind kind) {
+    switch (kind) {
+        case EffectKind::Tempo: return {0, 500};
+        case EffectKind::PitchWheel: return {-8192, 8192};
+        default: return {0, 127};
+    }
+}
+
 PixelGrid::PixelGrid(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), cells_(size_t(width_) * size_t(height_), 0) {}
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/tool.h"
@@ -55,6 +56,9 @@ private:
     std::vector<uint8_t> cells_;  // row by row
 };
 
+// The lowest and the highest value effectRowValue gives for kind: 0..127, 0..500 for "Tempo",
+// -8192..8192 for "PitchWheel (Drehrad)" (the top row; written as 8191).
+std::pair<int, int> effectValueRange(EffectKind kind);
 // One value per column that holds a set cell, left to right, from the column's topmost set cell. Columns
 // without one add nothing, so gaps in the drawing close up.
 std::vector<float> columnValues(const PixelGrid& grid, EffectKind kind);

@@ -51,6 +51,13 @@ void collectNotes(const TrackPtr& t, size_t trackNr, std::vector<SortEntry>& out
             out.push_back(entryFor(t, events[i], uint32_t(i + 1), uint32_t(trackNr)));
 }
 
+// The typed length of the range. Times are 32-bit, so limiting it to twice that range changes no comparison
+// and keeps "end - ticks" within 64 bits.
+int64_t typedTicks(std::string_view text) {
+    constexpr int64_t kBeyondAnyTime = int64_t(1) << 33;
+    return std::clamp<int64_t>(roundEven(readNumber(text)), -kBeyondAnyTime, kBeyondAnyTime);
+}
+
 int64_t startVelocity(const FadeSettings& s, int64_t boundary) {
     switch (s.degree) {
         case FadeDegree::Schwach: return roundEvenDiv(boundary * 2, 3);
@@ -82,7 +89,7 @@ ToolOutcome applyFade(SongEdit& edit, const FadeSettings& s) {
     if (!std::is_sorted(notes.begin(), notes.end(), before)) std::sort(notes.begin(), notes.end(), before);
 
     // The range is a run at one end of the sorted list; the note just beyond it gives the boundary velocity.
-    const int64_t ticks = roundEven(readNumber(s.ticks));
+    const int64_t ticks = typedTicks(s.ticks);
     size_t first = 0, last = 0;  // range = notes[first, last)
     size_t outside = SIZE_MAX;
     if (s.kind == FadeKind::LeadIn) {
@@ -123,7 +130,7 @@ int32_t fadeEndTime(const File& song, long long trackNr, bool wholeFile) {
 }
 
 std::string fadeTimeText(const File& song, FadeKind kind, int32_t endTime, std::string_view ticks) {
-    const int64_t t = std::max<int64_t>(roundEven(readNumber(ticks)), 0);
+    const int64_t t = std::max<int64_t>(typedTicks(ticks), 0);
     const auto at = [&](int64_t tick) {
         return ticksToSeconds(int32_t(std::clamp<int64_t>(tick, 0, INT32_MAX)), song.auflösung, 0);
     };

@@ -183,15 +183,7 @@ bool isNumberText(std::string_view text) {
     std::string t;
     for (char c : text)
         if (c != ' ') t += c;
-    size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    bool digits = false, point = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') digits = true;
-        else if (t[i] == '.' && !point) point = true;
-        else return false;
-    }
-    return digits;
+    return isDecimalText(t);
 }
 
 NoteEntry formatNoteEntry(std::string_view type, std::string_view text, size_t caret) {

@@ -190,7 +190,7 @@ bool LeadInOutForm::eventFilter(QObject* watched, QEvent* e) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
     const int64_t v = roundEven(readNumber(bytes(txtTicks->text())));
-    if (key == Qt::Key_Up) txtTicks->setText(QString::number(v + 1));
+    if (key == Qt::Key_Up) txtTicks->setText(QString::number(v < INT64_MAX ? v + 1 : v));
     else if (v > 0) txtTicks->setText(QString::number(v - 1));
     return true;
 }

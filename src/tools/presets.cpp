@@ -70,7 +70,7 @@ int32_t scaled(int32_t ticks, int32_t from, int32_t to) {
 PatternRead readPattern(const std::string& dir, const std::string& name, const std::string& subject,
                         int32_t auflösung) {
     auto refuse = [&](const std::string& why) {
-        return PatternRead{ToolOutcome::refused("Fehler", subject + " kann nicht gelesen werden. " + why), nullptr};
+        return PatternRead{ToolOutcome::refused("Fehler", subject + " kann nicht gelesen werden. " + why), nullptr, {}};
     };
     std::error_code ec;
     if (fs::is_directory(dir + name, ec)) return refuse("Unter diesem Namen gibt es ein Verzeichnis.");
@@ -86,7 +86,7 @@ PatternRead readPattern(const std::string& dir, const std::string& name, const s
         e->Starttime = scaled(e->Starttime, song.auflösung, auflösung);
         e->Length = scaled(e->Length, song.auflösung, auflösung);
     }
-    return {ToolOutcome::done(), std::move(pattern)};
+    return {ToolOutcome::done(), std::move(pattern), damageMessage(song)};
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ bool presetExists(const std::string& name) { return !presetPath(name).empty(); }
 PatternRead readPreset(const std::string& name, int32_t auflösung) {
     const std::string path = presetPath(name);
     if (path.empty())
-        return {ToolOutcome::refused("Fehler", "Den Preset '" + name + "' gibt es nicht."), nullptr};
+        return {ToolOutcome::refused("Fehler", "Den Preset '" + name + "' gibt es nicht."), nullptr, {}};
     const size_t slash = path.find_last_of('/');
     return readPattern(path.substr(0, slash + 1), path.substr(slash + 1), "Der Preset '" + name + "'", auflösung);
 }

@@ -43,6 +43,7 @@ bool presetExists(const std::string& name);
 struct PatternRead {
     ToolOutcome outcome;
     TrackPtr pattern;  // set when outcome.ok()
+    std::string damage;  // damageMessage of the file read, "" when it was whole
 };
 PatternRead readPreset(const std::string& name, int32_t auflösung);
 PatternRead readPatternFile(const std::string& path, int32_t auflösung);

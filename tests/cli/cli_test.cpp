@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include "model/model.h"
+#include "model/songio.h"
+#include "support/songbuild.h"
 
 namespace fs = std::filesystem;
 
@@ -169,4 +172,66 @@ TEST_F(Cli, PasswordWithUmlautsOpensWhatTheWindowsProtected) {
     const Result beyond = run("save '" + locked + "' '" + again + "' --password 'Grüße€'");
     EXPECT_EQ(beyond.status, 1);
     EXPECT_NE(beyond.err.find("Das Passwort darf nur Zeichen enthalten"), std::string::npos) << beyond.err;
+}
+
+TEST_F(Cli, HelpGoesToStandardOutput) {
+    for (const char* ask : {"--help", "-h", "help"}) {
+        SCOPED_TRACE(ask);
+        const Result r = run(ask);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.find("Aufruf:\n"), 0u) << r.out;
+        EXPECT_NE(r.out.find("klangora-cli fade IN OUT"), std::string::npos);
+        EXPECT_NE(r.out.find("--accept-damaged"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+    for (const char* ask : {"fade --help", "help fade"}) {
+        SCOPED_TRACE(ask);
+        const Result r = run(ask);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.find("Aufruf:\n  klangora-cli fade IN OUT"), 0u) << r.out;
+    }
+    // A wrong call still shows the usage on standard error.
+    const Result wrong = run("");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err.find("Aufruf:\n"), 0u);
+}
+
+// The song's 8-bit texts reach a UTF-8 terminal as UTF-8; control characters stay visible as escapes.
+TEST_F(Cli, InfoPrintsTheSongsTextsInUtf8) {
+    File song;
+    song.trackCol.push_back(trk({ev("Tempo;120", 0)}, 0, "Gr\xFC\xDF" "e"));
+    song.trackCol.push_back(trk({ev("NoteOn", 0, 1, 60, 100, 96)}, 0, "Copyright \xA9 2026\x01"));
+    std::string error;
+    ASSERT_TRUE(writeSongFile(song, (dir / "texte.mid").string(), WriteOptions{}, error)) << error;
+    const Result r = run("info '" + (dir / "texte.mid").string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("Track 1: Grüße\n"), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nTrack 2: Copyright © 2026\\x01\n"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, TheFileIsNamedOnce) {
+    const std::string in = fixtures + "test-c-major-scale.mid";
+    for (const std::string& args : {std::string("info /nonexistent/x.mid"),
+                                    "save '" + in + "' /nonexistent/dir/x.mid"}) {
+        SCOPED_TRACE(args);
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 1);
+        const size_t first = r.err.find("/x.mid");
+        ASSERT_NE(first, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("/x.mid", first + 1), std::string::npos) << r.err;
+    }
+}
+
+// Without a sound device the German message is all that reaches the terminal.
+TEST_F(Cli, PlayKeepsTheLibrariesQuiet) {
+    File song;
+    song.trackCol.push_back(trk({ev("Tempo;240", 0)}, 0, "Master"));
+    song.trackCol.push_back(trk({ev("NoteOn", 0, 1, 60, 100, 24)}, 0, "Kurz"));
+    std::string error;
+    ASSERT_TRUE(writeSongFile(song, (dir / "kurz.mid").string(), WriteOptions{}, error)) << error;
+    const Result r = run("play '" + (dir / "kurz.mid").string() + "'");
+    for (const char* noise : {"ALSA lib", "CRITICAL", "fluidsynth:", "jack"})
+        EXPECT_EQ(r.err.find(noise), std::string::npos) << r.err;
+    if (r.status != 0) EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }

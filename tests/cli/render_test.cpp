@@ -150,9 +150,13 @@ TEST_F(RenderCli, FailuresKeepTheOldFile) {
         {"mute without numbers", "'" + song + "' '" + at("alt.wav") + "' --mute zwei", 2, "--mute"},
         {"no such track", "'" + song + "' '" + at("alt.wav") + "' --mute 4", 1, "keinen Track 4"},
         {"unknown type", "'" + song + "' '" + at("alt.mp3") + "'", 1, "„.mp3“"},
+        {"no extension", "'" + song + "' '" + at("alt") + "'", 1,
+         "Der Name „alt“ hat keine Endung. Audiodateien schreibt Klangora mit der Endung .wav"},
         {"missing SoundFont", "'" + song + "' '" + at("alt.wav") + "' --soundfont '" + at("weg.sf2") + "'", 1,
          "weg.sf2"},
         {"broken SoundFont", "'" + song + "' '" + at("alt.wav") + "' --soundfont '" + at("kaputt.sf2") + "'", 1,
+         "kann nicht geladen werden"},
+        {"a song for a SoundFont", "'" + song + "' '" + at("alt.wav") + "' --soundfont '" + song + "'", 1,
          "kann nicht geladen werden"},
         {"not a song", "'" + at("alt.wav") + "' '" + at("neu.wav") + "'", 1, ""},
     };
@@ -160,9 +164,13 @@ TEST_F(RenderCli, FailuresKeepTheOldFile) {
         const Outcome r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
+        // The libraries' own complaints stay off the terminal.
+        for (const char* noise : {"CRITICAL", "ALSA lib", "fluidsynth:"})
+            EXPECT_EQ(r.err.find(noise), std::string::npos) << c.what << ": " << r.err;
         EXPECT_EQ(slurp(dir / "alt.wav"), "alt") << c.what;
     }
     EXPECT_FALSE(fs::exists(dir / "alt.mp3"));
+    EXPECT_FALSE(fs::exists(dir / "alt"));
     EXPECT_FALSE(fs::exists(dir / "neu.wav"));
     // Nothing half-written stays behind.
     for (const auto& e : fs::directory_iterator(dir))

@@ -65,7 +65,9 @@ struct CliRun {
     std::vector<std::pair<std::string, std::string>> env;
 };
 
-inline CliResult runCli(const CliRun& how, const std::vector<std::string>& args) {
+// Starts the program and returns at once; finishCli waits for it. Several may run side by side, each with
+// a directory of its own.
+inline pid_t startCli(const CliRun& how, const std::vector<std::string>& args) {
     const std::string cli = cliUnderTest();
     const std::string out = (how.dir / "cli-stdout").string(), err = (how.dir / "cli-stderr").string();
     const pid_t pid = ::fork();
@@ -82,9 +84,17 @@ inline CliResult runCli(const CliRun& how, const std::vector<std::string>& args)
         ::execv(cli.c_str(), argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+inline CliResult finishCli(const CliRun& how, pid_t pid) {
     int st = 0;
     ::waitpid(pid, &st, 0);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, slurp(out), slurp(err)};
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, slurp(how.dir / "cli-stdout"), slurp(how.dir / "cli-stderr")};
+}
+
+inline CliResult runCli(const CliRun& how, const std::vector<std::string>& args) {
+    return finishCli(how, startCli(how, args));
 }
 
 inline CliResult runCli(const CliRun& how, const std::string& line) { return runCli(how, splitArgs(line)); }

@@ -195,6 +195,11 @@ TEST_F(EchoWindow, TheBoxesTakeDigitsWithinZeroTo5000) {
     EXPECT_EQ(delay->text(), "0");
     pressKey(delay, Qt::Key_Up);
     EXPECT_EQ(delay->text(), "1");
+    // A pasted number beyond 64 bits steps from the box's limit.
+    delay->setText("99999999999999999999");
+    pressKey(delay, Qt::Key_Up);
+    EXPECT_EQ(delay->text(), "5000");
+    delay->setText("1");
     // Backspace empties the box; an empty delay is refused on "Weiter >".
     pressKey(delay, Qt::Key_End);
     pressKey(delay, Qt::Key_Backspace);

@@ -150,6 +150,10 @@ TEST_F(LeadInOutWindow, ControlsFollowTheChoices) {
     EXPECT_EQ(form->txtTicks->text(), "2");
     pressKey(form->txtTicks, Qt::Key_Down);
     EXPECT_EQ(form->txtTicks->text(), "1");
+    // A pasted number beyond 64 bits stays the largest one instead of turning negative.
+    form->txtTicks->setText("99999999999999999999");
+    pressKey(form->txtTicks, Qt::Key_Up);
+    EXPECT_EQ(form->txtTicks->text(), "9223372036854775807");
 
     // "Individuell..." alone opens its box.
     EXPECT_FALSE(form->txtValue->isEnabled());

@@ -43,7 +43,7 @@ TEST_F(AlignCli, RefusalsAndUsage) {
     const CliCase cases[] = {
         {"align in.mid out.mid --track 2 --grid 0 --starts --type NoteOn", 1, number},
         {"align in.mid out.mid --track 2 --grid -96 --starts --type NoteOn", 1, number},
-        {"align in.mid out.mid --track 2 --grid abc --lengths --type NoteOn", 1, number},
+        {"align in.mid out.mid --track 2 --grid abc --lengths --type NoteOn", 2, "--grid braucht eine Zahl"},
         {"align in.mid out.mid --track 2 --grid 96 --starts", 1, "mindestens einen Eventtyp"},
         {"align in.mid out.mid --track 3 --grid 96 --starts --type NoteOn", 1, "keinen Track 3"},
         {"align missing.mid out.mid --track 1 --grid 96 --starts --type NoteOn", 1, "konnte nicht gelesen werden"},

@@ -69,6 +69,11 @@ TEST(GenerateBeat, RepeatsThePatternFromTheFirstToTheLastBeat) {
          trk({ev("NoteOn", 400, 10, 42, 100, 60), ev("NoteOn", 0, 10, 36, 100, 60), ev("NoteOn", 200, 10, 38, 100, 60)}),
          params(0, 1100, 480), {0, 200, 400, 480, 680, 880, 960}, 0},
         {"the last beat itself is played", trk({ev("NoteOn", 0, 10, 36, 100, 60)}), params(240, 720, 480), {240, 720}, 0},
+        // The next beat would lie beyond every number: one repetition, nothing before the first beat.
+        {"an interval of 2^63 - 1", trk({ev("NoteOn", 0, 10, 36, 100, 60), ev("NoteOn", 200, 10, 38, 100, 60)}),
+         params(100, 1000, INT64_MAX), {100, 300}, 0},
+        {"the last beat at the end of the time line", trk({ev("NoteOn", 0, 10, 36, 100, 60)}),
+         params(INT32_MAX - 10, INT32_MAX, INT32_MAX), {INT32_MAX - 10}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

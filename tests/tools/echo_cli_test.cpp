@@ -56,8 +56,8 @@ TEST_F(EchoCli, RefusalsAndWrongUsage) {
     const Case cases[] = {
         {{"--track", "2", "--delay", "10", "--volume", "0"}, 1, "gültigen Wert für die Lautstärke"},
         {{"--track", "2", "--delay", "-5", "--volume", "80"}, 1, "gültigen Wert für die Verzögerung"},
-        {{"--track", "2", "--delay", "", "--volume", "80"}, 1, "gültigen Wert für die Verzögerung"},
-        {{"--track", "3", "--delay", "10", "--volume", "80"}, 1, "Quelltrack zur Erstellung eines Echos"},
+        {{"--track", "2", "--delay", "", "--volume", "80"}, 2, "--delay braucht eine Zahl"},
+        {{"--track", "3", "--delay", "10", "--volume", "80"}, 1, "Das Lied hat keinen Track 3, es hat 2 Tracks."},
         {{"--track", "2", "--delay", "10", "--volume", "80", "--instrument", "128"}, 1, "Bitte wählen Sie ein Instrument"},
         {{"--track", "2", "--volume", "80"}, 2, "--delay fehlt"},
         {{"--track", "zwei", "--delay", "10", "--volume", "80"}, 2, "Aufruf:"},

@@ -50,7 +50,7 @@ TEST_F(FadeCli, RefusalsAndWrongUsage) {
     struct Case { std::vector<std::string> args; int status; std::string err; };
     const Case cases[] = {
         {{"--lead-in", "--ticks", "-1", "--degree", "mittel", "--track", "2"}, 1, "keine Noten gefunden"},
-        {{"--fade-out", "--ticks", "100", "--degree", "mittel", "--track", "4"}, 1, "Bitte wählen Sie einen Track aus."},
+        {{"--fade-out", "--ticks", "100", "--degree", "mittel", "--track", "4"}, 1, "Das Lied hat keinen Track 4"},
         {{"--lead-in", "--fade-out", "--ticks", "1", "--degree", "stark", "--all"}, 2, "--lead-in oder --fade-out"},
         {{"--ticks", "1", "--degree", "stark", "--all"}, 2, "--lead-in oder --fade-out"},
         {{"--lead-in", "--ticks", "1", "--degree", "stark"}, 2, "--track oder --all"},

@@ -117,6 +117,11 @@ TEST(Fade, RefusesWithTheWindowsMessagesAndChangesNothing) {
          "Im angegebenen Bereich wurden keine Noten gefunden. Vorgang wurde abgebrochen."},
         {"no note in a fade-out", fade(FadeKind::FadeOut, FadeDegree::Stark, "100"),
          "Im angegebenen Bereich wurden keine Noten gefunden. Vorgang wurde abgebrochen."},
+        // The end of the song minus a range of -2^63 ticks lies far behind it, not before its start.
+        {"a fade-out of -2^63 ticks", fade(FadeKind::FadeOut, FadeDegree::Stark, "-9223372036854775808"),
+         "Im angegebenen Bereich wurden keine Noten gefunden. Vorgang wurde abgebrochen."},
+        {"a fade-out of -10^30 ticks", fade(FadeKind::FadeOut, FadeDegree::Stark, "-1000000000000000000000000000000"),
+         "Im angegebenen Bereich wurden keine Noten gefunden. Vorgang wurde abgebrochen."},
         {"no such track", noTrack, "Bitte wählen Sie einen Track aus."},
     };
     for (const auto& c : cases) {
