@@ -27,6 +27,8 @@ int growthSpeed = 10;
 std::vector<HotKey> hotKeys;
 bool hotKeysChanged = false;
 std::array<std::string, 4> recentFiles;
+int recoveryInterval = defaultRecoveryInterval;
+bool keepBackupFile = true;
 std::string midiOutputPort;
 std::string midiInputPort;
 
@@ -204,9 +206,13 @@ std::string unescapePortName(const std::string& text) {
 }
 }  // namespace
 
+int clampRecoveryInterval(long long seconds) {
+    return seconds <= 0 ? 0 : int(std::clamp(seconds, 10LL, 600LL));
+}
+
 void readUserIni(const std::string& line) {
     auto f = splitFields(line);
-    f.resize(std::max<size_t>(f.size(), 7));
+    f.resize(std::max<size_t>(f.size(), 9));
     helpMessagesOn = f[0] == "1";
     showWelcome = f[1] == "1";
     markedNoteColour = uint32_t(std::max(0LL, leadingNumber(f[2])));
@@ -214,16 +220,23 @@ void readUserIni(const std::string& line) {
     growthSpeed = int(std::clamp(leadingNumber(f[4]), 0LL, 255LL));
     midiOutputPort = unescapePortName(f[5]);
     midiInputPort = unescapePortName(f[6]);
+    recoveryInterval = f[7].empty() ? defaultRecoveryInterval : clampRecoveryInterval(leadingNumber(f[7]));
+    keepBackupFile = f[8] != "0";
 }
 
 std::string userIniText() {
+    // Older programs read the first five fields only; with the later fields at their defaults the line
+    // stays as it was.
+    const bool recoveryDefault = recoveryInterval == defaultRecoveryInterval && keepBackupFile;
+    const bool portsDefault = midiOutputPort.empty() && midiInputPort.empty();
     return std::string(helpMessagesOn ? "1" : "0") + ";" + (showWelcome ? "1" : "0") + ";" +
            std::to_string(markedNoteColour) + ";" + std::to_string(unmarkedNoteColour) + ";" +
            std::to_string(growthSpeed) +
-           // Older programs read the first five fields only; without a port the line stays as it was.
-           (midiOutputPort.empty() && midiInputPort.empty()
+           (portsDefault && recoveryDefault
                 ? std::string()
-                : ";" + escapePortName(midiOutputPort) + ";" + escapePortName(midiInputPort));
+                : ";" + escapePortName(midiOutputPort) + ";" + escapePortName(midiInputPort)) +
+           (recoveryDefault ? std::string()
+                            : ";" + std::to_string(recoveryInterval) + ";" + (keepBackupFile ? "1" : "0"));
 }
 
 void readHotkeys(const std::string& text) {

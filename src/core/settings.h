@@ -25,6 +25,13 @@ struct HotKey { int key = 0; int note = 0; };
 extern std::vector<HotKey> hotKeys;  // rows 1..n at [0..n-1]
 extern bool hotKeysChanged;
 extern std::array<std::string, 4> recentFiles;
+// Seconds from a change to its recovery copy (10..600), 0 = no copies; user.ini field 8.
+extern int recoveryInterval;
+// The first save over a file in a run keeps the old file as NAME.bak; user.ini field 9.
+extern bool keepBackupFile;
+constexpr int defaultRecoveryInterval = 30;
+// A typed interval in seconds as the setting takes it: 0 stays off, others 10..600.
+int clampRecoveryInterval(long long seconds);
 
 // Shared by the event list and the note editor; unset until something was copied.
 extern std::optional<std::vector<EventPtr>> eventClipboard;
@@ -55,7 +62,8 @@ void loadDrumNames();
 void loadControllerNames();
 void loadNoteNames();
 
-// user.ini: one line "help;welcome;marked;unmarked;growth".
+// user.ini: one line "help;welcome;marked;unmarked;growth", then the MIDI ports (midisettings.h) and
+// "recoveryInterval;keepBackupFile" when any of these differs from its default.
 void readUserIni(const std::string& line);
 std::string userIniText();
 // hotkeys.ini: "key;note;key;note...".
