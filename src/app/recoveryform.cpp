@@ -2,12 +2,14 @@
 #include "app/recoveryform.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -89,7 +91,7 @@ RecoveryForm::RecoveryForm(const std::vector<RecoveryCopy>& copies, QWidget* par
         item->setToolTip(3, state);
         if (!c.damage.empty()) item->setForeground(3, QColor(0xb0, 0x20, 0x20));
     }
-    for (int col = 0; col < 3; ++col) CopiesLst->resizeColumnToContents(col);
+    for (int col = 0; col < 4; ++col) CopiesLst->resizeColumnToContents(col);
     CopiesLst->header()->setStretchLastSection(true);
     v->addWidget(CopiesLst, 1);
 
@@ -115,7 +117,11 @@ RecoveryForm::RecoveryForm(const std::vector<RecoveryCopy>& copies, QWidget* par
     });
     connect(LaterCb, &QPushButton::clicked, this, [this] { reject(); });
     connect(DiscardCb, &QPushButton::clicked, this, [this] { DiscardCb_Click(); });
-    resize(820, 320);
+    // Wide enough for every column, the damage messages too, where the screen allows.
+    int wanted = 40;
+    for (int col = 0; col < 4; ++col) wanted += CopiesLst->columnWidth(col) + 8;
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    resize(std::clamp(wanted, 640, screen.width() * 9 / 10), 280);
 }
 
 void RecoveryForm::reject() {

@@ -118,7 +118,8 @@ void RecoveryKeeper::write(SongDocument* d) {
         std::string error;
         bool ok = false;
         {
-            FilePtr song = songOf(std::move(snapshot));
+            FilePtr song = songOf(*snapshot);
+            snapshot.reset();
             ok = writeRecoveryCopy(path, *song, info, error);
         }
         const QString why = QString::fromStdString(error);

@@ -194,34 +194,76 @@ RecoveryCopy readRecoveryCopy(const std::string& path) {
 
 // ---- snapshots ----
 
+namespace {
+// The channel event types, numbered for the snapshot (0 stands for "see texts").
+const char* const kChannelTypes[] = {"", "NoteOn", "NoteOff", "ControlChange", "ProgramChange",
+                                     "PitchWheel", "Aftertouch", "ChannelPressure"};
+
+uint8_t channelType(const std::string& d) {
+    switch (d.size()) {  // the length first: most descriptions are told apart without comparing
+        case 6: return d == "NoteOn" ? 1 : 0;
+        case 7: return d == "NoteOff" ? 2 : 0;
+        case 10: return d == "PitchWheel" ? 5 : d == "Aftertouch" ? 6 : 0;
+        case 13: return d == "ControlChange" ? 3 : d == "ProgramChange" ? 4 : 0;
+        case 15: return d == "ChannelPressure" ? 7 : 0;
+        default: return 0;
+    }
+}
+}  // namespace
+
 SongSnapshot snapshotOf(const File& song) {
     SongSnapshot s;
     s.auflösung = song.auflösung;
     s.pass = song.pass;
     size_t total = 0;
     for (const auto& t : song.trackCol) total += t->eventsCol.size();
-    s.events.reserve(total);
+    s.events.resize(total);
     s.tracks.reserve(song.trackCol.size());
+    SongSnapshot::Event* out = s.events.data();
+    size_t at = 0;
     for (const auto& t : song.trackCol) {
-        s.tracks.push_back({t->header, t->Startzeit, s.events.size(), t->eventsCol.size()});
-        for (const auto& e : t->eventsCol) s.events.push_back(*e);
+        s.tracks.push_back({t->header, t->Startzeit, at, t->eventsCol.size()});
+        for (const auto& e : t->eventsCol) {
+            out->Starttime = e->Starttime;
+            out->Length = e->Length;
+            out->Kanal = e->Kanal;
+            out->value1 = e->value1;
+            out->value2 = e->value2;
+            out->type = channelType(e->description);
+            if (out->type == 0) {
+                out->text = static_cast<uint32_t>(s.texts.size());
+                s.texts.push_back(e->description);
+            }
+            ++out;
+        }
+        at += t->eventsCol.size();
     }
     return s;
 }
 
-FilePtr songOf(std::shared_ptr<SongSnapshot> snapshot) {
+FilePtr songOf(const SongSnapshot& snapshot) {
     auto song = std::make_shared<File>();
-    song->auflösung = snapshot->auflösung;
-    song->pass = snapshot->pass;
-    song->trackCol.reserve(snapshot->tracks.size());
-    for (const auto& part : snapshot->tracks) {
+    song->auflösung = snapshot.auflösung;
+    song->pass = snapshot.pass;
+    // All events in one block that lives as long as any of them.
+    auto block = std::make_shared<std::vector<EventO>>(snapshot.events.size());
+    for (size_t i = 0; i < snapshot.events.size(); ++i) {
+        const SongSnapshot::Event& from = snapshot.events[i];
+        EventO& e = (*block)[i];
+        e.description = from.type ? kChannelTypes[from.type] : snapshot.texts[from.text];
+        e.Kanal = from.Kanal;
+        e.value1 = from.value1;
+        e.value2 = from.value2;
+        e.Length = from.Length;
+        e.Starttime = from.Starttime;
+    }
+    song->trackCol.reserve(snapshot.tracks.size());
+    for (const auto& part : snapshot.tracks) {
         auto t = std::make_shared<Track>();
         t->header = part.header;
         t->Startzeit = part.Startzeit;
         t->eventsCol.reserve(part.count);
-        // Each event shares the snapshot's lifetime instead of an allocation of its own.
-        for (size_t i = part.first; i < part.first + part.count; ++i)
-            t->eventsCol.emplace_back(snapshot, &snapshot->events[i]);
+        for (size_t i = part.first; i < part.first + part.count; ++i) t->eventsCol.emplace_back(block, &(*block)[i]);
         song->trackCol.push_back(std::move(t));
     }
     return song;
@@ -319,8 +361,10 @@ std::unique_ptr<LeftoverCopies> LeftoverCopies::claim(const std::string& rootIn,
         l->folders_.push_back({dir, fd});
         for (auto& c : found) l->copies_.push_back(std::move(c));
     }
-    std::stable_sort(l->copies_.begin(), l->copies_.end(),
-                     [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.info.savedAt < b.info.savedAt; });
+    std::sort(l->copies_.begin(), l->copies_.end(),
+                     [](const RecoveryCopy& a, const RecoveryCopy& b) {
+                         return a.info.savedAt != b.info.savedAt ? a.info.savedAt < b.info.savedAt : a.path < b.path;
+                     });
     l->adopted_.assign(l->copies_.size(), false);
     return l;
 }

@@ -38,8 +38,17 @@ struct RecoveryCopy {
 // Reads a copy; never fails: a copy that cannot be read whole says why in damage.
 RecoveryCopy readRecoveryCopy(const std::string& path);
 
-// The parts of a song the writer uses, copied so that later edits cannot change them.
+// The parts of a song the writer uses, copied so that later edits cannot change them. Taken on the
+// user-interface thread, so it is kept small: 16 bytes an event, channel event types as a number, the rare
+// texts (meta events, system exclusive data) apart.
 struct SongSnapshot {
+    struct Event {
+        int32_t Starttime = 0;
+        int32_t Length = 0;
+        uint8_t Kanal = 0, value1 = 0, value2 = 0;
+        uint8_t type = 0;   // 1..7: a channel event type; 0: the description is texts[text]
+        uint32_t text = 0;
+    };
     struct TrackPart {
         std::string header;
         int32_t Startzeit = 0;
@@ -48,11 +57,12 @@ struct SongSnapshot {
     int32_t auflösung = 192;
     std::string pass;
     std::vector<TrackPart> tracks;
-    std::vector<EventO> events;
+    std::vector<Event> events;
+    std::vector<std::string> texts;
 };
 SongSnapshot snapshotOf(const File& song);
-// A song whose events are the snapshot's own (they live as long as the song does); for the writer.
-FilePtr songOf(std::shared_ptr<SongSnapshot> snapshot);
+// The song of a snapshot, for the writer (made on the writer's thread).
+FilePtr songOf(const SongSnapshot& snapshot);
 
 // Writes song's copy to path through the song writer and the atomic writer: every track, scrambled with the
 // song's password when it has one. False with a German error; the copy at path then stays as it was.

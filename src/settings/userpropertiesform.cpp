@@ -166,7 +166,7 @@ void UserPropertiesForm::buildControls() {
     v->addLayout(ends);
     v->addSpacing(12);
     auto* recovery = new QHBoxLayout;
-    RecoveryChk = new QCheckBox(U("Wiederherstellungskopien ungespeicherter Änderungen anlegen, spätestens nach"), other);
+    RecoveryChk = new QCheckBox(U("Wiederherstellungskopien anlegen, spätestens nach"), other);
     RecoverySpin = new QSpinBox(other);
     RecoverySpin->setRange(10, 600);
     RecoverySpin->setSingleStep(10);
@@ -177,7 +177,7 @@ void UserPropertiesForm::buildControls() {
     recovery->addWidget(RecoverySpin);
     recovery->addStretch();
     v->addLayout(recovery);
-    BackupChk = new QCheckBox(U("Beim ersten Speichern die vorige Fassung der Datei als NAME.mid.bak aufbewahren"), other);
+    BackupChk = new QCheckBox(U("Beim ersten Speichern die alte Datei als NAME.mid.bak behalten"), other);
     v->addWidget(BackupChk);
     v->addStretch();
     panels->addWidget(other);

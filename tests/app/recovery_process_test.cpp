@@ -248,15 +248,18 @@ TEST_F(RecoveryProcesses, ARunningProcessesCopiesAreNotOfferedUntilItIsGone) {
     }
     a.kill();
     {
-        // "Später" keeps the copy for the next start.
-        Child c(home, {"--do", "later", "--do", "print", "--do", "quit"});
+        // "Später" keeps the copy for the next start; the welcome window comes after the recovery window.
+        ASSERT_TRUE(writeWholeFile((home / "prog" / "user.ini").string(), "0;1;255;16711680;10"));
+        Child c(home, {"--do", "later", "--do", "welcome", "--do", "print", "--do", "quit"});
         EXPECT_EQ(c.line("recovery-window"), QStringLiteral("recovery-window 1"));
+        c.line("welcome-window");
         c.line("started");
         EXPECT_EQ(c.end(), 0);
         EXPECT_FALSE(c.said().join('\n').contains(QStringLiteral("song "))) << "nothing recovered";
         EXPECT_TRUE(fs::exists(copy));
     }
     // "Verwerfen" deletes it after the question.
+    ASSERT_TRUE(writeWholeFile((home / "prog" / "user.ini").string(), "0;0;255;16711680;10"));
     Child d(home, {"--do", "discard", "--do", "quit"});
     EXPECT_EQ(d.line("recovery-window"), QStringLiteral("recovery-window 1"));
     EXPECT_TRUE(d.line("prompt message|Wiederherstellen|").contains(QStringLiteral("gelöscht werden?")));

@@ -49,7 +49,9 @@ FilePtr smallSong(const std::string& pass = "") {
     s->auflösung = 480;
     s->pass = pass;
     s->trackCol = {trk({ev("Tempo;100", 0), ev("Lyric;ein Text, lang genug", 10)}, 0, "Tempo"),
-                   trk({ev("NoteOn", 0, 2, 60, 90, 240), ev("ControlChange", 5, 2, 7, 100), ev("NoteOn", 480, 2, 64, 80, 10)},
+                   trk({ev("NoteOn", 0, 2, 60, 90, 240), ev("ControlChange", 5, 2, 7, 100), ev("NoteOn", 480, 2, 64, 80, 10),
+                        ev("ProgramChange", 6, 2, 19), ev("PitchWheel", 7, 2, 0, 70), ev("Aftertouch", 8, 2, 60, 3),
+                        ev("ChannelPressure", 9, 2, 44), ev("SysEx;\x41\x10\x42", 11), ev("Marker;Refrain", 12)},
                        30, "Melodie"),
                    trk({}, 0, "leer")};
     return s;
@@ -154,14 +156,14 @@ TEST(Recovery, CopyIsWrittenFromASnapshotLaterEditsCannotReach) {
     TempDir dir("snapshot");
     FilePtr song = smallSong();
     const std::string before = dumpOf(bytesOf(*song));
-    auto snap = std::make_shared<SongSnapshot>(snapshotOf(*song));
+    auto snap = std::make_unique<SongSnapshot>(snapshotOf(*song));
     // Edits after the snapshot: values changed in place, an event removed, a track added.
     song->trackCol[1]->eventsCol[0]->value1 = 10;
     song->trackCol[1]->eventsCol.pop_back();
     song->trackCol.push_back(trk({ev("NoteOn", 0, 1, 1, 1, 1)}));
     song->auflösung = 96;
-    FilePtr frozen = songOf(snap);
-    snap.reset();  // the song keeps the snapshot's events alive
+    FilePtr frozen = songOf(*snap);
+    snap.reset();  // the song's events are its own
     const std::string path = dir.str() + "song1.kgr";
     std::string error;
     ASSERT_TRUE(writeRecoveryCopy(path, *frozen, {"/x/", "y.mid", 480, false, false, 7}, error)) << error;

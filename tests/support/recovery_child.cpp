@@ -6,7 +6,8 @@
 //   klangora_recovery_child [--delay MS] [--answer-input T] [--answer-file P] [--answer-message yes|no|ok|cancel]
 //                           [--do STEP]... [FILE]
 //
-// Steps, run in order: recover | later | discard (the recovery window: Enter, "Später", "Verwerfen"), then
+// Steps, run in order: recover | later | discard (the recovery window: Enter, "Später", "Verwerfen"), welcome
+// (closes the welcome window), then
 // once the main window shows: new, open:PATH, edit:NAME, password:NAME:PW, wait-copy:NAME, save:NAME, close:NAME,
 // sync (waits for the copy writer), print, quit (a normal end), hang (stay until killed).
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include "core/songdocument.h"
 #include "core/songregistry.h"
 #include "model/model.h"
+#include "settings/welcomescreen.h"
 #include "support/fakedialogs.h"
 #include "support/recoveryedit.h"
 
@@ -58,6 +60,13 @@ struct PrintingDialogs : FakeDialogs {
 SongDocument* songNamed(const QString& name) {
     for (const auto& d : songRegistry().documents())
         if (d->displayName() == name) return d.get();
+    return nullptr;
+}
+
+template <class W>
+W* shownWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<W*>(w); f && f->isVisible()) return f;
     return nullptr;
 }
 
@@ -107,6 +116,13 @@ private:
             } else {
                 f->DiscardCb->click();
             }
+            return true;
+        }
+        if (what == QLatin1String("welcome")) {
+            WelcomeScreen* w = shownWindow<WelcomeScreen>();
+            if (!w) return false;
+            say(QStringLiteral("welcome-window"));
+            w->reject();
             return true;
         }
         if (!started) return false;
