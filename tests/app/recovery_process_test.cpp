@@ -14,19 +14,12 @@
 #include "core/songedit.h"
 #include "model/convert.h"
 #include "model/songio.h"
-#include "support/recoveryedit.h"
+#include "support/recoverytest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string fixture() { return std::string(std::getenv("KLANGORA_TEST_FIXTURES")) + "/playback/scale-2s.mid"; }
-
-std::string dumpOf(const std::string& bytes) {
-    File f;
-    f.doNotCheckFirstTrack = true;
-    return f.loadFromBytes(bytes) ? dumpSong(f) : "(unlesbar) " + f.lastError;
-}
 
 // The song of path with the edit the child makes, count times, as its file would hold it.
 std::string editedDump(const std::string& path, int count) {
@@ -37,10 +30,7 @@ std::string editedDump(const std::string& path, int count) {
         SongEdit e(f);
         addRecoveryTestNote(e);
     }
-    WriteOptions o;
-    o.include.assign(f.trackCol.size(), true);
-    std::string error;
-    return dumpOf(buildSongBytes(f, o, error));
+    return dumpOf(savedBytes(f));
 }
 
 class Child {
@@ -118,15 +108,11 @@ protected:
         home = fs::temp_directory_path() / ("klangora-recovery-proc-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(home);
-        fs::create_directories(home / "prog");
-        for (auto& e : fs::directory_iterator(std::getenv("KLANGORA_HOME")))
-            if (e.is_regular_file() && e.path().extension() != "" &&
-                e.path().filename().string().find("klangora") == std::string::npos)
-                fs::copy_file(e.path(), home / "prog" / e.path().filename());
+        makeTestProgramDir(home);
         // No welcome window in the way.
         ASSERT_TRUE(writeWholeFile((home / "prog" / "user.ini").string(), "0;0;255;16711680;10"));
         song = (home / "lied.mid").string();
-        fs::copy_file(fixture(), song);
+        fs::copy_file(recoveryTestSong(), song);
         original = readWholeFile(song);
     }
     void TearDown() override { fs::remove_all(home); }
@@ -211,7 +197,7 @@ TEST_F(RecoveryProcesses, APasswordSongsCopyIsScrambledAndAsksForThePassword) {
 
 TEST_F(RecoveryProcesses, SavingAndClosingDeleteTheCopies) {
     const std::string other = (home / "zwei.mid").string();
-    fs::copy_file(fixture(), other);
+    fs::copy_file(recoveryTestSong(), other);
     std::string first, second;
     {
         Child a(home, {"--do", "open:" + q(other), "--do", "edit:lied.mid", "--do", "wait-copy:lied.mid", "--do",

@@ -26,26 +26,13 @@
 #include "model/songio.h"
 #include "settings/userpropertiesform.h"
 #include "support/fakedialogs.h"
-#include "support/recoveryedit.h"
+#include "support/recoverytest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string fixture() { return std::string(std::getenv("KLANGORA_TEST_FIXTURES")) + "/playback/scale-2s.mid"; }
 
-std::string dumpOf(const std::string& bytes) {
-    File f;
-    f.doNotCheckFirstTrack = true;
-    return f.loadFromBytes(bytes) ? dumpSong(f) : "(unlesbar) " + f.lastError;
-}
-
-std::string savedBytes(const File& song) {
-    WriteOptions o;
-    o.include.assign(song.trackCol.size(), true);
-    std::string error;
-    return buildSongBytes(song, o, error);
-}
 
 // Runs the event loop until done() or two seconds are over.
 template <class F>
@@ -67,11 +54,7 @@ protected:
         dir = fs::temp_directory_path() / ("klangora-recovery-app-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
-        fs::create_directories(dir / "prog");
-        for (auto& e : fs::directory_iterator(std::getenv("KLANGORA_HOME")))
-            if (e.is_regular_file() && e.path().extension() != "" &&
-                e.path().filename().string().find("klangora") == std::string::npos)
-                fs::copy_file(e.path(), dir / "prog" / e.path().filename());
+        makeTestProgramDir(dir);
         setProgramDir((dir / "prog").string());
         overrideProgramDirWritable(true);
         setDialogs(&fake);
@@ -83,7 +66,7 @@ protected:
         keeper = std::make_unique<RecoveryKeeper>(recoveryRoot());
         ASSERT_TRUE(keeper->active()) << keeper->error().toStdString();
         keeper->setDelayOverride(30);
-        fs::copy_file(fixture(), dir / "lied.mid");
+        fs::copy_file(recoveryTestSong(), dir / "lied.mid");
     }
     void TearDown() override {
         while (!songRegistry().empty()) closeSong(documentAt(songRegistry().count()));
@@ -218,7 +201,7 @@ TEST_F(RecoveryInProcess, FirstSaveOfARunKeepsTheFileAsBakWhenSwitchedOn) {
 
     // Switched off: no .bak.
     keepBackupFile = false;
-    fs::copy_file(fixture(), dir / "ohne.mid");
+    fs::copy_file(recoveryTestSong(), dir / "ohne.mid");
     SongDocument* o = open((dir / "ohne.mid").string());
     o->edit("Note", [](SongEdit& e) { addRecoveryTestNote(e); });
     ASSERT_TRUE(saveSong(o));
@@ -226,7 +209,7 @@ TEST_F(RecoveryInProcess, FirstSaveOfARunKeepsTheFileAsBakWhenSwitchedOn) {
 
     // Where the .bak cannot be written the save still happens, and the status strip says why.
     keepBackupFile = true;
-    fs::copy_file(fixture(), dir / "gesperrt.mid");
+    fs::copy_file(recoveryTestSong(), dir / "gesperrt.mid");
     fs::create_directory(dir / "gesperrt.mid.bak");
     SongDocument* g = open((dir / "gesperrt.mid").string());
     g->edit("Note", [](SongEdit& e) { addRecoveryTestNote(e); });

@@ -13,6 +13,7 @@
 #include "core/recovery.h"
 #include "model/convert.h"
 #include "model/songio.h"
+#include "support/recoverytest.h"
 #include "support/songbuild.h"
 
 namespace fs = std::filesystem;
@@ -57,20 +58,6 @@ FilePtr smallSong(const std::string& pass = "") {
     return s;
 }
 
-std::string dumpOf(const std::string& bytes) {
-    File f;
-    f.doNotCheckFirstTrack = true;
-    if (!f.loadFromBytes(bytes)) return "(unlesbar) " + f.lastError;
-    return dumpSong(f);
-}
-
-std::string bytesOf(const File& song) {
-    WriteOptions o;
-    o.include.assign(song.trackCol.size(), true);
-    std::string error;
-    return buildSongBytes(song, o, error);
-}
-
 }  // namespace
 
 TEST(Recovery, RootLiesBesideWritableSettingsElseInTheStateFolder) {
@@ -102,7 +89,7 @@ TEST(Recovery, RootLiesBesideWritableSettingsElseInTheStateFolder) {
 
 TEST(Recovery, CopyRecordsWhereTheSongBelongsAndItsBytes) {
     TempDir dir("format");
-    const std::string song = bytesOf(*smallSong());
+    const std::string song = savedBytes(*smallSong());
     const RecoveryInfo infos[] = {
         {"/home/a/Musik/", "Lied.mid", 480, false, false, 1765670000},
         {"/tmp/mit\nZeilenumbruch und 100%/", "Ä;ö.mid", 96, false, true, 1},
@@ -126,7 +113,7 @@ TEST(Recovery, CopyRecordsWhereTheSongBelongsAndItsBytes) {
 
 TEST(Recovery, DamagedCopiesSayWhatIsWrong) {
     TempDir dir("damage");
-    const std::string whole = recoveryCopyBytes({"/a/", "b.mid", 480, false, false, 5}, bytesOf(*smallSong()));
+    const std::string whole = recoveryCopyBytes({"/a/", "b.mid", 480, false, false, 5}, savedBytes(*smallSong()));
     const size_t headEnd = whole.find("\n\n") + 2;
     std::string flipped = whole;
     flipped[headEnd + 20] ^= 0x40;
@@ -155,7 +142,7 @@ TEST(Recovery, DamagedCopiesSayWhatIsWrong) {
 TEST(Recovery, CopyIsWrittenFromASnapshotLaterEditsCannotReach) {
     TempDir dir("snapshot");
     FilePtr song = smallSong();
-    const std::string before = dumpOf(bytesOf(*song));
+    const std::string before = dumpOf(savedBytes(*song));
     auto snap = std::make_unique<SongSnapshot>(snapshotOf(*song));
     // Edits after the snapshot: values changed in place, an event removed, a track added.
     song->trackCol[1]->eventsCol[0]->value1 = 10;
@@ -187,7 +174,7 @@ TEST(Recovery, PasswordSongsCopyIsScrambledWithItsPassword) {
     const RecoveryCopy c = readRecoveryCopy(path);
     EXPECT_TRUE(c.info.password);
     song->pass.clear();
-    EXPECT_EQ(dumpOf(unscrambleText("geheim", c.songBytes)), dumpOf(bytesOf(*song)));
+    EXPECT_EQ(dumpOf(unscrambleText("geheim", c.songBytes)), dumpOf(savedBytes(*song)));
 }
 
 TEST(Recovery, FoldersOfRunningProcessesAreLeftAlone) {
@@ -200,7 +187,7 @@ TEST(Recovery, FoldersOfRunningProcessesAreLeftAlone) {
     auto own = RecoveryFolder::create(root.str(), error);
     ASSERT_TRUE(own) << error;
     EXPECT_NE(running->dir(), dead->dir());
-    const std::string song = bytesOf(*smallSong());
+    const std::string song = savedBytes(*smallSong());
     ASSERT_TRUE(writeWholeFile(running->newCopyPath(), recoveryCopyBytes({"/r/", "running.mid", 480, false, false, 3}, song)));
     ASSERT_TRUE(writeWholeFile(dead->newCopyPath(), recoveryCopyBytes({"/d/", "dead2.mid", 480, false, false, 2}, song)));
     ASSERT_TRUE(writeWholeFile(dead->newCopyPath(), recoveryCopyBytes({"/d/", "dead1.mid", 480, false, false, 1}, song)));

@@ -30,7 +30,7 @@
 #include "model/model.h"
 #include "settings/welcomescreen.h"
 #include "support/fakedialogs.h"
-#include "support/recoveryedit.h"
+#include "support/recoverytest.h"
 
 namespace {
 
