@@ -175,6 +175,33 @@ TEST_F(RecoveryInProcess, PasswordAndNewSongsRecordWhatTheyNeed) {
     EXPECT_EQ(c.info.fileName, "Unbenannt.mid");
 }
 
+TEST_F(RecoveryInProcess, ACopyThatCannotBeWrittenIsSaidOnceInTheStatusStrip) {
+    SongDocument* d = open((dir / "lied.mid").string());
+    ASSERT_TRUE(d);
+    // The folder is gone and a file stands in its place: no copy can be written there.
+    std::string folder = keeper->folder()->dir();
+    fs::remove_all(folder);
+    folder.pop_back();
+    ASSERT_TRUE(writeWholeFile(folder, "kein Ordner"));
+    bool failed = false;
+    QObject::connect(keeper.get(), &RecoveryKeeper::copyWritten, [&](SongDocument*, bool ok) { failed = !ok; });
+    d->edit("Note", [](SongEdit& e) { addRecoveryTestNote(e); });
+    ASSERT_TRUE(waitFor([&] { return failed; }));
+    EXPECT_TRUE(main->StatusNote->isVisible());
+    EXPECT_TRUE(main->StatusNote->toolTip().startsWith(
+        QStringLiteral("Die Wiederherstellungskopie von 'lied.mid' konnte nicht geschrieben werden.")))
+        << main->StatusNote->toolTip().toStdString();
+    EXPECT_EQ(fake.count("message"), 0);
+    EXPECT_TRUE(d->isModified());
+    // The same failure again is not said again.
+    main->StatusNote->hide();
+    failed = false;
+    d->edit("Note", [](SongEdit& e) { addRecoveryTestNote(e); });
+    ASSERT_TRUE(waitFor([&] { return failed; }));
+    EXPECT_FALSE(main->StatusNote->isVisible());
+    fs::remove(folder);
+}
+
 TEST_F(RecoveryInProcess, SwitchedOffNoCopiesAreMade) {
     keeper->setDelayOverride(-1);
     recoveryInterval = 0;
