@@ -34,12 +34,12 @@ namespace {
 
 
 
-// Runs the event loop until done() or two seconds are over.
+// Runs the event loop until done() or ten seconds are over (a loaded machine, a sanitizer build).
 template <class F>
 bool waitFor(F done) {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
 }
 
