@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/appicon.h"
 #include "app/appstate.h"
 #include "app/recoveryform.h"
 #include "app/recoverykeeper.h"
@@ -63,6 +64,7 @@ MainForm::MainForm() {
     g_main = this;
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Klangora"));
+    installKlangoraIcon();  // also for the windows and boxes that open from here
     setAcceptDrops(true);
     buildStrips();
     buildMenus();

@@ -145,6 +145,8 @@ void NoteMouse::release(QMouseEvent* e) {
             if (s.bandVisible) {
                 s.bandVisible = false;
                 o_->keepMarks_ = true;
+                // The fields edit the marked notes, so they show those, not a note the band left out.
+                o_->details_->showNotes(o_->markedNotes());
             }
             // The cursor goes to the middle of the band: for a plain click, the click point. No scrolling.
             o_->moveSel((c.x() + anchorX_) / 2, (c.y() + anchorY_) / 2, false, true);

@@ -327,8 +327,8 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
         activeNote_ = 0;
         details_->clear();
         trackNewlyShown_ = true;
-    } else if (details_->shown() &&
-               std::find(noteCol.begin(), noteCol.end(), details_->shown()) == noteCol.end()) {
+    } else if (details_->showsGroup() ||  // the marks are gone
+               (details_->shown() && std::find(noteCol.begin(), noteCol.end(), details_->shown()) == noteCol.end())) {
         details_->clear();
     }
     ClampSel();
@@ -668,6 +668,7 @@ std::vector<EventPtr> NotenObj::markedNotes() const {
 
 void NotenObj::MarkAll() {
     for (int i = 0; i < shownCount(); ++i) scene_.views[i].marked = true;
+    details_->showNotes(markedNotes());
     Picture1->update();
 }
 

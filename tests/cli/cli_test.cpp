@@ -143,9 +143,8 @@ TEST_F(Cli, SaveWithPasswordAndInfo) {
 
 TEST_F(Cli, OtherReadersAgreeWithKlangora) {
     if (std::system("/usr/bin/python3 -c 'import mido' 2>/dev/null") != 0) GTEST_SKIP() << "python3-mido missing";
-    // Beside this source, found through the fixtures folder: __FILE__ is relative to the build directory when
-    // ccache rewrites paths (base_dir), and the tests do not run there.
-    const std::string script = (fs::path(env("KLANGORA_TEST_FIXTURES")).parent_path() / "cli" / "mido_crosscheck.py").string();
+    // Beside this file; __FILE__ is relative when the compiler runs through ccache, the fixtures path never is.
+    const std::string script = env("KLANGORA_TEST_FIXTURES") + "/../cli/mido_crosscheck.py";
     const Result r = run("/dev/null; /usr/bin/python3 '" + script + "' '" + cli + "' '" + fixtures + "' '" +
                       (dir / "mido").string() + "'");
     EXPECT_EQ(r.status, 0) << r.out << r.err;
