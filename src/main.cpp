@@ -8,8 +8,10 @@
 #include "app/appstate.h"
 #include "app/mainform.h"
 #include "app/qtdialogs.h"
+#include "app/recoverykeeper.h"
 #include "app/translations.h"
 #include "core/dialogs.h"
+#include "core/recovery.h"
 #include "filewindow/inputdialog.h"
 #include "model/model.h"
 
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
         std::printf("Start bis sichtbares Hauptfenster mit leerem Song: %lld ms\n", (long long)clock.elapsed());
         return 0;
     }
+    // Unsaved work is kept in copies from here on; a normal end removes them again.
+    RecoveryKeeper keeper(recoveryRoot());
     main.showAndOpen(args);
-    return app.exec();
+    const int result = app.exec();
+    keeper.shutdown();
+    return result;
 }

@@ -22,3 +22,13 @@ if(KLANGORA_GUI)
             ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/playback/scale-2s.mid)
   set_tests_properties(install PROPERTIES TIMEOUT 300)
 endif()
+
+# Klangora's main window as a process of its own, started, killed and started again by the recovery tests
+# (tests/app); it sits beside the test executables.
+if(KLANGORA_GUI)
+  add_executable(klangora_recovery_child ${CMAKE_CURRENT_SOURCE_DIR}/support/recovery_child.cpp)
+  target_include_directories(klangora_recovery_child PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(klangora_recovery_child PRIVATE klangora_gui)
+  add_dependencies(klangora_recovery_child klangora_data)
+  add_dependencies(test_app klangora_recovery_child)
+endif()

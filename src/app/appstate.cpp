@@ -20,6 +20,7 @@
 #include "core/helptexts.h"
 #include "core/numbers.h"
 #include "core/progdir.h"
+#include "core/recovery.h"
 #include "core/settings.h"
 #include "filewindow/fileform.h"
 #include "model/songio.h"
@@ -225,6 +226,12 @@ static bool appSaveSong(SongDocument* d) {
     d->edit(QStringLiteral("Kanalbezogene Events verschieben"),
             [&](SongEdit& e) { moved = moveFirstTrackEvents(e); });
     if (moved) dialogs().message(firstTrackMovedWarning, "Klangora", MsgIcon::Warning);
+    const std::string target = f.filePathOut + f.fileNameOut;
+    if (keepBackupFile) {
+        // The backup is a help, not a condition: without it the save still goes ahead.
+        const std::string note = keepBackupBeforeFirstSave(target);
+        if (!note.empty()) statusNote(QString::fromStdString(note));
+    }
     bool ok = false;
     {
         auto busy = d->busy(QStringLiteral("SaveFile"));
@@ -233,7 +240,7 @@ static bool appSaveSong(SongDocument* d) {
         options.include.assign(f.trackCol.size(), true);
         options.progress = d->progressReporter();
         std::string error;
-        ok = writeSongFile(f, f.filePathOut + f.fileNameOut, options, error);
+        ok = writeSongFile(f, target, options, error);
         f.lastError = error;
     }
     if (!ok) {
@@ -329,6 +336,10 @@ static void appShowHelpText(const QString& textIn) {
         if (text.isEmpty()) return hideHelpPicture();
         m->showHelpBar(text, false);
     }
+}
+
+void statusNote(const QString& text) {
+    if (MainForm* m = mainForm()) m->showStatusNote(text);
 }
 
 static void appHideHelpPicture() {

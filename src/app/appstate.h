@@ -43,6 +43,9 @@ bool closeSongAsking(SongDocument* d);
 void enableSongMenus();
 void disableSongMenus();
 
+// A note in the status strip that a job did or refused something on the side (no message box).
+void statusNote(const QString& text);
+
 // The last help text shown or asked for.
 extern QString lastHelpText;
 

@@ -24,6 +24,8 @@
 
 #include "app/appicon.h"
 #include "app/appstate.h"
+#include "app/recoveryform.h"
+#include "app/recoverykeeper.h"
 #include "core/dialogs.h"
 #include "core/helptexts.h"
 #include "core/settings.h"
@@ -165,8 +167,17 @@ void MainForm::buildStrips() {
     QSizePolicy sp = Progress->sizePolicy();
     sp.setRetainSizeWhenHidden(true);  // the status label stays at the left when idle
     Progress->setSizePolicy(sp);
+    StatusNote = new QLabel(ProgressPic);
+    StatusNote->setObjectName(QStringLiteral("StatusNote"));
+    StatusNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    StatusNote->hide();
+    noteTimer_ = new QTimer(this);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(20000);
+    connect(noteTimer_, &QTimer::timeout, StatusNote, &QLabel::hide);
     h->addWidget(Status);
     h->addWidget(Progress, 1);
+    h->addWidget(StatusNote, 1);
     ProgressPic->setFixedHeight(std::max(int(std::lround(255 * twipsY())), Status->sizeHint().height() + 2));
     v->addWidget(ProgressPic);
     setCentralWidget(central);
@@ -474,6 +485,14 @@ void MainForm::openWindow(const QString& windowName, const QString& caption, boo
                       caption.toStdString(), MsgIcon::Information);
 }
 
+void MainForm::showStatusNote(const QString& text) {
+    // Long texts would widen the window: the full text stays in the tooltip.
+    StatusNote->setText(StatusNote->fontMetrics().elidedText(text, Qt::ElideRight, std::max(200, width() / 2)));
+    StatusNote->setToolTip(text);
+    StatusNote->show();
+    noteTimer_->start();
+}
+
 // ---- help bar ----
 
 void MainForm::showHelpBar(const QString& text, bool resize) {
@@ -522,11 +541,17 @@ bool MainForm::startUp() {
 }
 
 void MainForm::showAndOpen(const QStringList& args) {
+    // Songs a run that ended without cleaning up left behind come first, the welcome window after them.
+    RecoveryKeeper* keeper = recoveryKeeper();
+    std::unique_ptr<LeftoverCopies> leftover = keeper ? askRecoveryAtStart(*keeper) : nullptr;
     if (showWelcome && welcomeWindowHook) welcomeWindowHook();
     // Without a window manager (bare X servers) maximising does nothing: fill the screen ourselves.
     if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     showMaximized();
     showHelpText(helpText(QStringLiteral("MainForm")));
+    if (leftover) recoverSongs(*leftover, *keeper);
+    leftover.reset();
+    if (keeper && !keeper->active()) showStatusNote(keeper->error());
     if (!args.isEmpty()) {
         const QString text = args.join(QLatin1Char(' '));
         QFileInfo fi(text);

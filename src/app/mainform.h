@@ -44,6 +44,9 @@ public:
     int helpLabelHeightTwips() const { return helpLabelTw_; }
     int helpBarHeightTwips() const { return helpLabelTw_ + 40; }
     void setHelpMessagesChecked(bool on);
+    // A short note at the right of the status strip (something done or refused on the side); it fades
+    // after a while.
+    void showStatusNote(const QString& text);
 
     // Program end: asks about changed songs, then writes the settings. False when cancelled.
     bool prepareQuit();
@@ -58,6 +61,7 @@ public:
     QWidget* ProgressPic = nullptr;
     QLabel* Status = nullptr;
     QProgressBar* Progress = nullptr;
+    QLabel* StatusNote = nullptr;
     QTimer* Timer1 = nullptr;
     std::array<QAction*, 4> File1{};
 
@@ -78,6 +82,7 @@ private:
     double twipsX() const;  // pixels per twip
     double twipsY() const;
 
+    QTimer* noteTimer_ = nullptr;
     int helpLabelTw_ = 420;
     bool quitting_ = false;
 };

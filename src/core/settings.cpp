@@ -28,6 +28,8 @@ std::vector<HotKey> hotKeys;
 bool hotKeysChanged = false;
 std::array<std::string, 4> recentFiles;
 Raster noteRaster = kDefaultRaster;
+int recoveryInterval = defaultRecoveryInterval;
+bool keepBackupFile = true;
 std::string midiOutputPort;
 std::string midiInputPort;
 
@@ -205,9 +207,13 @@ std::string unescapePortName(const std::string& text) {
 }
 }  // namespace
 
+int clampRecoveryInterval(long long seconds) {
+    return seconds <= 0 ? 0 : int(std::clamp(seconds, 10LL, 600LL));
+}
+
 void readUserIni(const std::string& line) {
     auto f = splitFields(line);
-    f.resize(std::max<size_t>(f.size(), 8));
+    f.resize(std::max<size_t>(f.size(), 10));
     helpMessagesOn = f[0] == "1";
     showWelcome = f[1] == "1";
     markedNoteColour = uint32_t(std::max(0LL, leadingNumber(f[2])));
@@ -216,18 +222,26 @@ void readUserIni(const std::string& line) {
     midiOutputPort = unescapePortName(f[5]);
     midiInputPort = unescapePortName(f[6]);
     noteRaster = rasterFromName(f[7]).value_or(kDefaultRaster);
+    recoveryInterval = f[8].empty() ? defaultRecoveryInterval : clampRecoveryInterval(leadingNumber(f[8]));
+    keepBackupFile = f[9] != "0";
 }
 
 std::string userIniText() {
+    // Older programs read the first five fields only; with the later fields at their defaults the line
+    // stays as it was.
+    const bool recoveryDefault = recoveryInterval == defaultRecoveryInterval && keepBackupFile;
+    const bool portsDefault = midiOutputPort.empty() && midiInputPort.empty();
+    const bool rasterDefault = noteRaster == kDefaultRaster;
     return std::string(helpMessagesOn ? "1" : "0") + ";" + (showWelcome ? "1" : "0") + ";" +
            std::to_string(markedNoteColour) + ";" + std::to_string(unmarkedNoteColour) + ";" +
            std::to_string(growthSpeed) +
-           // Older programs read the first five fields only; without a port or a raster of the user's
-           // the line stays as it was.
-           (midiOutputPort.empty() && midiInputPort.empty() && noteRaster == kDefaultRaster
+           (portsDefault && rasterDefault && recoveryDefault
                 ? std::string()
                 : ";" + escapePortName(midiOutputPort) + ";" + escapePortName(midiInputPort)) +
-           (noteRaster == kDefaultRaster ? std::string() : ";" + rasterName(noteRaster));
+           (rasterDefault && recoveryDefault ? std::string()
+                                             : ";" + (rasterDefault ? std::string() : rasterName(noteRaster))) +
+           (recoveryDefault ? std::string()
+                            : ";" + std::to_string(recoveryInterval) + ";" + (keepBackupFile ? "1" : "0"));
 }
 
 void readHotkeys(const std::string& text) {

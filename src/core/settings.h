@@ -28,6 +28,13 @@ extern bool hotKeysChanged;
 extern std::array<std::string, 4> recentFiles;
 // The note editor's "Raster", kept in user.ini after the MIDI ports (written only when not 1/16).
 extern Raster noteRaster;
+// Seconds from a change to its recovery copy (10..600), 0 = no copies; user.ini field 9.
+extern int recoveryInterval;
+// The first save over a file in a run keeps the old file as NAME.bak; user.ini field 10.
+extern bool keepBackupFile;
+constexpr int defaultRecoveryInterval = 30;
+// A typed interval in seconds as the setting takes it: 0 stays off, others 10..600.
+int clampRecoveryInterval(long long seconds);
 
 // Shared by the event list and the note editor; unset until something was copied.
 extern std::optional<std::vector<EventPtr>> eventClipboard;
@@ -58,7 +65,9 @@ void loadDrumNames();
 void loadControllerNames();
 void loadNoteNames();
 
-// user.ini: one line "help;welcome;marked;unmarked;growth[;output;input[;raster]]".
+// user.ini: one line "help;welcome;marked;unmarked;growth", then the MIDI ports (midisettings.h), the note
+// editor's raster and "recoveryInterval;keepBackupFile", each written only when it or a later field differs
+// from its default (an empty raster field is the default 1/16).
 void readUserIni(const std::string& line);
 std::string userIniText();
 // hotkeys.ini: "key;note;key;note...".

@@ -138,6 +138,11 @@ void SongDocument::setSaved() {
     syncModified();
 }
 
+void SongDocument::markUnsaved() {
+    history_->resetClean();
+    syncModified();
+}
+
 // ---------------------------------------------------------------- busy
 
 SongDocument::BusyScope::BusyScope(std::shared_ptr<SongDocument> doc, const QString& job) : doc_(std::move(doc)) {

@@ -63,6 +63,8 @@ public:
     bool isModified() const;
     // The song as it is now is what its file holds (after loading or saving).
     void setSaved();
+    // The song differs from its file although the history holds no step for it (a recovered copy).
+    void markUnsaved();
     // A song that never had a file of the user's choosing ("Neu").
     bool untitled = false;
 

@@ -1,6 +1,7 @@
 #include "settings/userpropertiesform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -73,6 +75,11 @@ UserPropertiesForm::UserPropertiesForm(QWidget* parent) : QWidget(parent) {
     setColour(MarkedColCb, markedNoteColour);
     setColour(UnmarkedColCb, unmarkedNoteColour);
     Slider1->setValue(growthSpeed);
+    RecoveryChk->setChecked(recoveryInterval > 0);
+    RecoverySpin->setValue(recoveryInterval > 0 ? recoveryInterval : defaultRecoveryInterval);
+    RecoverySpin->setEnabled(recoveryInterval > 0);
+    BackupChk->setChecked(keepBackupFile);
+    connect(RecoveryChk, &QCheckBox::toggled, RecoverySpin, &QSpinBox::setEnabled);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
     connect(HotKeyLst, &QListWidget::currentRowChanged, this, [this](int r) { selectRow(r); });
@@ -157,6 +164,21 @@ void UserPropertiesForm::buildControls() {
     ends->addStretch();
     ends->addWidget(new QLabel(U("sehr schnell"), other));
     v->addLayout(ends);
+    v->addSpacing(12);
+    auto* recovery = new QHBoxLayout;
+    RecoveryChk = new QCheckBox(U("Wiederherstellungskopien anlegen, spätestens nach"), other);
+    RecoverySpin = new QSpinBox(other);
+    RecoverySpin->setRange(10, 600);
+    RecoverySpin->setSingleStep(10);
+    RecoverySpin->setSuffix(U(" Sekunden"));
+    RecoveryChk->setToolTip(U("Nach einem Absturz bietet Klangora beim nächsten Start die Songs mit ihren "
+                              "ungespeicherten Änderungen wieder an (10 Sekunden bis 10 Minuten)."));
+    recovery->addWidget(RecoveryChk);
+    recovery->addWidget(RecoverySpin);
+    recovery->addStretch();
+    v->addLayout(recovery);
+    BackupChk = new QCheckBox(U("Beim ersten Speichern die alte Datei als NAME.mid.bak behalten"), other);
+    v->addWidget(BackupChk);
     v->addStretch();
     panels->addWidget(other);
 
@@ -274,6 +296,8 @@ bool UserPropertiesForm::OkCb_Click() {
     markedNoteColour = colourOf(MarkedColCb);
     unmarkedNoteColour = colourOf(UnmarkedColCb);
     growthSpeed = Slider1->value();
+    recoveryInterval = RecoveryChk->isChecked() ? clampRecoveryInterval(RecoverySpin->value()) : 0;
+    keepBackupFile = BackupChk->isChecked();
     // Marks are kept apart from colours: every note editor just paints again.
     for (QWidget* w : QApplication::allWidgets())
         if (auto* editor = qobject_cast<NotenObj*>(w)) {

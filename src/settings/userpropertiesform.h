@@ -7,11 +7,13 @@
 #include <QWidget>
 #include <cstdint>
 
+class QCheckBox;
 class QLineEdit;
 class QComboBox;
 class QListWidget;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QStackedWidget;
 class QTabBar;
 
@@ -47,6 +49,10 @@ public:
     QPushButton* MarkedColCb = nullptr;
     QPushButton* UnmarkedColCb = nullptr;
     QSlider* Slider1 = nullptr;
+    // Recovery copies ("off" or 10 s to 10 min) and the .bak of the first save.
+    QCheckBox* RecoveryChk = nullptr;
+    QSpinBox* RecoverySpin = nullptr;
+    QCheckBox* BackupChk = nullptr;
     QPushButton* OkCb = nullptr;
     QPushButton* AbbrechenCb = nullptr;
 
