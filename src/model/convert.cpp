@@ -55,10 +55,18 @@ std::string readWholeFile(const std::string& path, std::string* error) {
         return fail(tooBig);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    out.reserve(static_cast<size_t>(st.st_size));
-    char buf[1 << 16];
+    // Read straight into the result: a second copy of a big song costs fresh pages and time.
+    size_t have = 0;
+    out.resize(static_cast<size_t>(st.st_size) + 1);  // one byte more tells whether the file grew
     while (true) {
-        const ssize_t r = ::read(fd, buf, sizeof buf);
+        if (have == out.size()) {
+            if (out.size() > kMaxFileBytes) {  // a file that grows while it is read
+                ::close(fd);
+                return fail(tooBig);
+            }
+            out.resize(std::min(out.size() * 2 + 4096, kMaxFileBytes + 1));
+        }
+        const ssize_t r = ::read(fd, out.data() + have, out.size() - have);
         if (r < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
@@ -66,12 +74,9 @@ std::string readWholeFile(const std::string& path, std::string* error) {
             return fail(readErrorText(e));
         }
         if (r == 0) break;
-        out.append(buf, static_cast<size_t>(r));
-        if (out.size() > kMaxFileBytes) {  // a file that grows while it is read
-            ::close(fd);
-            return fail(tooBig);
-        }
+        have += static_cast<size_t>(r);
     }
+    out.resize(have);
     ::close(fd);
     return out;
 }

@@ -1,7 +1,9 @@
 // Standard MIDI File reader: walks the chunks by their lengths, one pass over the bytes.
-// Notes are paired per track once the track is read (pairNotes), so a note-off can end the
+// Notes are paired per track once the track is read (NotePairing), so a note-off can end the
 // earliest sounding note of its key (FIFO) with the whole track in view.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -91,11 +93,129 @@ bool readPayloadLength(const uint8_t* d, size_t& pos, size_t end, bool sysex, si
 const std::string kDescByNibble[8] = {"NoteOff", "NoteOn", "Aftertouch", "ControlChange",
                                       "ProgramChange", "ChannelPressure", "PitchWheel", ""};
 
-// A note-on or note-off in file order, for the pairing at the end of the track.
-struct NoteMark {
-    uint16_t key;     // channel * 128 + note
-    int32_t onIndex;  // index in eventsCol of a stored note-on; -1 for a note-off
-    int64_t tick;
+// Pairs a track's note-ons and note-offs key by key. Where a key's offs suffice, each off ends the
+// earliest note still sounding (FIFO), so overlapping notes keep their lengths. Where they fall short,
+// a sounding note ends at the next note-on of its key, at least one tick long; notes still sounding at
+// the end last to the end of the track, at least one tick.
+// Only a note-on that meets a sounding note of its key needs the rest of the track to decide: until
+// that happens a key is paired as it is read (its note-on still in the cache); from then on its notes
+// are collected and paired when the track is complete.
+class NotePairing {
+public:
+    void beginTrack(std::vector<EventPtr>& events) {
+        events_ = &events;
+        ++generation_;
+        touched_.clear();
+        later_.clear();
+        laterKeys_.clear();
+    }
+    void noteOn(uint16_t key, uint32_t eventIndex) {
+        Key& k = state(key);
+        if (!k.later && k.open >= 0) {  // an overlap: the rest of the track decides
+            k.later = true;
+            laterKeys_.push_back(key);
+            later_.push_back({static_cast<uint32_t>(k.open), key, kSounding});
+        }
+        if (k.later) later_.push_back({eventIndex, key, kOn});
+        else k.open = static_cast<int32_t>(eventIndex);
+    }
+    // tick: on the track's time line (Starttime scale).
+    void noteOff(uint16_t key, uint32_t tick) {
+        Key& k = state(key);
+        if (k.later) {
+            later_.push_back({tick, key, kOff});
+        } else if (k.open >= 0) {
+            setLength(static_cast<uint32_t>(k.open), tick, 0);
+            k.open = -1;
+        }
+    }
+    // The track is complete: endTick ends the notes still sounding.
+    void finishTrack(int64_t endTick) {
+        for (uint16_t key : touched_) {
+            const Key& k = keys_[key];
+            if (!k.later && k.open >= 0) setLength(static_cast<uint32_t>(k.open), endTick, 1);
+        }
+        if (!later_.empty()) pairCollected(endTick);
+    }
+
+private:
+    enum Kind : uint8_t { kOff, kOn, kSounding };
+    struct Mark {
+        uint32_t at;  // note-on: index in the track's events; note-off: its tick
+        uint16_t key;
+        Kind kind;
+    };
+    struct Key {
+        uint32_t generation = 0;  // the track this state belongs to
+        int32_t open = -1;        // the sounding note-on while the key is paired as read
+        bool later = false;       // paired when the track is complete
+        // For the collected pairing: FIFO of sounding note-ons linked through links_, marks not yet walked.
+        uint32_t head = 0, tail = 0, sounding = 0;
+        int64_t onsLeft = 0, offsLeft = 0;
+    };
+
+    Key& state(uint16_t key) {
+        Key& k = keys_[key];
+        if (k.generation != generation_) {
+            k = Key{};
+            k.generation = generation_;
+            touched_.push_back(key);
+        }
+        return k;
+    }
+
+    void setLength(uint32_t on, int64_t end, int64_t minimum) {
+        EventO& e = *(*events_)[on];
+        const int64_t len = end - e.Starttime;
+        // The note-off must stay within the times the model holds.
+        e.Length = static_cast<int32_t>(
+            std::clamp<int64_t>(len, minimum, std::max<int64_t>(minimum, INT32_MAX - int64_t(e.Starttime))));
+    }
+
+    void pairCollected(int64_t endTick) {
+        for (const Mark& m : later_) {
+            if (m.kind == kOn) ++keys_[m.key].onsLeft;
+            else if (m.kind == kOff) ++keys_[m.key].offsLeft;
+        }
+        links_.resize(later_.size());
+        auto popFront = [&](Key& k) {
+            const uint32_t on = later_[k.head].at;
+            k.head = links_[k.head];
+            --k.sounding;
+            return on;
+        };
+        for (uint32_t i = 0; i < later_.size(); ++i) {
+            const Mark m = later_[i];
+            Key& k = keys_[m.key];
+            if (m.kind == kOff) {
+                --k.offsLeft;
+                if (k.sounding > 0) setLength(popFront(k), m.at, 0);
+                continue;
+            }
+            if (m.kind == kOn) {
+                // Notes that cannot all get an off of their own end here, earliest first.
+                const int64_t tick = (*events_)[m.at]->Starttime;
+                while (k.sounding > 0 && int64_t(k.sounding) + k.onsLeft > k.offsLeft) setLength(popFront(k), tick, 1);
+                --k.onsLeft;
+            }
+            if (k.sounding == 0) k.head = i;
+            else links_[k.tail] = i;
+            k.tail = i;
+            ++k.sounding;
+        }
+        for (uint16_t key : laterKeys_) {
+            Key& k = keys_[key];
+            while (k.sounding > 0) setLength(popFront(k), endTick, 1);
+        }
+    }
+
+    std::vector<EventPtr>* events_ = nullptr;
+    std::array<Key, 16 * 128> keys_{};
+    uint32_t generation_ = 0;
+    std::vector<uint16_t> touched_;    // keys met in this track
+    std::vector<Mark> later_;          // marks of the keys paired when the track is complete, file order
+    std::vector<uint16_t> laterKeys_;
+    std::vector<uint32_t> links_;
 };
 
 struct TrackReader {
@@ -105,8 +225,8 @@ struct TrackReader {
     size_t pos, end;
     size_t fileSize;
     int trackNo;  // 1-based, for the job text and damage reasons
-    ArenaAllocator<EventO> alloc;
-    std::vector<NoteMark>& marks;  // reused by the tracks of one file
+    const std::shared_ptr<EventArena>& arena;
+    NotePairing& notes;            // reused by the tracks of one file
     std::string& damage;           // first reason the file is damaged, "" while none
 
     int64_t tick = 0;
@@ -124,7 +244,7 @@ struct TrackReader {
     }
 
     EventO& store(std::string_view description, uint8_t kanal) {
-        auto e = std::allocate_shared<EventO>(alloc);
+        EventPtr e = EventArena::make(arena);
         e->description.assign(description.data(), description.size());
         e->Kanal = kanal;
         e->Starttime = static_cast<int32_t>(tick - startzeit);
@@ -146,7 +266,7 @@ struct TrackReader {
 
     void run() {
         track.eventsCol.reserve(track.eventsCol.size() + (end - pos) / 6);
-        marks.clear();
+        notes.beginTrack(track.eventsCol);
         while (pos < end) {
             uint32_t delta;
             if (!readVlq(d, pos, end, delta)) {
@@ -197,12 +317,12 @@ struct TrackReader {
                 if (hi == 0x9 || hi == 0x8) {
                     const uint16_t key = static_cast<uint16_t>(ch * 128u + v1);
                     if (hi == 0x9 && v2 != 0) {
-                        marks.push_back({key, static_cast<int32_t>(track.eventsCol.size()), tick});
+                        notes.noteOn(key, static_cast<uint32_t>(track.eventsCol.size()));
                         EventO& e = store(kDescByNibble[1], static_cast<uint8_t>(ch + 1));
                         e.value1 = v1;
                         e.value2 = v2;
                     } else {
-                        marks.push_back({key, -1, tick});
+                        notes.noteOff(key, static_cast<uint32_t>(tick - startzeit));
                     }
                 } else {
                     EventO& e = store(kDescByNibble[hi - 8], static_cast<uint8_t>(ch + 1));
@@ -362,58 +482,10 @@ struct TrackReader {
     }
 
     void finish() {
-        pairNotes();
+        notes.finishTrack(tick - startzeit);
         if (lastWasStored && lastStored) lastStored->delay = 0;
         if (pendingPrefix) startzeit = 0;
         track.Startzeit = static_cast<int32_t>(std::min<int64_t>(startzeit, INT32_MAX));
-    }
-
-    // Pairs the track's note-ons and note-offs key by key. Where a key's offs suffice, each off
-    // ends the earliest note still sounding (FIFO), so overlapping notes keep their lengths.
-    // Where they fall short, a sounding note ends at the next note-on of its key, at least one
-    // tick long; notes still sounding at the end last to the end of the track, at least one tick.
-    void pairNotes() {
-        if (marks.empty()) return;
-        auto& ev = track.eventsCol;
-        auto setLength = [&](int32_t on, int64_t endTick, int64_t minimum) {
-            EventO& e = *ev[static_cast<size_t>(on)];
-            const int64_t len = endTick - startzeit - e.Starttime;
-            // The note-off must stay within the times the model holds.
-            e.Length = static_cast<int32_t>(std::clamp<int64_t>(len, minimum, std::max<int64_t>(minimum, INT32_MAX - int64_t(e.Starttime))));
-        };
-        // Group the marks by key, keeping file order within a key (counting sort).
-        std::vector<uint32_t> first(16 * 128 + 1, 0);
-        for (const NoteMark& m : marks) ++first[m.key + 1u];
-        for (size_t k = 1; k < first.size(); ++k) first[k] += first[k - 1];
-        std::vector<uint32_t> byKey(marks.size());
-        {
-            std::vector<uint32_t> fill(first.begin(), first.end() - 1);
-            for (uint32_t i = 0; i < marks.size(); ++i) byKey[fill[marks[i].key]++] = i;
-        }
-        std::vector<int32_t> sounding;  // FIFO of note-on indices; head moves forward
-        for (size_t k = 0; k + 1 < first.size(); ++k) {
-            const uint32_t from = first[k], to = first[k + 1];
-            if (from == to) continue;
-            int64_t onsLeft = 0, offsLeft = 0;
-            for (uint32_t j = from; j < to; ++j) (marks[byKey[j]].onIndex >= 0 ? onsLeft : offsLeft) += 1;
-            sounding.clear();
-            size_t head = 0;
-            for (uint32_t j = from; j < to; ++j) {
-                const NoteMark& m = marks[byKey[j]];
-                if (m.onIndex >= 0) {
-                    // Notes that cannot all get an off of their own end here, earliest first.
-                    while (head < sounding.size() &&
-                           static_cast<int64_t>(sounding.size() - head) + onsLeft > offsLeft)
-                        setLength(sounding[head++], m.tick, 1);
-                    sounding.push_back(m.onIndex);
-                    --onsLeft;
-                } else {
-                    --offsLeft;
-                    if (head < sounding.size()) setLength(sounding[head++], m.tick, 0);
-                }
-            }
-            while (head < sounding.size()) setLength(sounding[head++], tick, 1);
-        }
     }
 };
 
@@ -479,7 +551,8 @@ bool File::loadFromBytes(const std::string& bytesIn) {
 
     std::vector<TrackPtr> tracks;
     auto arena = std::make_shared<EventArena>();
-    std::vector<NoteMark> marks;
+    arena->expect(size / 3);  // the densest events take 3 bytes: a delta time and running status
+    auto notes = std::make_unique<NotePairing>();
     size_t pos = 8 + std::clamp<size_t>(hdrLen, 6, size - 8);
     auto isMtrk = [&](size_t p) { return p + 4 <= size && std::memcmp(d + p, "MTrk", 4) == 0; };
     auto findMtrk = [&](size_t from) -> size_t {
@@ -511,7 +584,7 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         if (isMtrk(pos)) {
             auto t = std::make_shared<Track>();
             TrackReader r{*this, *t, d, body, bodyEnd, size, static_cast<int>(tracks.size() + 1),
-                          ArenaAllocator<EventO>(arena), marks, damage};
+                          arena, *notes, damage};
             r.run();
             tracks.push_back(std::move(t));
             progressValue = static_cast<uint8_t>(

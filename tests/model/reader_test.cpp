@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <random>
 
 #include "smf.h"
 
@@ -190,6 +192,75 @@ TEST(Reader, NoteOffsEndTheEarliestSoundingNoteOfTheirKey) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(smf::events(smf::load(smf::file({c.body + kEnd}))), c.events);
+    }
+}
+
+// The pairing rule written out plainly, key by key with the whole track in view: where the offs of a
+// key suffice, each ends the earliest sounding note; a note that cannot get an off of its own ends at
+// the next note-on of its key (at least 1 tick); notes left sounding last to the track's end (at least 1).
+std::vector<int> referenceLengths(const std::vector<std::pair<int, int>>& marks, int endTick) {
+    // marks: (key, tick), key < 0 for a note-off of key -key - 1
+    std::vector<int> lengths;
+    std::vector<int> noteOf(marks.size(), -1), startOf;
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].first >= 0) {
+            noteOf[i] = static_cast<int>(startOf.size());
+            startOf.push_back(marks[i].second);
+        }
+    lengths.assign(startOf.size(), -1);
+    for (int key = 0; key < 4; ++key) {
+        std::deque<int> sounding;
+        long onsLeft = 0, offsLeft = 0;
+        for (const auto& m : marks) {
+            if (m.first == key) ++onsLeft;
+            if (m.first == -key - 1) ++offsLeft;
+        }
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const auto [k, tick] = marks[i];
+            if (k == key) {
+                while (!sounding.empty() && long(sounding.size()) + onsLeft > offsLeft) {
+                    lengths[sounding.front()] = std::max(1, tick - startOf[sounding.front()]);
+                    sounding.pop_front();
+                }
+                sounding.push_back(noteOf[i]);
+                --onsLeft;
+            } else if (k == -key - 1) {
+                --offsLeft;
+                if (!sounding.empty()) {
+                    lengths[sounding.front()] = tick - startOf[sounding.front()];
+                    sounding.pop_front();
+                }
+            }
+        }
+        for (int n : sounding) lengths[n] = std::max(1, endTick - startOf[n]);
+    }
+    return lengths;
+}
+
+TEST(Reader, NotePairingFollowsTheRuleOnEveryMixOfOverlaps) {
+    modelHooks() = {};
+    std::mt19937 random(17);
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::pair<int, int>> marks;
+        std::string body;
+        int tick = 0;
+        const int count = 1 + static_cast<int>(random() % 24);
+        for (int i = 0; i < count; ++i) {
+            const int delta = static_cast<int>(random() % 3) * 5;
+            const int key = static_cast<int>(random() % 4);
+            const bool on = random() % 2 == 0;
+            tick += delta;
+            marks.emplace_back(on ? key : -key - 1, tick);
+            body += vlq(static_cast<uint32_t>(delta)) + bytes({on ? 0x90 : 0x80, 60 + key, on ? 100 : 0});
+        }
+        body += bytes({0x07}) + bytes({0xFF, 0x2F, 0x00});
+        File song;
+        ASSERT_NE(smf::load(smf::file({body}), &song).substr(0, 4), "FAIL");
+        const std::vector<int> expected = referenceLengths(marks, tick + 7);
+        std::vector<int> got;
+        for (const auto& e : song.trackCol.at(0)->eventsCol) got.push_back(e->Length);
+        EXPECT_EQ(got, expected);
     }
 }
 
