@@ -65,6 +65,10 @@ TEST(Writer, EncodesTracksInTheStandardForm) {
         {"a track with neither name nor events", {trk({})}, bytes({0x00, 0xFF, 0x2F, 0x00})},
         {"an empty track keeps its offset", {trk({}, 300)},
          bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x82, 0x2C, 0xFF, 0x2F, 0x00})},
+        {"a further name on a track without one: an empty first name goes in front",
+         {trk({ev("ProgramChange", 0, 1, 5), ev("Header;B", 10)})},
+         bytes({0x00, 0xFF, 0x03, 0x00, 0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0xC0, 0x05, 0x0A, 0xFF, 0x03, 0x01, 'B',
+                0x00, 0xFF, 0x2F, 0x00})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
