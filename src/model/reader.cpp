@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -235,6 +236,8 @@ struct TrackReader {
     bool nameSeen = false;
     bool pendingPrefix = false;
     bool ended = false;        // met the end-of-track event
+    size_t endedAt = 0;        // where the end-of-track event ends, when met
+    int64_t previousTick = 0;  // tick of the event before the one being read
     int64_t startzeit = 0;
     EventO* lastStored = nullptr;
     bool lastWasStored = false;
@@ -268,6 +271,7 @@ struct TrackReader {
         track.eventsCol.reserve(track.eventsCol.size() + (end - pos) / 6);
         notes.beginTrack(track.eventsCol);
         while (pos < end) {
+            previousTick = tick;
             uint32_t delta;
             if (!readVlq(d, pos, end, delta)) {
                 damaged("endet mitten in einer Zeitangabe.");
@@ -425,6 +429,10 @@ struct TrackReader {
         switch (type) {
         case 0x2F:
             ended = true;
+            endedAt = pos;
+            // Silence after the last event is part of the song.
+            if (tick > previousTick && tick - startzeit > 0)
+                track.endOfTrack = static_cast<int32_t>(std::min<int64_t>(tick - startzeit, INT32_MAX));
             pos = end;
             return false;
         case 0x20:
@@ -448,6 +456,8 @@ struct TrackReader {
             EventO& e = store("Takt;", 0);
             e.value1 = data[0];
             e.value2 = static_cast<uint8_t>(1u << data[1]);
+            e.clocksPerClick = data[2];
+            e.thirtySecondsPerQuarter = data[3];
             return true;
         }
         case 0x59: {
@@ -491,9 +501,202 @@ struct TrackReader {
 
 }  // namespace
 
+namespace {
+
+inline uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Files with more tracks than a file can announce (a 16-bit count) are refused: the song could never
+// be saved, and millions of empty tracks would take gigabytes.
+constexpr size_t kMaxTracks = 65535;
+// How far before the place a wrong length points to the search for the next track begins.
+constexpr size_t kSlack = 8;
+
+// The chunks of Standard MIDI File bytes: the header by its known fields, the tracks by their
+// lengths. Where a length does not lead to the next chunk (the chunk grid is lost), the next
+// track is looked for by its "MTrk" from a few bytes before the place the length points to.
+class ChunkWalk {
+public:
+    ChunkWalk(File& song, const uint8_t* d, size_t size) : song_(song), d_(d), size_(size) {}
+
+    // False with lastError set when the file cannot be opened.
+    bool run(std::vector<TrackPtr>& tracks, std::string& damage) {
+        damage_ = &damage;
+        song_.format = static_cast<uint16_t>(d_[8] << 8 | d_[9]);
+        const uint32_t hdrLen = be32(d_ + 4);
+        const unsigned announced = unsigned(d_[10]) << 8 | d_[11];
+        if (d_[12] & 0x80) {
+            song_.lastError = "Die Datei zählt ihre Zeit in SMPTE-Bildern (" + std::to_string(256 - d_[12]) +
+                              " Bilder je Sekunde) statt in Ticks je Viertelnote. Solche Dateien kann Klangora "
+                              "nicht öffnen.";
+            return false;
+        }
+        song_.auflösung = d_[12] * 256 + d_[13];
+        if (song_.auflösung == 0) {
+            // Nothing can be timed or saved with 0 ticks per quarter: read the events at the default.
+            song_.auflösung = 192;
+            note("der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192.");
+        }
+        if (hdrLen < 6) note("der Dateikopf ist kürzer als 6 Bytes.");
+        // The header's fields stand in its first 6 bytes whatever its length says.
+        size_t pos = 14;
+        if (hdrLen != 6) {
+            pos = 8 + static_cast<size_t>(std::min<uint64_t>(hdrLen, size_ - 8));
+            if (hdrLen > size_ - 8 || !intact(pos)) {
+                note("der Dateikopf hat eine falsche Längenangabe.");
+                pos = findMtrk(14);
+            }
+        }
+
+        auto arena = std::make_shared<EventArena>();
+        arena->expect(size_ / 3);  // the densest events take 3 bytes: a delta time and running status
+        auto notes = std::make_unique<NotePairing>();
+        while (pos + 8 <= size_) {
+            if (!isMtrk(pos) && !printableId(pos)) {  // bytes between chunks: look for the next track
+                note(strayBytes(tracks.size()));
+                pos = findMtrk(pos + 1);
+                continue;
+            }
+            const size_t body = pos + 8;
+            const uint64_t declared = uint64_t(body) + be32(d_ + pos + 4);
+            const bool gridKept = declared == size_ || (declared < size_ && intact(static_cast<size_t>(declared)));
+            if (!isMtrk(pos)) {
+                // A chunk of another kind: kept as it stands when whole (a second header is not).
+                if (gridKept) {
+                    if (std::memcmp(d_ + pos, "MThd", 4) != 0)
+                        song_.extraChunks.emplace_back(reinterpret_cast<const char*>(d_ + pos), declared - pos);
+                    pos = static_cast<size_t>(declared);
+                } else {
+                    const size_t next = findMtrk(body);
+                    note(declared > size_ && next == size_ ? std::string("die Datei endet vorzeitig.")
+                                                           : strayBytes(tracks.size()));
+                    pos = next;
+                }
+                continue;
+            }
+            if (tracks.size() == kMaxTracks) {
+                song_.lastError = "Die Datei enthält mehr als " + std::to_string(kMaxTracks) +
+                                  " Tracks. So viele kann eine MIDI-Datei nicht speichern; Klangora öffnet sie nicht.";
+                return false;
+            }
+            pos = readTrack(tracks, body, declared, gridKept, arena, *notes);
+            song_.progressValue = static_cast<uint8_t>(
+                std::lround(100.0 - static_cast<double>(size_ - pos) / static_cast<double>(size_) * 90.0));
+            pumpMessages();
+        }
+        // A few stray bytes at the end are harmless; the start of a further track is not.
+        if (pos < size_ && std::memcmp(d_ + pos, "MTrk", std::min<size_t>(4, size_ - pos)) == 0)
+            note("die Datei endet im Kopf von Track " + std::to_string(tracks.size() + 1) + ".");
+        if (tracks.empty()) {
+            song_.lastError = "Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.";
+            return false;
+        }
+        if (tracks.size() < announced)
+            note("der Dateikopf kündigt " + std::to_string(announced) + " Tracks an, die Datei enthält nur " +
+                 std::to_string(tracks.size()) + ".");
+        return true;
+    }
+
+private:
+    // Reads the track whose body starts at body and appends it; returns where the next chunk starts.
+    size_t readTrack(std::vector<TrackPtr>& tracks, size_t body, uint64_t declared, bool gridKept,
+                     const std::shared_ptr<EventArena>& arena, NotePairing& notes) {
+        const int number = static_cast<int>(tracks.size() + 1);
+        const std::string wrongLength = "Track " + std::to_string(number) + " hat eine falsche Längenangabe.";
+        const std::string damageBefore = *damage_;
+        auto read = [&](size_t end) {
+            auto t = std::make_shared<Track>();
+            TrackReader r{song_, *t, d_, body, end, size_, number, arena, notes, *damage_};
+            r.run();
+            return std::make_pair(t, r);
+        };
+        if (declared > size_) {
+            // The length points past the end of the file: the track reaches to the next one, if any.
+            const size_t next = findMtrk(body);
+            note(next < size_ ? wrongLength
+                              : "Track " + std::to_string(number) + " ist kürzer als angegeben: die Datei endet vorzeitig.");
+            tracks.push_back(read(next).first);
+            return next;
+        }
+        const size_t end = static_cast<size_t>(declared);
+        auto [track, r] = read(end);
+        size_t next = end;
+        if (!gridKept) {
+            if (!r.ended) {
+                // Cut short: when the next track (or the end of the file) lies a few bytes off, the length
+                // was wrong and the track reaches to there.
+                const size_t q = findMtrk(std::max(body, end - std::min(end, kSlack)));
+                const size_t off = q > end ? q - end : end - q;
+                if (off <= kSlack && q > body) {
+                    *damage_ = damageBefore;
+                    note(wrongLength);
+                    track = read(q).first;
+                    next = q;
+                }
+            } else if (r.endedAt < end) {
+                // Ended before its length: the next track may follow right behind the end of track.
+                const size_t q = findMtrk(r.endedAt);
+                if (q < size_) {
+                    note(wrongLength);
+                    next = q;
+                }
+            }
+        }
+        tracks.push_back(std::move(track));
+        return next;
+    }
+
+    std::string strayBytes(size_t tracksRead) const {
+        return tracksRead == 0 ? std::string("vor Track 1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.")
+                               : "hinter Track " + std::to_string(tracksRead) +
+                                     " stehen Bytes, die zu keinem Abschnitt der Datei gehören.";
+    }
+    void note(const std::string& why) {
+        if (damage_->empty()) *damage_ = why;
+    }
+    bool isMtrk(size_t p) const { return p + 4 <= size_ && std::memcmp(d_ + p, "MTrk", 4) == 0; }
+    bool printableId(size_t p) const {
+        for (size_t i = 0; i < 4; ++i)
+            if (p + i >= size_ || d_[p + i] < 0x20 || d_[p + i] >= 0x7F) return false;
+        return true;
+    }
+    // A chunk starts at p: a track, or a chunk of another kind that fits in the file.
+    bool intact(size_t p) const {
+        if (p + 8 > size_) return false;
+        return isMtrk(p) || (printableId(p) && be32(d_ + p + 4) <= size_ - p - 8);
+    }
+    size_t findMtrk(size_t from) const {
+        for (size_t p = from; p + 4 <= size_; ++p)
+            if (d_[p] == 'M' && isMtrk(p)) return p;
+        return size_;
+    }
+
+    File& song_;
+    const uint8_t* d_;
+    size_t size_;
+    std::string* damage_ = nullptr;
+};
+
+}  // namespace
+
 bool File::loadFromBytes(const std::string& bytesIn) {
+    try {
+        return parseBytes(bytesIn);
+    } catch (const std::bad_alloc&) {
+        trackCol.clear();
+        extraChunks.clear();
+        damaged = false;
+        damageReason.clear();
+        lastError = "Der Arbeitsspeicher reicht nicht aus, um diese Datei zu öffnen. Die Datei wurde nicht geöffnet.";
+        progressValue = 100;
+        return false;
+    }
+}
+
+bool File::parseBytes(const std::string& bytesIn) {
     const auto t0 = std::chrono::steady_clock::now();
     trackCol.clear();
+    extraChunks.clear();
+    format = 1;
     lastError.clear();
     damaged = false;
     damageReason.clear();
@@ -533,76 +736,12 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         lastError = "Die Datei ist beschädigt: der Dateikopf ist unvollständig.";
         return false;
     }
-    const uint32_t hdrLen = uint32_t(d[4]) << 24 | uint32_t(d[5]) << 16 | uint32_t(d[6]) << 8 | d[7];
     std::string damage;  // the first reason, when the file turns out damaged
-    if (d[12] & 0x80) {
-        lastError = "Die Datei zählt ihre Zeit in SMPTE-Bildern (" + std::to_string(256 - d[12]) +
-                    " Bilder je Sekunde) statt in Ticks je Viertelnote. Solche Dateien kann Klangora nicht öffnen.";
-        return false;
-    }
-    auflösung = d[12] * 256 + d[13];
-    if (auflösung == 0) {
-        // Nothing can be timed or saved with 0 ticks per quarter: read the events at the default.
-        auflösung = 192;
-        damage = "der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192.";
-    }
-    if (hdrLen < 6) damage = "der Dateikopf ist kürzer als 6 Bytes.";
-    const unsigned announced = unsigned(d[10]) << 8 | d[11];
-
     std::vector<TrackPtr> tracks;
-    auto arena = std::make_shared<EventArena>();
-    arena->expect(size / 3);  // the densest events take 3 bytes: a delta time and running status
-    auto notes = std::make_unique<NotePairing>();
-    size_t pos = 8 + std::clamp<size_t>(hdrLen, 6, size - 8);
-    auto isMtrk = [&](size_t p) { return p + 4 <= size && std::memcmp(d + p, "MTrk", 4) == 0; };
-    auto findMtrk = [&](size_t from) -> size_t {
-        for (size_t p = from; p + 4 <= size; ++p)
-            if (isMtrk(p)) return p;
-        return size;
-    };
-    auto noteDamage = [&](const std::string& why) {
-        if (damage.empty()) damage = why;
-    };
-    while (pos + 8 <= size) {
-        if (!isMtrk(pos)) {
-            bool printable = true;
-            for (size_t i = 0; i < 4; ++i) printable = printable && d[pos + i] >= 0x20 && d[pos + i] < 0x7F;
-            if (!printable) {  // lost the chunk grid (a wrong length before): look for the next track
-                noteDamage("hinter Track " + std::to_string(tracks.size()) +
-                           " stehen Bytes, die zu keinem Abschnitt der Datei gehören.");
-                pos = findMtrk(pos + 1);
-                continue;
-            }
-        }
-        const uint32_t len = uint32_t(d[pos + 4]) << 24 | uint32_t(d[pos + 5]) << 16 | uint32_t(d[pos + 6]) << 8 | d[pos + 7];
-        const size_t body = pos + 8;
-        const size_t bodyEnd = body + std::min<size_t>(len, size - body);
-        if (len > size - body)
-            noteDamage(isMtrk(pos) ? "Track " + std::to_string(tracks.size() + 1) +
-                                         " ist kürzer als angegeben: die Datei endet vorzeitig."
-                                   : std::string("die Datei endet vorzeitig."));
-        if (isMtrk(pos)) {
-            auto t = std::make_shared<Track>();
-            TrackReader r{*this, *t, d, body, bodyEnd, size, static_cast<int>(tracks.size() + 1),
-                          arena, *notes, damage};
-            r.run();
-            tracks.push_back(std::move(t));
-            progressValue = static_cast<uint8_t>(
-                std::lround(100.0 - static_cast<double>(size - bodyEnd) / static_cast<double>(size) * 90.0));
-            pumpMessages();
-        }
-        pos = bodyEnd;
-    }
-    // A few stray bytes at the end are harmless; the start of a further track is not.
-    if (pos < size && std::memcmp(d + pos, "MTrk", std::min<size_t>(4, size - pos)) == 0)
-        noteDamage("die Datei endet im Kopf von Track " + std::to_string(tracks.size() + 1) + ".");
-    if (tracks.empty()) {
-        lastError = "Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.";
+    if (!ChunkWalk(*this, d, size).run(tracks, damage)) {
+        extraChunks.clear();
         return false;
     }
-    if (tracks.size() < announced)
-        noteDamage("der Dateikopf kündigt " + std::to_string(announced) + " Tracks an, die Datei enthält nur " +
-                   std::to_string(tracks.size()) + ".");
     damaged = !damage.empty();
     damageReason = damage;
     trackCol = std::move(tracks);

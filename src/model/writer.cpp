@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <queue>
 #include <vector>
 
@@ -128,6 +129,7 @@ struct TrackPlan {
     int32_t Startzeit;
     const std::vector<EventPtr>* all = nullptr;
     std::vector<const EventO*> own;
+    int32_t endOfTrack = 0;
 
     size_t size() const { return all ? all->size() : own.size(); }
     const EventO& at(size_t i) const { return all ? *(*all)[i] : *own[i]; }
@@ -339,7 +341,10 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
         case kTakt: {
             int dd = 0;
             while ((1u << dd) < e.value2) ++dd;
-            out.append({'\xFF', 0x58, 0x04, char(e.value1), char(dd), 0x18, 0x08});
+            // Metronome bytes as read from the file; the standard ones for a signature made here.
+            const char clocks = char(e.clocksPerClick ? e.clocksPerClick : 0x18);
+            const char thirtySeconds = char(e.thirtySecondsPerQuarter ? e.thirtySecondsPerQuarter : 0x08);
+            out.append({'\xFF', 0x58, 0x04, char(e.value1), char(dd), clocks, thirtySeconds});
             running = 0;
             break;
         }
@@ -388,8 +393,11 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
         writeOff(offs.top());
         offs.pop();
     }
-    // A track without events still carries its offset: the end of track stands at it.
-    delta(n == 0 && prefix && exact ? sz : cur);
+    // A track without events still carries its offset: the end of track stands at it. Silence the
+    // file had after the last event stays.
+    int64_t endAt = n == 0 && prefix && exact ? sz : cur;
+    if (t.endOfTrack > 0) endAt = std::max(endAt, fileTick(t.endOfTrack));
+    delta(endAt);
     out.append("\xFF\x2F\x00", 3);
     if (tooFar) {
         error = t.label + " enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei nicht "
@@ -408,7 +416,7 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
 std::vector<TrackPlan> planTracks(const File& song, const WriteOptions& o) {
     std::vector<TrackPlan> plans;
     auto plan = [](std::string label, const Track& t) {
-        return TrackPlan{std::move(label), &t, t.header, t.Startzeit, &t.eventsCol, {}};
+        return TrackPlan{std::move(label), &t, t.header, t.Startzeit, &t.eventsCol, {}, t.endOfTrack};
     };
     if (o.leadTrack) plans.push_back(plan("Track 1", *o.leadTrack));
     for (size_t i = 0; i < song.trackCol.size(); ++i) {
@@ -424,7 +432,7 @@ std::vector<TrackPlan> planTracks(const File& song, const WriteOptions& o) {
         const bool moves = std::any_of(events.begin(), events.end(),
                                        [](const EventPtr& e) { return isFirstTrackMoveEvent(e->description); });
         if (moves) {
-            TrackPlan moved{trackLabel(plans.size()), nullptr, kMovedHeader, first.Startzeit, nullptr, {}};
+            TrackPlan moved{trackLabel(plans.size()), nullptr, kMovedHeader, first.Startzeit, nullptr, {}, 0};
             std::vector<const EventO*> kept;
             kept.reserve(events.size());
             for (const EventPtr& e : events)
@@ -437,9 +445,7 @@ std::vector<TrackPlan> planTracks(const File& song, const WriteOptions& o) {
     return plans;
 }
 
-}  // namespace
-
-std::string buildSongBytes(const File& song, const WriteOptions& options, std::string& error) {
+std::string buildBytes(const File& song, const WriteOptions& options, std::string& error) {
     error.clear();
     const std::vector<TrackPlan> plans = planTracks(song, options);
     error = refusal(plans, song.auflösung);
@@ -464,8 +470,22 @@ std::string buildSongBytes(const File& song, const WriteOptions& options, std::s
         if (!writeTrack(plans[ti], out, report, error)) return {};
         report(1, 1);
     }
+    // Chunks of other kinds that came with the file belong to the song: behind the tracks, as they were.
+    if (!options.leadTrack)
+        for (const std::string& chunk : song.extraChunks) out += chunk;
     if (options.usePassword && !song.pass.empty()) out = scrambleText(out, song.pass);
     return out;
+}
+
+}  // namespace
+
+std::string buildSongBytes(const File& song, const WriteOptions& options, std::string& error) {
+    try {
+        return buildBytes(song, options, error);
+    } catch (const std::bad_alloc&) {
+        error = "Der Arbeitsspeicher reicht nicht aus, um die Datei zu schreiben. Die Datei wurde nicht gespeichert.";
+        return {};
+    }
 }
 
 bool writeSongFile(const File& song, const std::string& path, const WriteOptions& options, std::string& error) {

@@ -126,6 +126,60 @@ TEST(Writer, OpenSaveOpenKeepsEveryEvent) {
     EXPECT_EQ(back.buildFileBytes(), once);
 }
 
+TEST(Writer, WhatTheFileHadAndNobodyEditedComesBack) {
+    modelHooks() = {};
+    const std::string end = bytes({0xFF, 0x2F, 0x00});
+    const std::string xfih = "XFIH" + smf::be32(3) + bytes({0x01, 0x02, 0x03});
+    const std::string xfkm = "XFKM" + smf::be32(0);
+    struct Case {
+        const char* name;
+        std::string file;   // as read
+        std::string saved;  // as written, and written again after reading that
+    };
+    const std::vector<Case> cases = {
+        {"metronome bytes of time signatures: 18 and 12 clocks per click, 16 32nds per quarter",
+         smf::file({bytes({0x00, 0xFF, 0x58, 0x04, 0x06, 0x03, 0x12, 0x08, 0x00, 0xFF, 0x58, 0x04, 0x09, 0x03, 0x0C,
+                           0x08, 0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x10, 0x00}) + end}),
+         ""},
+        {"silence after the last event, also on a track without events",
+         smf::file({bytes({0x00, 0xFF, 0x03, 0x01, 'A', 0x87, 0x40}) + end,
+                    bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0xC0, 0x05, 0x87, 0x40}) + end,
+                    bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0x90, 0x3C, 0x40, 0x60, 0x80, 0x3C, 0x00, 0x60}) + end}),
+         ""},
+        {"chunks of other kinds go behind the tracks, as they were",
+         smf::file({}).replace(11, 1, 1, '\x02') + xfih + smf::track(bytes({0x00}) + end) + xfkm +
+             smf::track(bytes({0x00}) + end),
+         smf::file({bytes({0x00}) + end, bytes({0x00}) + end}) + xfih + xfkm},
+        {"a format-2 song is written as format 1", smf::file({bytes({0x00}) + end}, 480, 2),
+         smf::file({bytes({0x00}) + end})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = c.saved.empty() ? c.file : c.saved;
+        File song;
+        song.doNotCheckFirstTrack = true;
+        ASSERT_TRUE(song.loadFromBytes(c.file)) << song.lastError;
+        EXPECT_FALSE(song.damaged) << song.damageReason;
+        std::string error;
+        const std::string once = buildSongBytes(song, WriteOptions{}, error);
+        EXPECT_EQ(escapeBytes(once), escapeBytes(saved)) << error;
+        File back;
+        back.doNotCheckFirstTrack = true;
+        ASSERT_TRUE(back.loadFromBytes(once)) << back.lastError;
+        EXPECT_EQ(escapeBytes(buildSongBytes(back, WriteOptions{}, error)), escapeBytes(saved));
+        EXPECT_EQ(dumpSong(back), dumpSong(song));
+    }
+    // Signatures Klangora makes get the standard bytes; a song read from a format-2 file says what it means.
+    File made;
+    made.trackCol = {trk({ev("Takt;", 0, 0, 6, 8)})};
+    std::string error;
+    EXPECT_NE(buildSongBytes(made, WriteOptions{}, error).find(bytes({0x58, 0x04, 0x06, 0x03, 0x18, 0x08})),
+              std::string::npos);
+    EXPECT_EQ(formatWarning(made), "");
+    made.format = 2;
+    EXPECT_NE(formatWarning(made).find("MIDI-Format 2"), std::string::npos);
+}
+
 TEST(Writer, ConformanceFilesSurviveOpenSaveOpen) {
     const char* dir = std::getenv("KLANGORA_TEST_FIXTURES");
     if (!dir) GTEST_SKIP() << "KLANGORA_TEST_FIXTURES not set";
