@@ -159,6 +159,7 @@ bool loadSong(File& song, const std::string& path, const std::string& password) 
     song.fileNameOut = song.fileName();
     // Read as far as it goes, but the user must know that the rest is missing.
     if (song.damaged) std::fprintf(stderr, "Warnung: %s: %s\n", path.c_str(), damageMessage(song).c_str());
+    if (const std::string w = formatWarning(song); !w.empty()) std::fprintf(stderr, "Warnung: %s: %s\n", path.c_str(), w.c_str());
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "cli/command.h"
@@ -25,7 +26,7 @@ int usage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int runCommand(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string cmd = argv[1];
     if ((cmd == "dump" || cmd == "info") && argc == 3) {
@@ -62,4 +63,13 @@ int main(int argc, char** argv) {
     if (auto it = cli::commands().find(cmd); it != cli::commands().end())
         return it->second.run(std::vector<std::string>(argv + 2, argv + argc));
     return usage();
+}
+
+int main(int argc, char** argv) {
+    // Running out of memory ends with a German message and exit 1; nothing is written half.
+    try {
+        return runCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return cli::refuse("Der Arbeitsspeicher reicht für diese Aufgabe nicht aus. Es wurde nichts geschrieben.");
+    }
 }
