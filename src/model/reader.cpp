@@ -91,6 +91,7 @@ bool readPayloadLength(const uint8_t* d, size_t& pos, size_t end, bool sysex, si
     return true;
 }
 
+const std::string kTakt = "Takt;", kTonart = "Tonart;", kNone;
 const std::string kDescByNibble[8] = {"NoteOff", "NoteOn", "Aftertouch", "ControlChange",
                                       "ProgramChange", "ChannelPressure", "PitchWheel", ""};
 
@@ -237,7 +238,7 @@ struct TrackReader {
     bool pendingPrefix = false;
     bool ended = false;        // met the end-of-track event
     size_t endedAt = 0;        // where the end-of-track event ends, when met
-    int64_t previousTick = 0;  // tick of the event before the one being read
+    uint32_t metaDelta = 0;    // the delta time in front of the meta event being read
     int64_t startzeit = 0;
     EventO* lastStored = nullptr;
     bool lastWasStored = false;
@@ -246,9 +247,10 @@ struct TrackReader {
         if (damage.empty()) damage = "Track " + std::to_string(trackNo) + " " + why;
     }
 
-    EventO& store(std::string_view description, uint8_t kanal) {
+    // description: a string, so the short names of channel events are copied by a plain assignment.
+    EventO& store(const std::string& description, uint8_t kanal) {
         EventPtr e = EventArena::make(arena);
-        e->description.assign(description.data(), description.size());
+        e->description = description;
         e->Kanal = kanal;
         e->Starttime = static_cast<int32_t>(tick - startzeit);
         EventO& ref = *e;
@@ -271,7 +273,6 @@ struct TrackReader {
         track.eventsCol.reserve(track.eventsCol.size() + (end - pos) / 6);
         notes.beginTrack(track.eventsCol);
         while (pos < end) {
-            previousTick = tick;
             uint32_t delta;
             if (!readVlq(d, pos, end, delta)) {
                 damaged("endet mitten in einer Zeitangabe.");
@@ -347,6 +348,7 @@ struct TrackReader {
                 if (!readPayload(false, len)) break;
                 const uint8_t* data = d + pos;
                 pos += len;
+                metaDelta = delta;
                 if (!meta(type, data, len)) break;
                 continue;
             }
@@ -380,7 +382,7 @@ struct TrackReader {
         const uint8_t lb = d[pos];
         if (lb == 4 || d[pos + 2] != 0x02 || d[pos + 3] != 0x18 || d[pos + 4] != 0x08) return false;
         stageMeta(0x58);
-        EventO& e = store("Takt;", 0);
+        EventO& e = store(kTakt, 0);
         e.value1 = d[pos + 1];
         e.value2 = lb;
         pos += 5;
@@ -403,7 +405,7 @@ struct TrackReader {
 
     // A meta event the model has no type for, kept byte for byte: "Meta;" + type + data.
     void storeRaw(uint8_t type, const uint8_t* data, size_t len) {
-        EventO& e = store("", 0);
+        EventO& e = store(kNone, 0);
         e.description.reserve(6 + len);
         e.description.append("Meta;").append(1, static_cast<char>(type));
         e.description.append(reinterpret_cast<const char*>(data), len);
@@ -421,7 +423,7 @@ struct TrackReader {
             }
             // Track names after the first stay events at their time ("Header;" + text).
             const std::string& kind = metaTextKind(type);
-            EventO& e = store("", 0);
+            EventO& e = store(kNone, 0);
             e.description.reserve(kind.size() + 1 + len);
             e.description.append(kind).append(";").append(text);
             return true;
@@ -431,7 +433,7 @@ struct TrackReader {
             ended = true;
             endedAt = pos;
             // Silence after the last event is part of the song.
-            if (tick > previousTick && tick - startzeit > 0)
+            if (metaDelta > 0 && tick - startzeit > 0)
                 track.endOfTrack = static_cast<int32_t>(std::min<int64_t>(tick - startzeit, INT32_MAX));
             pos = end;
             return false;
@@ -453,7 +455,7 @@ struct TrackReader {
                 storeRaw(type, data, len);
                 return true;
             }
-            EventO& e = store("Takt;", 0);
+            EventO& e = store(kTakt, 0);
             e.value1 = data[0];
             e.value2 = static_cast<uint8_t>(1u << data[1]);
             e.clocksPerClick = data[2];
@@ -466,7 +468,7 @@ struct TrackReader {
                 storeRaw(type, data, len);
                 return true;
             }
-            EventO& e = store("Tonart;", 0);
+            EventO& e = store(kTonart, 0);
             e.value1 = static_cast<uint8_t>(row);
             return true;
         }
@@ -481,7 +483,7 @@ struct TrackReader {
     void sysex(uint8_t kind, const uint8_t* data, size_t len) {
         if (stage < 2) stage = 2;
         const std::string_view all(reinterpret_cast<const char*>(data), len);
-        EventO& e = store("", 0);
+        EventO& e = store(kNone, 0);
         if (kind == 0xF0 && len > 0 && data[len - 1] == 0xF7) {
             e.description.reserve(6 + len);
             e.description.append("SysEx;").append(all.substr(0, len - 1));
