@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -396,4 +398,26 @@ TEST(Writer, SkipsDeactivatedTracks) {
     ASSERT_TRUE(back.loadFromBytes(out));
     ASSERT_EQ(back.trackCol.size(), 2u);
     EXPECT_EQ(back.trackCol[1]->eventsCol.at(0)->Kanal, 2);
+}
+
+TEST(Writer, SystemErrorsAreSaidInGerman) {
+    for (int e : {ENOENT, ENOTDIR, EACCES, EPERM, EIO, ENOSPC, EDQUOT, EROFS, ENAMETOOLONG, ELOOP, EISDIR, ETXTBSY,
+                  EBUSY, EMFILE, ENFILE, ENOMEM, EFBIG, EOVERFLOW, EINVAL, EXDEV, EAGAIN, EPIPE, ENXIO, ENODEV,
+                  ESTALE, ETIMEDOUT, ENOTCONN, EEXIST, ENOTEMPTY, ENOTSUP}) {
+        for (FileAccess a : {FileAccess::Read, FileAccess::WriteFolder, FileAccess::WriteFile}) {
+            SCOPED_TRACE(std::string(std::strerror(e)) + " " + std::to_string(int(a)));
+            const std::string text = systemErrorText(e, a);
+            EXPECT_EQ(text.find(std::strerror(e)), std::string::npos) << text;
+            EXPECT_EQ(text.rfind("Systemfehler", 0), std::string::npos) << text;
+        }
+    }
+    // Only what is too rare for words of its own keeps the system's text, with its number.
+    EXPECT_EQ(systemErrorText(EHWPOISON, FileAccess::Read).rfind("Systemfehler " + std::to_string(EHWPOISON) + " (", 0), 0u);
+    // As reading and saving say it.
+    const std::string tooLong = "/tmp/" + std::string(300, 'x') + ".mid";
+    std::string error;
+    EXPECT_EQ(readWholeFile(tooLong, &error), "");
+    EXPECT_EQ(error, "Die Datei \"" + tooLong + "\" konnte nicht gelesen werden: Der Dateiname oder der Pfad ist zu lang.");
+    EXPECT_FALSE(writeWholeFile(tooLong, "x", &error));
+    EXPECT_EQ(error, "Die Datei \"" + tooLong + "\" konnte nicht geschrieben werden: Der Dateiname oder der Pfad ist zu lang.");
 }
