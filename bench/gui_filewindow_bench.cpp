@@ -54,7 +54,7 @@ void BM_FillEventList(benchmark::State& state) {
     f->auflösung = 192;
     f->progressValue = 100;
     f->trackCol = {bigTrack(n)};
-    f->trackCol[0]->eventsCol.push_back(std::make_shared<EventO>(EventO{"Tempo;100", 1, 0, 0, 0, 0, 0}));
+    f->trackCol[0]->eventsCol.push_back(std::make_shared<EventO>(EventO{"Tempo;100", 1, 0, 0, 0, 0, 0, 0, 0}));
     auto* w = fileFormOf(showSong(f));
     w->resize(1200, 800);
     w->show();

@@ -159,6 +159,7 @@ SongDocument* openSong(const QString& fullPath, const QString& fileTitle) {
     doc->setSaved();
     // What could be read of a damaged file is shown, but the user hears first that it is not all.
     if (song->damaged) dialogs().message(damageMessage(*song), "Öffnen", MsgIcon::Warning);
+    if (const std::string w = formatWarning(*song); !w.empty()) dialogs().message(w, "Öffnen", MsgIcon::Warning);
     form->LadeGeneralInformation();
     RefreshTreeView();
     enableSongMenus();

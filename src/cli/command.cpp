@@ -239,7 +239,10 @@ bool loadSong(File& song, const std::string& path, const SongOptions& options) {
     }
     song.filePathOut = song.filePath;
     song.fileNameOut = song.fileName();
-    return acceptDamage(path, damageMessage(song), options);
+    if (!acceptDamage(path, damageMessage(song), options)) return false;
+    if (const std::string w = formatWarning(song); !w.empty()) std::fprintf(stderr, "Warnung: %s
+", aboutFile(path, w).c_str());
+    return true;
 }
 
 int saveSong(File& song, const std::string& path) {

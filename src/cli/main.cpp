@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "cli/command.h"
@@ -82,9 +83,7 @@ int runSave(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // GLib, ALSA and FluidSynth talk to the terminal on their own; the German messages say what matters.
-    audio::quietLibraries();
+static int runCommand(int argc, char** argv) {
     if (argc < 2) return usage(stderr, 2);
     const std::string cmd = argv[1];
     const std::vector<std::string> rest(argv + 2, argv + argc);
@@ -107,4 +106,15 @@ int main(int argc, char** argv) {
         return it->second.run(rest);
     }
     return usage(stderr, 2);
+}
+
+int main(int argc, char** argv) {
+    // GLib, ALSA and FluidSynth talk to the terminal on their own; the German messages say what matters.
+    audio::quietLibraries();
+    // Running out of memory ends with a German message and exit 1; nothing is written half.
+    try {
+        return runCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return cli::refuse("Der Arbeitsspeicher reicht für diese Aufgabe nicht aus. Es wurde nichts geschrieben.");
+    }
 }

@@ -176,6 +176,8 @@ TrackPtr copyTrackToChannel(const Track& track, uint8_t kanal, int percent) {
         n->Starttime = e->Starttime;
         n->value1 = e->value1;
         n->value2 = e->value2;
+        n->clocksPerClick = e->clocksPerClick;
+        n->thirtySecondsPerQuarter = e->thirtySecondsPerQuarter;
         n->Kanal = kanal;
         if (n->description == "NoteOn") {
             // A velocity of 0 would end the note instead of playing it.

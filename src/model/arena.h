@@ -1,13 +1,16 @@
 #pragma once
-// Bump allocation for the events of one loaded song. Reading a big song creates hundreds of
-// thousands of small events at once; taking them from a few large blocks (huge pages where the
-// system offers them) instead of one malloc each makes opening several times cheaper.
-// Every event holds a reference to its arena, so the blocks live until the last event is gone,
-// wherever the events have been moved or copied to.
+// The events of one loaded song, made in a few large blocks (huge pages where the system offers them)
+// instead of one allocation each: reading a big song creates hundreds of thousands of small events
+// at once. Each event handed out shares the ownership of its arena (an aliasing shared pointer), so
+// the blocks live until the last of the song's events is gone, wherever the events have been moved
+// or copied to; the arena then destroys them all. An event taken out of its song keeps its storage
+// until then, which costs a few bytes and saves a control block and a reference count per event.
 
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+#include "model/model.h"
 
 class EventArena {
 public:
@@ -15,25 +18,24 @@ public:
     EventArena(const EventArena&) = delete;
     EventArena& operator=(const EventArena&) = delete;
     ~EventArena();
-    void* take(size_t bytes, size_t align);
+
+    // A new event with every field at its default, owned by arena.
+    static EventPtr make(const std::shared_ptr<EventArena>& arena) { return EventPtr(arena, arena->construct()); }
+    // How many events are likely to come: the next block is made big enough for them. Pages never
+    // written cost nothing, so a generous guess only costs address space.
+    void expect(size_t events);
 
 private:
-    struct Block { void* base; size_t size; bool mapped; };
-    std::vector<Block> blocks_;
-    char* cur_ = nullptr;
-    size_t left_ = 0;
-    size_t nextSize_ = 64 * 1024;
-};
+    struct Block {
+        EventO* events;
+        size_t capacity;  // events that fit
+        size_t used;      // events constructed
+        size_t bytes;
+        bool mapped;
+    };
+    EventO* construct();
+    void addBlock();
 
-template <class T>
-struct ArenaAllocator {
-    using value_type = T;
-    std::shared_ptr<EventArena> arena;
-    explicit ArenaAllocator(std::shared_ptr<EventArena> a) : arena(std::move(a)) {}
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& o) : arena(o.arena) {}
-    T* allocate(size_t n) { return static_cast<T*>(arena->take(n * sizeof(T), alignof(T))); }
-    void deallocate(T*, size_t) noexcept {}
-    template <class U>
-    bool operator==(const ArenaAllocator<U>& o) const { return arena == o.arena; }
+    std::vector<Block> blocks_;
+    size_t nextCapacity_ = 1024;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,21 +13,66 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-std::string readErrorText(int e) {
-    switch (e) {
-        case ENOENT: return "Sie existiert nicht.";
-        case ENOTDIR: return "Das Verzeichnis existiert nicht.";
-        case EACCES:
-        case EPERM: return "Keine Berechtigung, sie zu lesen.";
-        case EIO: return "Ein Ein-/Ausgabefehler ist aufgetreten.";
-        default: return std::strerror(e);
-    }
-}
+std::string readErrorText(int e) { return systemErrorText(e, FileAccess::Read); }
 }  // namespace
+
+std::string systemErrorText(int e, FileAccess access) {
+    switch (e) {
+        case ENOENT:
+            return access == FileAccess::Read ? "Sie existiert nicht." : "Das Verzeichnis existiert nicht.";
+        case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis.";
+        case EACCES:
+        case EPERM:
+            switch (access) {
+                case FileAccess::Read: return "Keine Berechtigung, sie zu lesen.";
+                case FileAccess::WriteFolder: return "Keine Berechtigung, in dieses Verzeichnis zu schreiben.";
+                case FileAccess::WriteFile: return "Keine Berechtigung, sie zu schreiben.";
+            }
+            break;
+        case EIO: return "Ein Ein-/Ausgabefehler ist aufgetreten.";
+        case ENOSPC: return "Der Datenträger ist voll.";
+#ifdef EDQUOT
+        case EDQUOT: return "Der zugeteilte Speicherplatz ist erschöpft.";
+#endif
+        case EROFS: return "Das Dateisystem ist schreibgeschützt.";
+        case ENAMETOOLONG: return "Der Dateiname oder der Pfad ist zu lang.";
+        case ELOOP: return "Der Pfad enthält zu viele Verknüpfungen (vielleicht eine, die auf sich selbst zeigt).";
+        case EISDIR: return "Es ist ein Verzeichnis.";
+        case ETXTBSY: return "Die Datei wird gerade als Programm ausgeführt.";
+        case EBUSY: return "Die Datei oder das Gerät ist belegt.";
+        case EMFILE:
+        case ENFILE: return "Es sind zu viele Dateien geöffnet.";
+        case ENOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
+        case EFBIG:
+        case EOVERFLOW: return "Die Datei ist zu groß für das Dateisystem.";
+        case EINVAL: return "Der Name ist auf diesem Datenträger nicht erlaubt.";
+        case EXDEV: return "Die Datei liegt auf einem anderen Datenträger.";
+        case EAGAIN: return "Die Datei ist gerade nicht verfügbar; bitte später noch einmal versuchen.";
+        case EPIPE: return "Das Programm, das aus der Pipe liest, hat sie geschlossen.";
+        case ENXIO:
+        case ENODEV: return "Das Gerät ist nicht vorhanden.";
+        case ESTALE: return "Die Datei auf dem Netzlaufwerk gibt es so nicht mehr.";
+        case ETIMEDOUT: return "Der Datenträger antwortet nicht.";
+        case ENOTCONN: return "Der Datenträger ist nicht mehr verbunden.";
+        case EEXIST: return "Unter diesem Namen gibt es schon etwas anderes.";
+        case ENOTEMPTY: return "Unter diesem Namen gibt es ein Verzeichnis.";
+#if defined(ENOTSUP)
+        case ENOTSUP: return "Das Dateisystem kann das nicht.";
+#endif
+#if defined(EOPNOTSUPP) && EOPNOTSUPP != ENOTSUP
+        case EOPNOTSUPP: return "Das Dateisystem kann das nicht.";
+#endif
+        default: break;
+    }
+    // Rare enough to have no words of our own: the system's, with its number.
+    return "Systemfehler " + std::to_string(e) + " (" + std::strerror(e) + ").";
+}
 
 std::string readWholeFile(const std::string& path, std::string* error) {
     std::string out;
@@ -55,10 +101,18 @@ std::string readWholeFile(const std::string& path, std::string* error) {
         return fail(tooBig);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    out.reserve(static_cast<size_t>(st.st_size));
-    char buf[1 << 16];
+    // Read straight into the result: a second copy of a big song costs fresh pages and time.
+    size_t have = 0;
+    out.resize(static_cast<size_t>(st.st_size) + 1);  // one byte more tells whether the file grew
     while (true) {
-        const ssize_t r = ::read(fd, buf, sizeof buf);
+        if (have == out.size()) {
+            if (out.size() > kMaxFileBytes) {  // a file that grows while it is read
+                ::close(fd);
+                return fail(tooBig);
+            }
+            out.resize(std::min(out.size() * 2 + 4096, kMaxFileBytes + 1));
+        }
+        const ssize_t r = ::read(fd, out.data() + have, out.size() - have);
         if (r < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
@@ -66,55 +120,153 @@ std::string readWholeFile(const std::string& path, std::string* error) {
             return fail(readErrorText(e));
         }
         if (r == 0) break;
-        out.append(buf, static_cast<size_t>(r));
-        if (out.size() > kMaxFileBytes) {  // a file that grows while it is read
-            ::close(fd);
-            return fail(tooBig);
-        }
+        have += static_cast<size_t>(r);
     }
+    out.resize(have);
     ::close(fd);
     return out;
 }
 
 namespace {
-// The reasons users actually meet, in German; anything rarer keeps the system's text.
-std::string writeErrorText(int e) {
-    switch (e) {
-        case ENOSPC: return "Der Datenträger ist voll.";
-#ifdef EDQUOT
-        case EDQUOT: return "Der zugeteilte Speicherplatz ist erschöpft.";
-#endif
-        case EACCES:
-        case EPERM: return "Keine Berechtigung, in dieses Verzeichnis zu schreiben.";
-        case EROFS: return "Das Dateisystem ist schreibgeschützt.";
-        case ENOENT:
-        case ENOTDIR: return "Das Verzeichnis existiert nicht.";
-        case EIO: return "Ein Ein-/Ausgabefehler ist aufgetreten.";
-        default: return std::strerror(e);
-    }
-}
-}  // namespace
+std::string writeErrorText(int e) { return systemErrorText(e, FileAccess::WriteFolder); }
 
-namespace {
+// What a path to be written names: a regular file (or a link to one, or nothing yet) is replaced
+// atomically, a pipe or a device is written to directly, anything else is refused.
+struct OutputTarget {
+    enum Kind { File, Stream, Refused } kind = File;
+    std::string file;  // File: the regular file to replace, links resolved
+    std::string why;   // Refused: the German reason
+};
+
+OutputTarget classifyOutput(const std::string& path) {
+    namespace fs = std::filesystem;
+    OutputTarget t;
+    if (path == "-") {
+        t.kind = OutputTarget::Stream;
+        return t;
+    }
+    t.file = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return t;  // a new file; a missing folder shows when it is made
+        return {OutputTarget::Refused, {}, writeErrorText(errno)};
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (::stat(path.c_str(), &st) != 0)
+            return {OutputTarget::Refused, {},
+                    errno == ENOENT ? "Sie ist eine Verknüpfung auf etwas, das es nicht gibt."
+                                    : systemErrorText(errno, FileAccess::WriteFile)};
+        if (S_ISREG(st.st_mode)) {
+            // Replace the file the link points to, not the link itself.
+            std::error_code ec;
+            const fs::path real = fs::canonical(path, ec);
+            if (ec) return {OutputTarget::Refused, {}, systemErrorText(ec.value(), FileAccess::WriteFile)};
+            t.file = real.string();
+        }
+    }
+    if (S_ISREG(st.st_mode)) {
+        // The atomic replacement would get round a missing write permission: honour it.
+        const bool noWriteBits = (st.st_mode & 0222) == 0;
+        if (noWriteBits || (::access(t.file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)))
+            return {OutputTarget::Refused, {},
+                    "Sie ist schreibgeschützt und wird nicht überschrieben. Heben Sie den Schreibschutz auf oder "
+                    "wählen Sie einen anderen Namen."};
+        return t;
+    }
+    if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)) {
+        t.kind = OutputTarget::Stream;
+        return t;
+    }
+    t.kind = OutputTarget::Refused;
+    if (S_ISDIR(st.st_mode)) t.why = "Unter diesem Namen gibt es ein Verzeichnis.";
+    else if (S_ISSOCK(st.st_mode)) t.why = "Unter diesem Namen gibt es einen Socket, keine Datei.";
+    else if (S_ISBLK(st.st_mode)) t.why = "Unter diesem Namen gibt es einen Datenträger, keine Datei.";
+    else t.why = "Unter diesem Namen gibt es etwas, das keine gewöhnliche Datei ist.";
+    return t;
+}
+
+std::string targetName(const std::string& path) {
+    return path == "-" ? std::string("Die Standardausgabe") : "Die Datei \"" + path + "\"";
+}
+
+// All of bytes to fd; "" or the German reason.
+std::string writeAll(int fd, const char* data, size_t size, FileAccess access) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t w = ::write(fd, data + done, size - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return systemErrorText(errno, access);
+        }
+        done += static_cast<size_t>(w);
+    }
+    return {};
+}
+
+// Writes to a pipe, a device or standard output. A reader that goes away must not end the program:
+// SIGPIPE is held back while writing and a pending one is taken away again.
+std::string writeStream(const std::string& path, const std::function<std::string(int fd)>& put) {
+    const int fd = path == "-" ? ::dup(STDOUT_FILENO) : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return systemErrorText(errno, FileAccess::WriteFile);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (path != "-" && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))) {
+        ::close(fd);
+        return "Sie hat sich während des Schreibens in etwas anderes verwandelt.";
+    }
+    sigset_t pipeSet, old;
+    sigemptyset(&pipeSet);
+    sigaddset(&pipeSet, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipeSet, &old);
+    std::string why = put(fd);
+    if (::close(fd) != 0 && why.empty() && errno != EINTR) why = systemErrorText(errno, FileAccess::WriteFile);
+    if (!sigismember(&old, SIGPIPE)) {
+        sigset_t pending;
+        sigpending(&pending);
+        if (sigismember(&pending, SIGPIPE)) {
+            const timespec none{0, 0};
+            ::sigtimedwait(&pipeSet, nullptr, &none);
+        }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return why;
+}
+
+// Copies the file at from to fd piece by piece (an audio file can be larger than memory allows).
+std::string copyFileTo(const std::string& from, int fd) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return "Die Zwischendatei ließ sich nicht lesen: " + systemErrorText(errno, FileAccess::Read);
+    std::vector<char> buf(size_t(1) << 16);
+    std::string why;
+    while (why.empty()) {
+        const ssize_t r = ::read(in, buf.data(), buf.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) why = "Die Zwischendatei ließ sich nicht lesen: " + systemErrorText(errno, FileAccess::Read);
+        if (r <= 0) break;
+        why = writeAll(fd, buf.data(), static_cast<size_t>(r), FileAccess::WriteFile);
+    }
+    ::close(in);
+    return why;
+}
+
 // Temporary file beside the target, filled, synced and renamed over it. fill gets the open file and
 // its path and returns "" or the German reason.
 bool replaceAtomically(const std::string& path, std::string* error,
-                       const std::function<std::string(int fd, const std::string& tmpPath)>& fill) {
-    namespace fs = std::filesystem;
+                       const std::function<std::string(int fd, const std::string& tmpPath)>& fill,
+                       const std::function<std::string()>& stream) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "Die Datei \"" + path + "\" konnte nicht geschrieben werden: " + why;
+        if (error) *error = targetName(path) + " konnte nicht geschrieben werden: " + why;
         return false;
     };
+    if (error) error->clear();
     if (path.empty()) return fail("kein Dateiname angegeben.");
-    fs::path target(path);
-    std::error_code ec;
-    // Replace the file a link points to, not the link itself.
-    if (fs::is_symlink(target, ec)) {
-        fs::path real = fs::weakly_canonical(target, ec);
-        if (!ec) target = real;
+    const OutputTarget out = classifyOutput(path);
+    if (out.kind == OutputTarget::Refused) return fail(out.why);
+    if (out.kind == OutputTarget::Stream) {
+        const std::string why = stream();
+        return why.empty() || fail(why);
     }
-    if (fs::is_directory(target, ec)) return fail("unter diesem Namen gibt es ein Verzeichnis.");
-    fs::path dir = target.parent_path();
+    const std::filesystem::path target(out.file);
+    std::filesystem::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
@@ -151,24 +303,34 @@ bool replaceAtomically(const std::string& path, std::string* error,
 }  // namespace
 
 bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error) {
-    return replaceAtomically(path, error, [&](int fd, const std::string&) -> std::string {
-        size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                return writeErrorText(errno);
-            }
-            done += static_cast<size_t>(w);
-        }
-        return {};
-    });
+    return replaceAtomically(
+        path, error,
+        [&](int fd, const std::string&) { return writeAll(fd, bytes.data(), bytes.size(), FileAccess::WriteFolder); },
+        [&] { return writeStream(path, [&](int fd) { return writeAll(fd, bytes.data(), bytes.size(), FileAccess::WriteFile); }); });
 }
 
 bool writeFileThrough(const std::string& path, const std::function<std::string(const std::string& tmpPath)>& fill,
                       std::string* error) {
     // fsync on our descriptor reaches whatever the library wrote to the same file.
-    return replaceAtomically(path, error, [&](int, const std::string& tmp) { return fill(tmp); });
+    auto viaFile = [&](int, const std::string& tmp) { return fill(tmp); };
+    // A pipe or device gets what the library wrote to a temporary file (with the target's extension,
+    // which a library may go by).
+    auto viaStream = [&]() -> std::string {
+        const char* tmpDir = std::getenv("TMPDIR");
+        const std::string ext = path == "-" ? std::string() : std::filesystem::path(path).extension().string();
+        std::string tmpl = std::string(tmpDir && *tmpDir ? tmpDir : "/tmp") + "/klangora-XXXXXX" + ext;
+        std::vector<char> name(tmpl.begin(), tmpl.end());
+        name.push_back('\0');
+        const int fd = ::mkstemps(name.data(), static_cast<int>(ext.size()));
+        if (fd < 0) return "Die Zwischendatei ließ sich nicht anlegen: " + systemErrorText(errno, FileAccess::WriteFolder);
+        ::close(fd);
+        const std::string tmp(name.data());
+        std::string why = fill(tmp);
+        if (why.empty()) why = writeStream(path, [&](int out) { return copyFileTo(tmp, out); });
+        ::unlink(tmp.c_str());
+        return why;
+    };
+    return replaceAtomically(path, error, viaFile, viaStream);
 }
 
 std::string tempoNumberText(double bpm) {

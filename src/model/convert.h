@@ -13,13 +13,21 @@ inline constexpr size_t kMaxFileBytes = size_t(256) << 20;
 // The whole file, one char per byte. "" when the file cannot be read, is no regular file or is
 // larger than kMaxFileBytes; error then gets a German text (an empty file is no error).
 std::string readWholeFile(const std::string& path, std::string* error = nullptr);
-// Writes to a temporary file beside the target, syncs it and renames it over the target, so a
-// failed write never destroys the old file. Returns whether the file was written; error gets a German text.
+// Writes the whole file. A regular file (or a link to one, which stays a link) is written to a temporary
+// file beside it, synced and renamed over it, so a failed write never destroys the old file; a new
+// file is made the same way. A named pipe, a device or "-" (standard output) is written to directly.
+// Anything else (a link to nothing, a folder, a socket) and a write-protected file are refused.
+// Returns whether the file was written; error gets a German text.
 bool writeWholeFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 // The same for content another library writes to a path (an audio file): fill writes the
 // temporary file at tmpPath and returns "" or a German reason; the old file stays unless it succeeds.
 bool writeFileThrough(const std::string& path, const std::function<std::string(const std::string& tmpPath)>& fill,
                       std::string* error = nullptr);
+
+// German words for a system error (errno) met while reading a file, writing into a folder or writing a
+// file or device itself; the system's own text only for errors too rare to have words here.
+enum class FileAccess { Read, WriteFolder, WriteFile };
+std::string systemErrorText(int errnum, FileAccess access);
 
 // Tempo text with up to 7 significant digits and "." as decimal separator: 120 -> "120".
 std::string tempoNumberText(double bpm);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 #include "model/convert.h"
 #include "model/songio.h"
@@ -21,6 +22,7 @@ TrackPtr copyTrack(const Track& t) {
     n->header = t.header;
     n->Startzeit = t.Startzeit;
     n->deAktiviert = t.deAktiviert;
+    n->endOfTrack = t.endOfTrack;
     n->eventsCol.reserve(t.eventsCol.size());
     for (auto& e : t.eventsCol) n->eventsCol.push_back(copyEvent(*e));
     return n;
@@ -70,6 +72,7 @@ int32_t rescale(int64_t v, int64_t from, int64_t to) {
 void convertTrackResolutionInPlace(Track& track, int32_t from, int32_t to) {
     if (from <= 0 || to <= 0 || from == to) return;
     track.Startzeit = rescale(track.Startzeit, from, to);
+    track.endOfTrack = rescale(track.endOfTrack, from, to);
     for (auto& e : track.eventsCol) {
         e->Starttime = rescale(e->Starttime, from, to);
         if (e->Length > 0) e->Length = std::max<int32_t>(1, rescale(e->Length, from, to));
@@ -90,6 +93,13 @@ std::string damageMessage(const File& song) {
            " Klangora zeigt, was sich lesen ließ; beim Speichern wird nur dieser Teil geschrieben.";
 }
 
+std::string formatWarning(const File& song) {
+    if (song.format != 2) return {};
+    return "Die Datei ist im MIDI-Format 2 gespeichert: ihre Tracks sind voneinander unabhängige Muster, die "
+           "nacheinander gedacht sind. Klangora spielt sie gleichzeitig ab und speichert das Lied im Format 1; "
+           "andere Programme spielen die Muster danach ebenfalls gleichzeitig.";
+}
+
 ModelHooks& modelHooks() {
     static ModelHooks h;
     return h;
@@ -102,7 +112,15 @@ void pumpMessages() {
 bool File::setFileName(const std::string& name) {
     fileName_ = name;
     std::string error;
-    std::string bytes = readWholeFile(filePath + name, &error);
+    std::string bytes;
+    try {
+        bytes = readWholeFile(filePath + name, &error);
+    } catch (const std::bad_alloc&) {
+        trackCol.clear();
+        damaged = false;
+        lastError = "Der Arbeitsspeicher reicht nicht aus, um diese Datei zu öffnen. Die Datei wurde nicht geöffnet.";
+        return false;
+    }
     if (bytes.empty()) {
         trackCol.clear();
         damaged = false;

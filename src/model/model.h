@@ -31,6 +31,10 @@ struct EventO {
     int32_t Length = 0;       // ticks, NoteOn only
     int32_t Starttime = 0;    // ticks on the track's time line
     int32_t delay = 0;        // ticks to the next event
+    // "Takt;" read from a file: its metronome bytes (MIDI clocks per click, 32nd notes per quarter),
+    // written back as they were. 0 for a signature Klangora made: the writer puts in 24 and 8.
+    uint8_t clocksPerClick = 0;
+    uint8_t thirtySecondsPerQuarter = 0;
 
     // Data byte count of the description's type (dataByteCountCol); -1 when the type has none.
     int values() const;
@@ -49,6 +53,9 @@ struct Track {
     std::string header;       // track name, "" when none
     int32_t Startzeit = 0;    // offset in ticks added to every Starttime
     bool deAktiviert = false;
+    // Where the file ended the track (Starttime scale) when that lay after its last event: the
+    // silence at its end is written back. 0 when the end followed the events.
+    int32_t endOfTrack = 0;
 
     // Kanal of the last event; 1 when there is none or it is 0.
     uint8_t Kanal() const;
@@ -90,6 +97,10 @@ public:
     std::string lastError;      // German text of the last failed load or save
     bool damaged = false;       // the last load found the file damaged or incomplete (read as far as possible)
     std::string damageReason;   // German, why, when damaged
+    uint16_t format = 1;        // the format word of the file read (0, 1, 2); songs are written as format 1
+    // Chunks other than the header and the tracks ("XFIH" ...), each whole as in the file (type,
+    // length, data): written back after the tracks.
+    std::vector<std::string> extraChunks;
 
     const std::string& fileName() const { return fileName_; }
     // Stores the name and loads filePath + name. Returns false (and sets lastError,
@@ -111,6 +122,7 @@ public:
     uint8_t freeKanal() const;
 
 private:
+    bool parseBytes(const std::string& bytes);
     std::string fileName_;
 };
 using FilePtr = std::shared_ptr<File>;
@@ -118,6 +130,9 @@ using FilePtr = std::shared_ptr<File>;
 // "Die Datei ist beschädigt oder unvollständig; " + the reason + what that means for the user;
 // "" when the song is not damaged.
 std::string damageMessage(const File& song);
+// What opening a format-2 song means for it (its tracks are patterns, played and saved side by
+// side as format 1); "" for other songs.
+std::string formatWarning(const File& song);
 
 // Program-wide vocabulary tables (filled at first use).
 const std::string& descriptionForNibble(const std::string& nibbleBits);  // "1001" -> "NoteOn"

@@ -1,7 +1,10 @@
 // Standard MIDI File reader: walks the chunks by their lengths, one pass over the bytes.
-// Notes are paired per track once the track is read (pairNotes), so a note-off can end the
+// Notes are paired per track once the track is read (NotePairing), so a note-off can end the
 // earliest sounding note of its key (FIFO) with the whole track in view.
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <new>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -88,14 +91,133 @@ bool readPayloadLength(const uint8_t* d, size_t& pos, size_t end, bool sysex, si
     return true;
 }
 
+const std::string kTakt = "Takt;", kTonart = "Tonart;", kNone;
 const std::string kDescByNibble[8] = {"NoteOff", "NoteOn", "Aftertouch", "ControlChange",
                                       "ProgramChange", "ChannelPressure", "PitchWheel", ""};
 
-// A note-on or note-off in file order, for the pairing at the end of the track.
-struct NoteMark {
-    uint16_t key;     // channel * 128 + note
-    int32_t onIndex;  // index in eventsCol of a stored note-on; -1 for a note-off
-    int64_t tick;
+// Pairs a track's note-ons and note-offs key by key. Where a key's offs suffice, each off ends the
+// earliest note still sounding (FIFO), so overlapping notes keep their lengths. Where they fall short,
+// a sounding note ends at the next note-on of its key, at least one tick long; notes still sounding at
+// the end last to the end of the track, at least one tick.
+// Only a note-on that meets a sounding note of its key needs the rest of the track to decide: until
+// that happens a key is paired as it is read (its note-on still in the cache); from then on its notes
+// are collected and paired when the track is complete.
+class NotePairing {
+public:
+    void beginTrack(std::vector<EventPtr>& events) {
+        events_ = &events;
+        ++generation_;
+        touched_.clear();
+        later_.clear();
+        laterKeys_.clear();
+    }
+    void noteOn(uint16_t key, uint32_t eventIndex) {
+        Key& k = state(key);
+        if (!k.later && k.open >= 0) {  // an overlap: the rest of the track decides
+            k.later = true;
+            laterKeys_.push_back(key);
+            later_.push_back({static_cast<uint32_t>(k.open), key, kSounding});
+        }
+        if (k.later) later_.push_back({eventIndex, key, kOn});
+        else k.open = static_cast<int32_t>(eventIndex);
+    }
+    // tick: on the track's time line (Starttime scale).
+    void noteOff(uint16_t key, uint32_t tick) {
+        Key& k = state(key);
+        if (k.later) {
+            later_.push_back({tick, key, kOff});
+        } else if (k.open >= 0) {
+            setLength(static_cast<uint32_t>(k.open), tick, 0);
+            k.open = -1;
+        }
+    }
+    // The track is complete: endTick ends the notes still sounding.
+    void finishTrack(int64_t endTick) {
+        for (uint16_t key : touched_) {
+            const Key& k = keys_[key];
+            if (!k.later && k.open >= 0) setLength(static_cast<uint32_t>(k.open), endTick, 1);
+        }
+        if (!later_.empty()) pairCollected(endTick);
+    }
+
+private:
+    enum Kind : uint8_t { kOff, kOn, kSounding };
+    struct Mark {
+        uint32_t at;  // note-on: index in the track's events; note-off: its tick
+        uint16_t key;
+        Kind kind;
+    };
+    struct Key {
+        uint32_t generation = 0;  // the track this state belongs to
+        int32_t open = -1;        // the sounding note-on while the key is paired as read
+        bool later = false;       // paired when the track is complete
+        // For the collected pairing: FIFO of sounding note-ons linked through links_, marks not yet walked.
+        uint32_t head = 0, tail = 0, sounding = 0;
+        int64_t onsLeft = 0, offsLeft = 0;
+    };
+
+    Key& state(uint16_t key) {
+        Key& k = keys_[key];
+        if (k.generation != generation_) {
+            k = Key{};
+            k.generation = generation_;
+            touched_.push_back(key);
+        }
+        return k;
+    }
+
+    void setLength(uint32_t on, int64_t end, int64_t minimum) {
+        EventO& e = *(*events_)[on];
+        const int64_t len = end - e.Starttime;
+        // The note-off must stay within the times the model holds.
+        e.Length = static_cast<int32_t>(
+            std::clamp<int64_t>(len, minimum, std::max<int64_t>(minimum, INT32_MAX - int64_t(e.Starttime))));
+    }
+
+    void pairCollected(int64_t endTick) {
+        for (const Mark& m : later_) {
+            if (m.kind == kOn) ++keys_[m.key].onsLeft;
+            else if (m.kind == kOff) ++keys_[m.key].offsLeft;
+        }
+        links_.resize(later_.size());
+        auto popFront = [&](Key& k) {
+            const uint32_t on = later_[k.head].at;
+            k.head = links_[k.head];
+            --k.sounding;
+            return on;
+        };
+        for (uint32_t i = 0; i < later_.size(); ++i) {
+            const Mark m = later_[i];
+            Key& k = keys_[m.key];
+            if (m.kind == kOff) {
+                --k.offsLeft;
+                if (k.sounding > 0) setLength(popFront(k), m.at, 0);
+                continue;
+            }
+            if (m.kind == kOn) {
+                // Notes that cannot all get an off of their own end here, earliest first.
+                const int64_t tick = (*events_)[m.at]->Starttime;
+                while (k.sounding > 0 && int64_t(k.sounding) + k.onsLeft > k.offsLeft) setLength(popFront(k), tick, 1);
+                --k.onsLeft;
+            }
+            if (k.sounding == 0) k.head = i;
+            else links_[k.tail] = i;
+            k.tail = i;
+            ++k.sounding;
+        }
+        for (uint16_t key : laterKeys_) {
+            Key& k = keys_[key];
+            while (k.sounding > 0) setLength(popFront(k), endTick, 1);
+        }
+    }
+
+    std::vector<EventPtr>* events_ = nullptr;
+    std::array<Key, 16 * 128> keys_{};
+    uint32_t generation_ = 0;
+    std::vector<uint16_t> touched_;    // keys met in this track
+    std::vector<Mark> later_;          // marks of the keys paired when the track is complete, file order
+    std::vector<uint16_t> laterKeys_;
+    std::vector<uint32_t> links_;
 };
 
 struct TrackReader {
@@ -105,8 +227,8 @@ struct TrackReader {
     size_t pos, end;
     size_t fileSize;
     int trackNo;  // 1-based, for the job text and damage reasons
-    ArenaAllocator<EventO> alloc;
-    std::vector<NoteMark>& marks;  // reused by the tracks of one file
+    const std::shared_ptr<EventArena>& arena;
+    NotePairing& notes;            // reused by the tracks of one file
     std::string& damage;           // first reason the file is damaged, "" while none
 
     int64_t tick = 0;
@@ -115,6 +237,8 @@ struct TrackReader {
     bool nameSeen = false;
     bool pendingPrefix = false;
     bool ended = false;        // met the end-of-track event
+    size_t endedAt = 0;        // where the end-of-track event ends, when met
+    uint32_t metaDelta = 0;    // the delta time in front of the meta event being read
     int64_t startzeit = 0;
     EventO* lastStored = nullptr;
     bool lastWasStored = false;
@@ -123,9 +247,10 @@ struct TrackReader {
         if (damage.empty()) damage = "Track " + std::to_string(trackNo) + " " + why;
     }
 
-    EventO& store(std::string_view description, uint8_t kanal) {
-        auto e = std::allocate_shared<EventO>(alloc);
-        e->description.assign(description.data(), description.size());
+    // description: a string, so the short names of channel events are copied by a plain assignment.
+    EventO& store(const std::string& description, uint8_t kanal) {
+        EventPtr e = EventArena::make(arena);
+        e->description = description;
         e->Kanal = kanal;
         e->Starttime = static_cast<int32_t>(tick - startzeit);
         EventO& ref = *e;
@@ -146,7 +271,7 @@ struct TrackReader {
 
     void run() {
         track.eventsCol.reserve(track.eventsCol.size() + (end - pos) / 6);
-        marks.clear();
+        notes.beginTrack(track.eventsCol);
         while (pos < end) {
             uint32_t delta;
             if (!readVlq(d, pos, end, delta)) {
@@ -197,12 +322,12 @@ struct TrackReader {
                 if (hi == 0x9 || hi == 0x8) {
                     const uint16_t key = static_cast<uint16_t>(ch * 128u + v1);
                     if (hi == 0x9 && v2 != 0) {
-                        marks.push_back({key, static_cast<int32_t>(track.eventsCol.size()), tick});
+                        notes.noteOn(key, static_cast<uint32_t>(track.eventsCol.size()));
                         EventO& e = store(kDescByNibble[1], static_cast<uint8_t>(ch + 1));
                         e.value1 = v1;
                         e.value2 = v2;
                     } else {
-                        marks.push_back({key, -1, tick});
+                        notes.noteOff(key, static_cast<uint32_t>(tick - startzeit));
                     }
                 } else {
                     EventO& e = store(kDescByNibble[hi - 8], static_cast<uint8_t>(ch + 1));
@@ -223,6 +348,7 @@ struct TrackReader {
                 if (!readPayload(false, len)) break;
                 const uint8_t* data = d + pos;
                 pos += len;
+                metaDelta = delta;
                 if (!meta(type, data, len)) break;
                 continue;
             }
@@ -256,7 +382,7 @@ struct TrackReader {
         const uint8_t lb = d[pos];
         if (lb == 4 || d[pos + 2] != 0x02 || d[pos + 3] != 0x18 || d[pos + 4] != 0x08) return false;
         stageMeta(0x58);
-        EventO& e = store("Takt;", 0);
+        EventO& e = store(kTakt, 0);
         e.value1 = d[pos + 1];
         e.value2 = lb;
         pos += 5;
@@ -279,7 +405,7 @@ struct TrackReader {
 
     // A meta event the model has no type for, kept byte for byte: "Meta;" + type + data.
     void storeRaw(uint8_t type, const uint8_t* data, size_t len) {
-        EventO& e = store("", 0);
+        EventO& e = store(kNone, 0);
         e.description.reserve(6 + len);
         e.description.append("Meta;").append(1, static_cast<char>(type));
         e.description.append(reinterpret_cast<const char*>(data), len);
@@ -297,7 +423,7 @@ struct TrackReader {
             }
             // Track names after the first stay events at their time ("Header;" + text).
             const std::string& kind = metaTextKind(type);
-            EventO& e = store("", 0);
+            EventO& e = store(kNone, 0);
             e.description.reserve(kind.size() + 1 + len);
             e.description.append(kind).append(";").append(text);
             return true;
@@ -305,6 +431,10 @@ struct TrackReader {
         switch (type) {
         case 0x2F:
             ended = true;
+            endedAt = pos;
+            // Silence after the last event is part of the song.
+            if (metaDelta > 0 && tick - startzeit > 0)
+                track.endOfTrack = static_cast<int32_t>(std::min<int64_t>(tick - startzeit, INT32_MAX));
             pos = end;
             return false;
         case 0x20:
@@ -325,9 +455,11 @@ struct TrackReader {
                 storeRaw(type, data, len);
                 return true;
             }
-            EventO& e = store("Takt;", 0);
+            EventO& e = store(kTakt, 0);
             e.value1 = data[0];
             e.value2 = static_cast<uint8_t>(1u << data[1]);
+            e.clocksPerClick = data[2];
+            e.thirtySecondsPerQuarter = data[3];
             return true;
         }
         case 0x59: {
@@ -336,7 +468,7 @@ struct TrackReader {
                 storeRaw(type, data, len);
                 return true;
             }
-            EventO& e = store("Tonart;", 0);
+            EventO& e = store(kTonart, 0);
             e.value1 = static_cast<uint8_t>(row);
             return true;
         }
@@ -351,7 +483,7 @@ struct TrackReader {
     void sysex(uint8_t kind, const uint8_t* data, size_t len) {
         if (stage < 2) stage = 2;
         const std::string_view all(reinterpret_cast<const char*>(data), len);
-        EventO& e = store("", 0);
+        EventO& e = store(kNone, 0);
         if (kind == 0xF0 && len > 0 && data[len - 1] == 0xF7) {
             e.description.reserve(6 + len);
             e.description.append("SysEx;").append(all.substr(0, len - 1));
@@ -362,66 +494,211 @@ struct TrackReader {
     }
 
     void finish() {
-        pairNotes();
+        notes.finishTrack(tick - startzeit);
         if (lastWasStored && lastStored) lastStored->delay = 0;
         if (pendingPrefix) startzeit = 0;
         track.Startzeit = static_cast<int32_t>(std::min<int64_t>(startzeit, INT32_MAX));
-    }
-
-    // Pairs the track's note-ons and note-offs key by key. Where a key's offs suffice, each off
-    // ends the earliest note still sounding (FIFO), so overlapping notes keep their lengths.
-    // Where they fall short, a sounding note ends at the next note-on of its key, at least one
-    // tick long; notes still sounding at the end last to the end of the track, at least one tick.
-    void pairNotes() {
-        if (marks.empty()) return;
-        auto& ev = track.eventsCol;
-        auto setLength = [&](int32_t on, int64_t endTick, int64_t minimum) {
-            EventO& e = *ev[static_cast<size_t>(on)];
-            const int64_t len = endTick - startzeit - e.Starttime;
-            // The note-off must stay within the times the model holds.
-            e.Length = static_cast<int32_t>(std::clamp<int64_t>(len, minimum, std::max<int64_t>(minimum, INT32_MAX - int64_t(e.Starttime))));
-        };
-        // Group the marks by key, keeping file order within a key (counting sort).
-        std::vector<uint32_t> first(16 * 128 + 1, 0);
-        for (const NoteMark& m : marks) ++first[m.key + 1u];
-        for (size_t k = 1; k < first.size(); ++k) first[k] += first[k - 1];
-        std::vector<uint32_t> byKey(marks.size());
-        {
-            std::vector<uint32_t> fill(first.begin(), first.end() - 1);
-            for (uint32_t i = 0; i < marks.size(); ++i) byKey[fill[marks[i].key]++] = i;
-        }
-        std::vector<int32_t> sounding;  // FIFO of note-on indices; head moves forward
-        for (size_t k = 0; k + 1 < first.size(); ++k) {
-            const uint32_t from = first[k], to = first[k + 1];
-            if (from == to) continue;
-            int64_t onsLeft = 0, offsLeft = 0;
-            for (uint32_t j = from; j < to; ++j) (marks[byKey[j]].onIndex >= 0 ? onsLeft : offsLeft) += 1;
-            sounding.clear();
-            size_t head = 0;
-            for (uint32_t j = from; j < to; ++j) {
-                const NoteMark& m = marks[byKey[j]];
-                if (m.onIndex >= 0) {
-                    // Notes that cannot all get an off of their own end here, earliest first.
-                    while (head < sounding.size() &&
-                           static_cast<int64_t>(sounding.size() - head) + onsLeft > offsLeft)
-                        setLength(sounding[head++], m.tick, 1);
-                    sounding.push_back(m.onIndex);
-                    --onsLeft;
-                } else {
-                    --offsLeft;
-                    if (head < sounding.size()) setLength(sounding[head++], m.tick, 0);
-                }
-            }
-            while (head < sounding.size()) setLength(sounding[head++], tick, 1);
-        }
     }
 };
 
 }  // namespace
 
+namespace {
+
+inline uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Files with more tracks than a file can announce (a 16-bit count) are refused: the song could never
+// be saved, and millions of empty tracks would take gigabytes.
+constexpr size_t kMaxTracks = 65535;
+// How far before the place a wrong length points to the search for the next track begins.
+constexpr size_t kSlack = 8;
+
+// The chunks of Standard MIDI File bytes: the header by its known fields, the tracks by their
+// lengths. Where a length does not lead to the next chunk (the chunk grid is lost), the next
+// track is looked for by its "MTrk" from a few bytes before the place the length points to.
+class ChunkWalk {
+public:
+    ChunkWalk(File& song, const uint8_t* d, size_t size) : song_(song), d_(d), size_(size) {}
+
+    // False with lastError set when the file cannot be opened.
+    bool run(std::vector<TrackPtr>& tracks, std::string& damage) {
+        damage_ = &damage;
+        song_.format = static_cast<uint16_t>(d_[8] << 8 | d_[9]);
+        const uint32_t hdrLen = be32(d_ + 4);
+        const unsigned announced = unsigned(d_[10]) << 8 | d_[11];
+        if (d_[12] & 0x80) {
+            song_.lastError = "Die Datei zählt ihre Zeit in SMPTE-Bildern (" + std::to_string(256 - d_[12]) +
+                              " Bilder je Sekunde) statt in Ticks je Viertelnote. Solche Dateien kann Klangora "
+                              "nicht öffnen.";
+            return false;
+        }
+        song_.auflösung = d_[12] * 256 + d_[13];
+        if (song_.auflösung == 0) {
+            // Nothing can be timed or saved with 0 ticks per quarter: read the events at the default.
+            song_.auflösung = 192;
+            note("der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192.");
+        }
+        if (hdrLen < 6) note("der Dateikopf ist kürzer als 6 Bytes.");
+        // The header's fields stand in its first 6 bytes whatever its length says.
+        size_t pos = 14;
+        if (hdrLen != 6) {
+            pos = 8 + static_cast<size_t>(std::min<uint64_t>(hdrLen, size_ - 8));
+            if (hdrLen > size_ - 8 || !intact(pos)) {
+                note("der Dateikopf hat eine falsche Längenangabe.");
+                pos = findMtrk(14);
+            }
+        }
+
+        auto arena = std::make_shared<EventArena>();
+        arena->expect(size_ / 3);  // the densest events take 3 bytes: a delta time and running status
+        auto notes = std::make_unique<NotePairing>();
+        while (pos + 8 <= size_) {
+            if (!isMtrk(pos) && !printableId(pos)) {  // bytes between chunks: look for the next track
+                note(strayBytes(tracks.size()));
+                pos = findMtrk(pos + 1);
+                continue;
+            }
+            const size_t body = pos + 8;
+            const uint64_t declared = uint64_t(body) + be32(d_ + pos + 4);
+            const bool gridKept = declared == size_ || (declared < size_ && intact(static_cast<size_t>(declared)));
+            if (!isMtrk(pos)) {
+                // A chunk of another kind: kept as it stands when whole (a second header is not).
+                if (gridKept) {
+                    if (std::memcmp(d_ + pos, "MThd", 4) != 0)
+                        song_.extraChunks.emplace_back(reinterpret_cast<const char*>(d_ + pos), declared - pos);
+                    pos = static_cast<size_t>(declared);
+                } else {
+                    const size_t next = findMtrk(body);
+                    note(declared > size_ && next == size_ ? std::string("die Datei endet vorzeitig.")
+                                                           : strayBytes(tracks.size()));
+                    pos = next;
+                }
+                continue;
+            }
+            if (tracks.size() == kMaxTracks) {
+                song_.lastError = "Die Datei enthält mehr als " + std::to_string(kMaxTracks) +
+                                  " Tracks. So viele kann eine MIDI-Datei nicht speichern; Klangora öffnet sie nicht.";
+                return false;
+            }
+            pos = readTrack(tracks, body, declared, gridKept, arena, *notes);
+            song_.progressValue = static_cast<uint8_t>(
+                std::lround(100.0 - static_cast<double>(size_ - pos) / static_cast<double>(size_) * 90.0));
+            pumpMessages();
+        }
+        // A few stray bytes at the end are harmless; the start of a further track is not.
+        if (pos < size_ && std::memcmp(d_ + pos, "MTrk", std::min<size_t>(4, size_ - pos)) == 0)
+            note("die Datei endet im Kopf von Track " + std::to_string(tracks.size() + 1) + ".");
+        if (tracks.empty()) {
+            song_.lastError = "Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.";
+            return false;
+        }
+        if (tracks.size() < announced)
+            note("der Dateikopf kündigt " + std::to_string(announced) + " Tracks an, die Datei enthält nur " +
+                 std::to_string(tracks.size()) + ".");
+        return true;
+    }
+
+private:
+    // Reads the track whose body starts at body and appends it; returns where the next chunk starts.
+    size_t readTrack(std::vector<TrackPtr>& tracks, size_t body, uint64_t declared, bool gridKept,
+                     const std::shared_ptr<EventArena>& arena, NotePairing& notes) {
+        const int number = static_cast<int>(tracks.size() + 1);
+        const std::string wrongLength = "Track " + std::to_string(number) + " hat eine falsche Längenangabe.";
+        const std::string damageBefore = *damage_;
+        auto read = [&](size_t end) {
+            auto t = std::make_shared<Track>();
+            TrackReader r{song_, *t, d_, body, end, size_, number, arena, notes, *damage_};
+            r.run();
+            return std::make_pair(t, r);
+        };
+        if (declared > size_) {
+            // The length points past the end of the file: the track reaches to the next one, if any.
+            const size_t next = findMtrk(body);
+            note(next < size_ ? wrongLength
+                              : "Track " + std::to_string(number) + " ist kürzer als angegeben: die Datei endet vorzeitig.");
+            tracks.push_back(read(next).first);
+            return next;
+        }
+        const size_t end = static_cast<size_t>(declared);
+        auto [track, r] = read(end);
+        size_t next = end;
+        if (!gridKept) {
+            if (!r.ended) {
+                // Cut short: when the next track (or the end of the file) lies a few bytes off, the length
+                // was wrong and the track reaches to there.
+                const size_t q = findMtrk(std::max(body, end - std::min(end, kSlack)));
+                const size_t off = q > end ? q - end : end - q;
+                if (off <= kSlack && q > body) {
+                    *damage_ = damageBefore;
+                    note(wrongLength);
+                    track = read(q).first;
+                    next = q;
+                }
+            } else if (r.endedAt < end) {
+                // Ended before its length: the next track may follow right behind the end of track.
+                const size_t q = findMtrk(r.endedAt);
+                if (q < size_) {
+                    note(wrongLength);
+                    next = q;
+                }
+            }
+        }
+        tracks.push_back(std::move(track));
+        return next;
+    }
+
+    std::string strayBytes(size_t tracksRead) const {
+        return tracksRead == 0 ? std::string("vor Track 1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.")
+                               : "hinter Track " + std::to_string(tracksRead) +
+                                     " stehen Bytes, die zu keinem Abschnitt der Datei gehören.";
+    }
+    void note(const std::string& why) {
+        if (damage_->empty()) *damage_ = why;
+    }
+    bool isMtrk(size_t p) const { return p + 4 <= size_ && std::memcmp(d_ + p, "MTrk", 4) == 0; }
+    bool printableId(size_t p) const {
+        for (size_t i = 0; i < 4; ++i)
+            if (p + i >= size_ || d_[p + i] < 0x20 || d_[p + i] >= 0x7F) return false;
+        return true;
+    }
+    // A chunk starts at p: a track, or a chunk of another kind that fits in the file.
+    bool intact(size_t p) const {
+        if (p + 8 > size_) return false;
+        return isMtrk(p) || (printableId(p) && be32(d_ + p + 4) <= size_ - p - 8);
+    }
+    size_t findMtrk(size_t from) const {
+        for (size_t p = from; p + 4 <= size_; ++p)
+            if (d_[p] == 'M' && isMtrk(p)) return p;
+        return size_;
+    }
+
+    File& song_;
+    const uint8_t* d_;
+    size_t size_;
+    std::string* damage_ = nullptr;
+};
+
+}  // namespace
+
 bool File::loadFromBytes(const std::string& bytesIn) {
+    try {
+        return parseBytes(bytesIn);
+    } catch (const std::bad_alloc&) {
+        trackCol.clear();
+        extraChunks.clear();
+        damaged = false;
+        damageReason.clear();
+        lastError = "Der Arbeitsspeicher reicht nicht aus, um diese Datei zu öffnen. Die Datei wurde nicht geöffnet.";
+        progressValue = 100;
+        return false;
+    }
+}
+
+bool File::parseBytes(const std::string& bytesIn) {
     const auto t0 = std::chrono::steady_clock::now();
     trackCol.clear();
+    extraChunks.clear();
+    format = 1;
     lastError.clear();
     damaged = false;
     damageReason.clear();
@@ -461,75 +738,12 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         lastError = "Die Datei ist beschädigt: der Dateikopf ist unvollständig.";
         return false;
     }
-    const uint32_t hdrLen = uint32_t(d[4]) << 24 | uint32_t(d[5]) << 16 | uint32_t(d[6]) << 8 | d[7];
     std::string damage;  // the first reason, when the file turns out damaged
-    if (d[12] & 0x80) {
-        lastError = "Die Datei zählt ihre Zeit in SMPTE-Bildern (" + std::to_string(256 - d[12]) +
-                    " Bilder je Sekunde) statt in Ticks je Viertelnote. Solche Dateien kann Klangora nicht öffnen.";
-        return false;
-    }
-    auflösung = d[12] * 256 + d[13];
-    if (auflösung == 0) {
-        // Nothing can be timed or saved with 0 ticks per quarter: read the events at the default.
-        auflösung = 192;
-        damage = "der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192.";
-    }
-    if (hdrLen < 6) damage = "der Dateikopf ist kürzer als 6 Bytes.";
-    const unsigned announced = unsigned(d[10]) << 8 | d[11];
-
     std::vector<TrackPtr> tracks;
-    auto arena = std::make_shared<EventArena>();
-    std::vector<NoteMark> marks;
-    size_t pos = 8 + std::clamp<size_t>(hdrLen, 6, size - 8);
-    auto isMtrk = [&](size_t p) { return p + 4 <= size && std::memcmp(d + p, "MTrk", 4) == 0; };
-    auto findMtrk = [&](size_t from) -> size_t {
-        for (size_t p = from; p + 4 <= size; ++p)
-            if (isMtrk(p)) return p;
-        return size;
-    };
-    auto noteDamage = [&](const std::string& why) {
-        if (damage.empty()) damage = why;
-    };
-    while (pos + 8 <= size) {
-        if (!isMtrk(pos)) {
-            bool printable = true;
-            for (size_t i = 0; i < 4; ++i) printable = printable && d[pos + i] >= 0x20 && d[pos + i] < 0x7F;
-            if (!printable) {  // lost the chunk grid (a wrong length before): look for the next track
-                noteDamage("hinter Track " + std::to_string(tracks.size()) +
-                           " stehen Bytes, die zu keinem Abschnitt der Datei gehören.");
-                pos = findMtrk(pos + 1);
-                continue;
-            }
-        }
-        const uint32_t len = uint32_t(d[pos + 4]) << 24 | uint32_t(d[pos + 5]) << 16 | uint32_t(d[pos + 6]) << 8 | d[pos + 7];
-        const size_t body = pos + 8;
-        const size_t bodyEnd = body + std::min<size_t>(len, size - body);
-        if (len > size - body)
-            noteDamage(isMtrk(pos) ? "Track " + std::to_string(tracks.size() + 1) +
-                                         " ist kürzer als angegeben: die Datei endet vorzeitig."
-                                   : std::string("die Datei endet vorzeitig."));
-        if (isMtrk(pos)) {
-            auto t = std::make_shared<Track>();
-            TrackReader r{*this, *t, d, body, bodyEnd, size, static_cast<int>(tracks.size() + 1),
-                          ArenaAllocator<EventO>(arena), marks, damage};
-            r.run();
-            tracks.push_back(std::move(t));
-            progressValue = static_cast<uint8_t>(
-                std::lround(100.0 - static_cast<double>(size - bodyEnd) / static_cast<double>(size) * 90.0));
-            pumpMessages();
-        }
-        pos = bodyEnd;
-    }
-    // A few stray bytes at the end are harmless; the start of a further track is not.
-    if (pos < size && std::memcmp(d + pos, "MTrk", std::min<size_t>(4, size - pos)) == 0)
-        noteDamage("die Datei endet im Kopf von Track " + std::to_string(tracks.size() + 1) + ".");
-    if (tracks.empty()) {
-        lastError = "Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.";
+    if (!ChunkWalk(*this, d, size).run(tracks, damage)) {
+        extraChunks.clear();
         return false;
     }
-    if (tracks.size() < announced)
-        noteDamage("der Dateikopf kündigt " + std::to_string(announced) + " Tracks an, die Datei enthält nur " +
-                   std::to_string(tracks.size()) + ".");
     damaged = !damage.empty();
     damageReason = damage;
     trackCol = std::move(tracks);

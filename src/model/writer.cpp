@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <queue>
 #include <vector>
 
@@ -21,18 +22,17 @@ struct Classified {
 
 Classified classify(const std::string& d) {
     Classified c;
-    const size_t semi = d.find(';');
-    if (semi == std::string::npos) {
-        switch (d.size()) {  // cheap pre-filter before comparing
-        case 6: if (d == "NoteOn") c = {kChannel, 0x9, 0}; break;
-        case 7: if (d == "NoteOff") c = {kChannel, 0x8, 0}; break;
-        case 10: if (d == "Aftertouch") c = {kChannel, 0xA, 0}; else if (d == "PitchWheel") c = {kChannel, 0xE, 0}; break;
-        case 13: if (d == "ControlChange") c = {kChannel, 0xB, 0}; else if (d == "ProgramChange") c = {kChannel, 0xC, 0}; break;
-        case 15: if (d == "ChannelPressure") c = {kChannel, 0xD, 0}; break;
-        default: break;
-        }
-        return c;
+    // Channel events are most of a song: their names are told apart by length and contain no ";".
+    switch (d.size()) {
+    case 6: if (d == "NoteOn") return {kChannel, 0x9, 0}; break;
+    case 7: if (d == "NoteOff") return {kChannel, 0x8, 0}; break;
+    case 10: if (d == "Aftertouch") return {kChannel, 0xA, 0}; if (d == "PitchWheel") return {kChannel, 0xE, 0}; break;
+    case 13: if (d == "ControlChange") return {kChannel, 0xB, 0}; if (d == "ProgramChange") return {kChannel, 0xC, 0}; break;
+    case 15: if (d == "ChannelPressure") return {kChannel, 0xD, 0}; break;
+    default: break;
     }
+    const size_t semi = d.find(';');
+    if (semi == std::string::npos) return c;
     const std::string_view kind(d.data(), semi);
     if (kind == "Tempo") c.kind = kTempo;
     else if (kind == "Takt") c.kind = kTakt;
@@ -53,16 +53,17 @@ uint32_t microsPerQuarter(const std::string& d) {
     return static_cast<uint32_t>(std::clamp(m, 1.0, double(0xFFFFFF)));
 }
 
+// The standard variable-length form of v (at most 0x0FFFFFFF) into out; returns its length.
+inline size_t vlqBytes(uint32_t v, char* out) {
+    size_t n = 1;
+    for (uint32_t rest = v >> 7; rest != 0; rest >>= 7) ++n;
+    for (size_t i = n; i-- > 0; v >>= 7) out[i] = static_cast<char>((v & 0x7F) | (i + 1 < n ? 0x80 : 0));
+    return n;
+}
+
 inline void putVlq(std::string& o, uint32_t v) {
     char buf[5];
-    int n = 0;
-    buf[4] = static_cast<char>(v & 0x7F);
-    n = 1;
-    while ((v >>= 7) != 0) {
-        buf[4 - n] = static_cast<char>(0x80 | (v & 0x7F));
-        ++n;
-    }
-    o.append(buf + 5 - n, static_cast<size_t>(n));
+    o.append(buf, vlqBytes(v, buf));
 }
 
 inline void put32(std::string& o, uint32_t v) {
@@ -119,12 +120,19 @@ void File::ReCountDelay(int trackNr) {
 namespace {
 
 // One track chunk to write: a song track, the lead track, or the extra track of moved events.
+// A track written as it stands is read in place (all); only a track that loses or gains events
+// gets a list of its own (own), so a big song is not copied pointer by pointer.
 struct TrackPlan {
     std::string label;  // "Track 3", for messages
     const Track* src;
     std::string header;
     int32_t Startzeit;
-    std::vector<const EventO*> events;
+    const std::vector<EventPtr>* all = nullptr;
+    std::vector<const EventO*> own;
+    int32_t endOfTrack = 0;
+
+    size_t size() const { return all ? all->size() : own.size(); }
+    const EventO& at(size_t i) const { return all ? *(*all)[i] : *own[i]; }
 };
 
 const std::string kMovedHeader = "Kanalbezogene Events auf Track 1";
@@ -136,7 +144,8 @@ std::string refusal(const std::vector<TrackPlan>& plans, int32_t auflösung) {
     if (plans.size() > 65535)
         return "Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.";
     for (const auto& p : plans) {
-        for (const EventO* e : p.events) {
+        for (size_t i = 0, n = p.size(); i < n; ++i) {
+            const EventO* e = &p.at(i);
             const std::string& d = e->description;
             if (d.empty() || d[0] != 'T') continue;
             if (d.compare(0, 5, "Takt;") == 0) {
@@ -154,62 +163,94 @@ std::string refusal(const std::vector<TrackPlan>& plans, int32_t auflösung) {
     return {};
 }
 
-// Note-ons of one key and channel at one tick go shortest first: the reader ends the earliest
-// sounding note first, so the one whose note-off comes first must be the one started first.
-void shortestNotesFirst(const std::vector<const EventO*>& ev, std::vector<uint32_t>& order) {
-    auto keyOf = [&](uint32_t i) {
-        const EventO& e = *ev[i];
-        return ((e.Kanal == 0 ? 0 : e.Kanal - 1) & 0x0F) * 128 + std::min<int>(e.value1, 127);
-    };
-    std::vector<std::pair<int, size_t>> ons;  // key, position in order
-    std::vector<uint32_t> group;
-    for (size_t a = 0; a < order.size();) {
-        size_t b = a + 1;
-        while (b < order.size() && ev[order[b]]->Starttime == ev[order[a]]->Starttime) ++b;
-        if (b - a > 1) {
-            ons.clear();
-            for (size_t j = a; j < b; ++j)
-                if (ev[order[j]]->description == "NoteOn") ons.emplace_back(keyOf(order[j]), j);
-            std::stable_sort(ons.begin(), ons.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-            for (size_t g = 0; g < ons.size();) {
-                size_t h = g + 1;
-                while (h < ons.size() && ons[h].first == ons[g].first) ++h;
-                if (h - g > 1) {
-                    group.clear();
-                    for (size_t k = g; k < h; ++k) group.push_back(order[ons[k].second]);
-                    std::stable_sort(group.begin(), group.end(),
-                                     [&](uint32_t x, uint32_t y) { return ev[x]->Length < ev[y]->Length; });
-                    std::vector<size_t> slots;
-                    for (size_t k = g; k < h; ++k) slots.push_back(ons[k].second);
-                    std::sort(slots.begin(), slots.end());
-                    for (size_t k = 0; k < group.size(); ++k) order[slots[k]] = group[k];
-                }
-                g = h;
+// The order a track's events are written in: by Starttime, list order kept at equal times, and at
+// one tick the note-ons of one key and channel shortest first (the reader ends the earliest sounding
+// note first, so the one whose note-off comes first must be the one started first).
+// A track in time order already, as every track is after loading, needs no list of indices until
+// a tick's note-ons must be exchanged; the groups of one tick are settled as the writer reaches them.
+class WriteOrder {
+public:
+    explicit WriteOrder(const TrackPlan& t) : t_(t), n_(t.size()) {
+        for (size_t i = 1; i < n_; ++i) {
+            if (t.at(i).Starttime < t.at(i - 1).Starttime) {
+                identityIndices();
+                std::stable_sort(idx_.begin(), idx_.end(),
+                                 [&](uint32_t a, uint32_t b) { return t.at(a).Starttime < t.at(b).Starttime; });
+                break;
             }
         }
-        a = b;
     }
-}
+    size_t size() const { return n_; }
+    uint32_t operator[](size_t j) const { return idx_.empty() ? static_cast<uint32_t>(j) : idx_[j]; }
+
+    // Settles the group of events at the tick of position a (the first of its tick); returns its end.
+    size_t settleGroup(size_t a) {
+        const int32_t tick = t_.at((*this)[a]).Starttime;
+        size_t b = a + 1;
+        while (b < n_ && t_.at((*this)[b]).Starttime == tick) ++b;
+        if (b - a > 1) shortestNotesFirst(a, b);
+        return b;
+    }
+
+private:
+    void identityIndices() {
+        idx_.resize(n_);
+        for (size_t i = 0; i < n_; ++i) idx_[i] = static_cast<uint32_t>(i);
+    }
+    int keyOf(uint32_t i) const {
+        const EventO& e = t_.at(i);
+        return ((e.Kanal == 0 ? 0 : e.Kanal - 1) & 0x0F) * 128 + std::min<int>(e.value1, 127);
+    }
+    void shortestNotesFirst(size_t a, size_t b) {
+        ons_.clear();
+        for (size_t j = a; j < b; ++j)
+            if (t_.at((*this)[j]).description == "NoteOn") ons_.emplace_back(keyOf((*this)[j]), j);
+        if (ons_.size() < 2) return;
+        std::stable_sort(ons_.begin(), ons_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (size_t g = 0; g < ons_.size();) {
+            size_t h = g + 1;
+            while (h < ons_.size() && ons_[h].first == ons_[g].first) ++h;
+            if (h - g > 1) {
+                if (idx_.empty()) identityIndices();
+                group_.clear();
+                slots_.clear();
+                for (size_t k = g; k < h; ++k) {
+                    group_.push_back(idx_[ons_[k].second]);
+                    slots_.push_back(ons_[k].second);
+                }
+                std::stable_sort(group_.begin(), group_.end(),
+                                 [&](uint32_t x, uint32_t y) { return t_.at(x).Length < t_.at(y).Length; });
+                std::sort(slots_.begin(), slots_.end());
+                for (size_t k = 0; k < group_.size(); ++k) idx_[slots_[k]] = group_[k];
+            }
+            g = h;
+        }
+    }
+
+    const TrackPlan& t_;
+    size_t n_;
+    std::vector<uint32_t> idx_;  // empty: the list order is the order
+    std::vector<std::pair<int, size_t>> ons_;  // key, position
+    std::vector<uint32_t> group_;
+    std::vector<size_t> slots_;
+};
 
 // Appends the track chunk; false when a time step is too long for a file (error set).
 bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(size_t done, size_t total)>& tick1000,
                 std::string& error) {
-    const auto& ev = t.events;
-    auto order = timeOrder(ev);
-    shortestNotesFirst(ev, order);
+    WriteOrder order(t);
+    const size_t n = order.size();
 
-    int64_t r = order.empty() ? 0 : ev[order.front()]->Starttime;
+    int64_t r = n == 0 ? 0 : t.at(order[0]).Starttime;
     int firstChannel = -1;
-    bool rawPrefix = false, names = !t.header.empty();
-    for (uint32_t i : order) {
-        const Classified c = classify(ev[i]->description);
-        if (c.kind == kChannel && firstChannel < 0) firstChannel = static_cast<int>(i);
-        // A channel prefix of the file's own must not be the first thing the reader meets: it would
-        // be taken for the one that carries Startzeit.
-        if (i == order.front() && c.kind == kRawMeta && static_cast<uint8_t>(ev[i]->description[5]) == 0x20)
-            rawPrefix = true;
-        // Further names need the first one in front of them, even an empty one.
-        if (c.kind == kText && c.textType == 3) names = true;
+    for (size_t j = 0; j < n && firstChannel < 0; ++j)
+        if (classify(t.at(order[j]).description).kind == kChannel) firstChannel = static_cast<int>(order[j]);
+    // A channel prefix of the file's own must not be the first thing the reader meets: it would
+    // be taken for the one that carries Startzeit.
+    bool rawPrefix = false;
+    if (n > 0) {
+        const std::string& d = t.at(order[0]).description;
+        rawPrefix = classify(d).kind == kRawMeta && static_cast<uint8_t>(d[5]) == 0x20;
     }
     const bool prefix = firstChannel >= 0 || t.Startzeit != 0 || rawPrefix;
     const bool exact = t.Startzeit >= 0 && r >= 0;
@@ -220,14 +261,20 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
     out.append("MTrk\0\0\0\0", 8);
     int64_t cur = 0;
     bool tooFar = false;
-    auto delta = [&](int64_t at) {
+    // The delta time to at into buf; returns its length.
+    auto deltaBytes = [&](int64_t at, char* buf) {
         int64_t dlt = at - cur;
         if (dlt < 0) dlt = 0;
         if (dlt > 0x0FFFFFFF) tooFar = true;
-        putVlq(out, static_cast<uint32_t>(std::min<int64_t>(dlt, 0x0FFFFFFF)));
         cur += dlt;
+        return vlqBytes(static_cast<uint32_t>(std::min<int64_t>(dlt, 0x0FFFFFFF)), buf);
     };
-    if (names) {
+    auto delta = [&](int64_t at) {
+        char buf[5];
+        out.append(buf, deltaBytes(at, buf));
+    };
+    bool named = !t.header.empty();
+    if (named) {
         delta(0);
         out.append("\xFF\x03", 2);
         putVlq(out, static_cast<uint32_t>(t.header.size()));
@@ -235,19 +282,24 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
     }
     uint8_t running = 0;
     if (prefix) {
-        const uint8_t k = firstChannel >= 0 ? ev[static_cast<size_t>(firstChannel)]->Kanal : 0;
+        const uint8_t k = firstChannel >= 0 ? t.at(static_cast<size_t>(firstChannel)).Kanal : 0;
         delta(exact ? r : fileTick(r));
         out.append({'\xFF', 0x20, 0x01, char(k == 0 ? 0 : (k - 1) & 0x0F)});
     }
 
     std::priority_queue<PendingOff, std::vector<PendingOff>, OffAfter> offs;
-    auto writeOff = [&](const PendingOff& o) {
-        delta(fileTick(o.tick));
-        const uint8_t status = static_cast<uint8_t>(0x80 | ((o.kanal == 0 ? 0 : o.kanal - 1) & 0x0F));
-        if (status != running) out += static_cast<char>(status);
+    // Channel events go out with their delta time in one piece: most of a song is made of them.
+    auto writeChannel = [&](int64_t tick, uint8_t status, uint8_t v1, int v2) {
+        char buf[8];
+        size_t k = deltaBytes(fileTick(tick), buf);
+        if (status != running) buf[k++] = static_cast<char>(status);
         running = status;
-        out += static_cast<char>(o.key);
-        out += '\0';
+        buf[k++] = static_cast<char>(v1);
+        if (v2 >= 0) buf[k++] = static_cast<char>(v2);
+        out.append(buf, k);
+    };
+    auto writeOff = [&](const PendingOff& o) {
+        writeChannel(o.tick, static_cast<uint8_t>(0x80 | ((o.kanal == 0 ? 0 : o.kanal - 1) & 0x0F)), o.key, 0);
     };
     auto raw = [&](char status, const std::string& d, size_t from) {
         out += status;
@@ -255,31 +307,31 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
         out.append(d, from, std::string::npos);
         running = 0;
     };
-    size_t j = 0;
-    for (uint32_t i : order) {
-        const EventO& e = *ev[i];
+    size_t groupEnd = 0;
+    for (size_t j = 0; j < n; ++j) {
+        if (j == groupEnd) groupEnd = order.settleGroup(j);
+        const uint32_t i = order[j];
+        const EventO& e = t.at(i);
         const int64_t tick = e.Starttime;
         while (!offs.empty() && (offs.top().tick < tick || (offs.top().tick == tick && !offs.top().late))) {
             writeOff(offs.top());
             offs.pop();
         }
-        if (++j % 1000 == 0) tick1000(j, order.size());
+        if ((j + 1) % 1000 == 0) tick1000(j + 1, n);
         const Classified c = classify(e.description);
         if (c.kind == kNone) continue;
-        delta(fileTick(tick));
-        switch (c.kind) {
-        case kChannel: {
+        if (c.kind == kChannel) {
             const uint8_t status = static_cast<uint8_t>(c.nibble << 4 | ((e.Kanal == 0 ? 0 : e.Kanal - 1) & 0x0F));
-            if (status != running) out += static_cast<char>(status);
-            running = status;
-            out += static_cast<char>(std::min<uint8_t>(e.value1, 127));
-            if (c.nibble != 0xC && c.nibble != 0xD) out += static_cast<char>(std::min<uint8_t>(e.value2, 127));
+            const uint8_t v1 = std::min<uint8_t>(e.value1, 127);
+            writeChannel(tick, status, v1, c.nibble != 0xC && c.nibble != 0xD ? std::min<uint8_t>(e.value2, 127) : -1);
             if (c.nibble == 0x9) {
                 const int64_t len = std::max<int32_t>(e.Length, 0);
-                offs.push({tick + len, static_cast<uint8_t>(len == 0), i, e.Kanal, std::min<uint8_t>(e.value1, 127)});
+                offs.push({tick + len, static_cast<uint8_t>(len == 0), i, e.Kanal, v1});
             }
-            break;
+            continue;
         }
+        delta(fileTick(tick));
+        switch (c.kind) {
         case kTempo: {
             const uint32_t m = microsPerQuarter(e.description);
             out.append({'\xFF', 0x51, 0x03, char(m >> 16), char(m >> 8), char(m)});
@@ -289,7 +341,10 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
         case kTakt: {
             int dd = 0;
             while ((1u << dd) < e.value2) ++dd;
-            out.append({'\xFF', 0x58, 0x04, char(e.value1), char(dd), 0x18, 0x08});
+            // Metronome bytes as read from the file; the standard ones for a signature made here.
+            const char clocks = char(e.clocksPerClick ? e.clocksPerClick : 0x18);
+            const char thirtySeconds = char(e.thirtySecondsPerQuarter ? e.thirtySecondsPerQuarter : 0x08);
+            out.append({'\xFF', 0x58, 0x04, char(e.value1), char(dd), clocks, thirtySeconds});
             running = 0;
             break;
         }
@@ -309,6 +364,11 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
             break;
         }
         case kText: {
+            // Further names need the first one in front of them, even an empty one: put it at the start.
+            if (c.textType == 3 && !named) {
+                out.insert(chunkStart + 8, "\x00\xFF\x03\x00", 4);
+                named = true;
+            }
             const size_t from = e.description.find(';') + 1;
             out += '\xFF';
             raw(static_cast<char>(c.textType), e.description, from);
@@ -325,6 +385,7 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
             raw('\xF7', e.description, 8);
             break;
         case kNone:
+        case kChannel:
             break;
         }
     }
@@ -332,8 +393,11 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
         writeOff(offs.top());
         offs.pop();
     }
-    // A track without events still carries its offset: the end of track stands at it.
-    delta(order.empty() && prefix && exact ? sz : cur);
+    // A track without events still carries its offset: the end of track stands at it. Silence the
+    // file had after the last event stays.
+    int64_t endAt = n == 0 && prefix && exact ? sz : cur;
+    if (t.endOfTrack > 0) endAt = std::max(endAt, fileTick(t.endOfTrack));
+    delta(endAt);
     out.append("\xFF\x2F\x00", 3);
     if (tooFar) {
         error = t.label + " enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei nicht "
@@ -352,10 +416,7 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
 std::vector<TrackPlan> planTracks(const File& song, const WriteOptions& o) {
     std::vector<TrackPlan> plans;
     auto plan = [](std::string label, const Track& t) {
-        TrackPlan p{std::move(label), &t, t.header, t.Startzeit, {}};
-        p.events.reserve(t.eventsCol.size());
-        for (const auto& e : t.eventsCol) p.events.push_back(e.get());
-        return p;
+        return TrackPlan{std::move(label), &t, t.header, t.Startzeit, &t.eventsCol, {}, t.endOfTrack};
     };
     if (o.leadTrack) plans.push_back(plan("Track 1", *o.leadTrack));
     for (size_t i = 0; i < song.trackCol.size(); ++i) {
@@ -367,30 +428,31 @@ std::vector<TrackPlan> planTracks(const File& song, const WriteOptions& o) {
     const bool firstIsSongs = !o.leadTrack && !plans.empty() && plans.front().src == song.trackCol.front().get();
     if (o.leadTrack || firstIsSongs) {
         TrackPlan& first = plans.front();
-        TrackPlan moved{trackLabel(plans.size()), nullptr, kMovedHeader, first.Startzeit, {}};
-        std::vector<const EventO*> kept;
-        kept.reserve(first.events.size());
-        for (const EventO* e : first.events)
-            (isFirstTrackMoveEvent(e->description) ? moved.events : kept).push_back(e);
-        if (!moved.events.empty()) {
-            first.events = std::move(kept);
-            moved.label = trackLabel(plans.size());
+        const auto& events = *first.all;
+        const bool moves = std::any_of(events.begin(), events.end(),
+                                       [](const EventPtr& e) { return isFirstTrackMoveEvent(e->description); });
+        if (moves) {
+            TrackPlan moved{trackLabel(plans.size()), nullptr, kMovedHeader, first.Startzeit, nullptr, {}, 0};
+            std::vector<const EventO*> kept;
+            kept.reserve(events.size());
+            for (const EventPtr& e : events)
+                (isFirstTrackMoveEvent(e->description) ? moved.own : kept).push_back(e.get());
+            first.own = std::move(kept);
+            first.all = nullptr;
             plans.push_back(std::move(moved));
         }
     }
     return plans;
 }
 
-}  // namespace
-
-std::string buildSongBytes(const File& song, const WriteOptions& options, std::string& error) {
+std::string buildBytes(const File& song, const WriteOptions& options, std::string& error) {
     error.clear();
     const std::vector<TrackPlan> plans = planTracks(song, options);
     error = refusal(plans, song.auflösung);
     if (!error.empty()) return {};
 
     size_t estimate = 14;
-    for (const auto& p : plans) estimate += 32 + p.header.size() + p.events.size() * 10;  // a note writes its note-off too
+    for (const auto& p : plans) estimate += 32 + p.header.size() + p.size() * 10;  // a note writes its note-off too
     std::string out;
     out.reserve(estimate);
     const size_t count = plans.size();
@@ -408,8 +470,22 @@ std::string buildSongBytes(const File& song, const WriteOptions& options, std::s
         if (!writeTrack(plans[ti], out, report, error)) return {};
         report(1, 1);
     }
+    // Chunks of other kinds that came with the file belong to the song: behind the tracks, as they were.
+    if (!options.leadTrack)
+        for (const std::string& chunk : song.extraChunks) out += chunk;
     if (options.usePassword && !song.pass.empty()) out = scrambleText(out, song.pass);
     return out;
+}
+
+}  // namespace
+
+std::string buildSongBytes(const File& song, const WriteOptions& options, std::string& error) {
+    try {
+        return buildBytes(song, options, error);
+    } catch (const std::bad_alloc&) {
+        error = "Der Arbeitsspeicher reicht nicht aus, um die Datei zu schreiben. Die Datei wurde nicht gespeichert.";
+        return {};
+    }
 }
 
 bool writeSongFile(const File& song, const std::string& path, const WriteOptions& options, std::string& error) {

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -733,4 +734,51 @@ TEST_F(MainWindowShell, ATrackPastedIntoASongOfAnotherResolutionKeepsItsRhythm) 
     ASSERT_EQ(pasted.eventsCol.size(), 1u);
     EXPECT_EQ(pasted.eventsCol[0]->Starttime, 480);
     EXPECT_EQ(pasted.eventsCol[0]->Length, 240);
+}
+
+TEST_F(MainWindowShell, SavingReplacesOnlyFilesAndLeavesProtectedOnesAlone) {
+    newSong();
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string says;
+        fs::file_type after;
+    };
+    const std::vector<Case> cases = {
+        {"write-protected file",
+         [](const fs::path& p) {
+             std::ofstream(p) << "alt";
+             fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "ist schreibgesch\xc3\xbctzt", fs::file_type::regular},
+        {"link to nothing", [](const fs::path& p) { fs::create_symlink("nirgends.mid", p); },
+         "Verkn\xc3\xbcpfung auf etwas, das es nicht gibt", fs::file_type::symlink},
+        {"directory", [](const fs::path& p) { fs::create_directory(p); }, "Unter diesem Namen gibt es ein Verzeichnis",
+         fs::file_type::directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = dir / (std::string(c.name) + ".mid");
+        c.make(target);
+        fake.prompts.clear();
+        fake.fileAnswers.push_back(target.string());
+        EXPECT_FALSE(saveSongAs(documentAt(1)));
+        ASSERT_GE(fake.count("message"), 1);
+        EXPECT_NE(fake.last()->text.find("konnte nicht gespeichert werden"), std::string::npos) << fake.last()->text;
+        EXPECT_NE(fake.last()->text.find(c.says), std::string::npos) << fake.last()->text;
+        EXPECT_EQ(fs::symlink_status(target).type(), c.after);
+        if (c.after == fs::file_type::regular) {
+            EXPECT_EQ(readFile(target), "alt");
+        }
+    }
+}
+
+TEST_F(MainWindowShell, AFormatTwoSongSaysWhatSavingDoesToIt) {
+    const fs::path p = dir / "muster.mid";
+    std::ofstream(p, std::ios::binary) << std::string("MThd\0\0\0\6\0\2\0\1\1\xE0MTrk\0\0\0\4\0\xFF\x2F\0", 26);
+    openSong(QString::fromStdString(p.string()), QStringLiteral("muster.mid"));
+    ASSERT_EQ(songCount(), 1u);
+    ASSERT_GE(fake.count("message"), 1);
+    EXPECT_EQ(fake.last()->text.rfind("Die Datei ist im MIDI-Format 2 gespeichert", 0), 0u) << fake.last()->text;
+    EXPECT_EQ(fake.last()->icon, MsgIcon::Warning);
 }

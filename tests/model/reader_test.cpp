@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <random>
 
 #include "smf.h"
 
@@ -92,10 +94,11 @@ std::vector<ReadCase> readCases() {
          smf::file({}) + "XFIH" + smf::be32(3) + "abc" + "MTrk" + smf::be32(1000) +
              bytes({0x00, 0xB3, 0x07, 0x64, 0x10, 0x08, 0x10, 0x00}),
          kRes + head(1, 0, "", 2) + line(0, 0, "ControlChange", 4, 7, 100) + line(16, 16, "ControlChange", 4, 8, 16)},
-        {"a wrong chunk length: the next track is still found",
+        {"a wrong chunk length: the track keeps its events and the next one is still found",
          smf::file({}) + "MTrk" + smf::be32(2) + bytes({0x00, 0xC0, 0x01}) + kEnd + smf::track(
              bytes({0x00, 0xC1, 0x02}) + kEnd),
-         kRes + head(1, 0, "", 0) + head(2, 0, "", 1) + line(0, 0, "ProgramChange", 2, 2)},
+         kRes + head(1, 0, "", 1) + line(0, 0, "ProgramChange", 1, 1) + head(2, 0, "", 1) +
+             line(0, 0, "ProgramChange", 2, 2)},
         {"4-byte delta times", smf::file({bytes({0x81, 0x80, 0x80, 0x00, 0xC0, 0x01}) + kEnd}),
          kRes + head(1, 0, "", 1) + line(2097152, 2097152, "ProgramChange", 1, 1)},
         {"empty file", "", "FAIL: Die Datei ist leer und kann nicht geöffnet werden."},
@@ -193,6 +196,75 @@ TEST(Reader, NoteOffsEndTheEarliestSoundingNoteOfTheirKey) {
     }
 }
 
+// The pairing rule written out plainly, key by key with the whole track in view: where the offs of a
+// key suffice, each ends the earliest sounding note; a note that cannot get an off of its own ends at
+// the next note-on of its key (at least 1 tick); notes left sounding last to the track's end (at least 1).
+std::vector<int> referenceLengths(const std::vector<std::pair<int, int>>& marks, int endTick) {
+    // marks: (key, tick), key < 0 for a note-off of key -key - 1
+    std::vector<int> lengths;
+    std::vector<int> noteOf(marks.size(), -1), startOf;
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].first >= 0) {
+            noteOf[i] = static_cast<int>(startOf.size());
+            startOf.push_back(marks[i].second);
+        }
+    lengths.assign(startOf.size(), -1);
+    for (int key = 0; key < 4; ++key) {
+        std::deque<int> sounding;
+        long onsLeft = 0, offsLeft = 0;
+        for (const auto& m : marks) {
+            if (m.first == key) ++onsLeft;
+            if (m.first == -key - 1) ++offsLeft;
+        }
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const auto [k, tick] = marks[i];
+            if (k == key) {
+                while (!sounding.empty() && long(sounding.size()) + onsLeft > offsLeft) {
+                    lengths[sounding.front()] = std::max(1, tick - startOf[sounding.front()]);
+                    sounding.pop_front();
+                }
+                sounding.push_back(noteOf[i]);
+                --onsLeft;
+            } else if (k == -key - 1) {
+                --offsLeft;
+                if (!sounding.empty()) {
+                    lengths[sounding.front()] = tick - startOf[sounding.front()];
+                    sounding.pop_front();
+                }
+            }
+        }
+        for (int n : sounding) lengths[n] = std::max(1, endTick - startOf[n]);
+    }
+    return lengths;
+}
+
+TEST(Reader, NotePairingFollowsTheRuleOnEveryMixOfOverlaps) {
+    modelHooks() = {};
+    std::mt19937 random(17);
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::pair<int, int>> marks;
+        std::string body;
+        int tick = 0;
+        const int count = 1 + static_cast<int>(random() % 24);
+        for (int i = 0; i < count; ++i) {
+            const int delta = static_cast<int>(random() % 3) * 5;
+            const int key = static_cast<int>(random() % 4);
+            const bool on = random() % 2 == 0;
+            tick += delta;
+            marks.emplace_back(on ? key : -key - 1, tick);
+            body += vlq(static_cast<uint32_t>(delta)) + bytes({on ? 0x90 : 0x80, 60 + key, on ? 100 : 0});
+        }
+        body += bytes({0x07}) + bytes({0xFF, 0x2F, 0x00});
+        File song;
+        ASSERT_NE(smf::load(smf::file({body}), &song).substr(0, 4), "FAIL");
+        const std::vector<int> expected = referenceLengths(marks, tick + 7);
+        std::vector<int> got;
+        for (const auto& e : song.trackCol.at(0)->eventsCol) got.push_back(e->Length);
+        EXPECT_EQ(got, expected);
+    }
+}
+
 TEST(Reader, EventsWithoutAModelTypeAreKeptAsTheyStand) {
     modelHooks() = {};
     // Sequence number, port, SMPTE offset, sequencer-specific, texts 8 and 15, an unknown type, a second
@@ -244,6 +316,9 @@ TEST(Reader, DamagedFilesOpenAsFarAsTheyGoAndSaySo) {
         {"bytes that belong to no chunk", smf::file({notes + kEnd}) + bytes({0x01, 0x02, 0x03, 0x04, 0x05, 0x06,
                                                                                 0x07, 0x08, 0x09}),
          "hinter Track 1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.", 1},
+        {"bytes before the first track", smf::file({}) + bytes({0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09}) +
+                                             smf::track(notes + kEnd),
+         "vor Track 1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.", 1},
         {"a meta event longer than its track", smf::file({bytes({0x00, 0xFF, 0x01, 0x10, 'a', 'b'})}),
          "Track 1 endet mitten in einem Meta- oder SysEx-Event.", 1},
         {"division 0: read at 192 ticks", smf::file({notes + kEnd}, 0),
@@ -273,6 +348,66 @@ TEST(Reader, DamagedFilesOpenAsFarAsTheyGoAndSaySo) {
     EXPECT_EQ(smpte.lastError, "Die Datei zählt ihre Zeit in SMPTE-Bildern (25 Bilder je Sekunde) statt in Ticks je "
                                "Viertelnote. Solche Dateien kann Klangora nicht öffnen.");
     EXPECT_TRUE(smpte.trackCol.empty());
+}
+
+TEST(Reader, WrongChunkLengthsLoseNoTrack) {
+    modelHooks() = {};
+    const std::string tracks[] = {
+        bytes({0x00, 0xFF, 0x03, 0x05}) + "Tempo" + bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x58,
+                                                           0x04, 0x03, 0x02, 0x18, 0x08, 0x83, 0x60, 0xFF, 0x51, 0x03,
+                                                           0x0F, 0x42, 0x40}) + kEnd,
+        bytes({0x00, 0xFF, 0x03, 0x04}) + "Bass" + bytes({0x00, 0xC1, 0x21, 0x00, 0x91, 0x28, 0x64, 0x60, 0x81, 0x28,
+                                                          0x00, 0x10, 0xB1, 0x07, 0x50}) + kEnd,
+        bytes({0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7, 0x05, 0x92, 0x3C, 0x50, 0x30, 0x3C, 0x00}) + kEnd,
+    };
+    const std::string whole = smf::file({tracks[0], tracks[1], tracks[2]});
+    File intact;
+    const std::string expected = smf::load(whole, &intact);
+    ASSERT_FALSE(intact.damaged);
+    ASSERT_EQ(intact.trackCol.size(), 3u);
+    // Where each length field stands: the header's, then one per track.
+    std::vector<size_t> fields = {4};
+    for (size_t pos = 14, i = 0; i < 3; ++i) {
+        fields.push_back(pos + 4);
+        pos += 8 + tracks[i].size();
+    }
+    const uint32_t real[] = {6, uint32_t(tracks[0].size()), uint32_t(tracks[1].size()), uint32_t(tracks[2].size())};
+    for (size_t chunk = 0; chunk < fields.size(); ++chunk) {
+        for (int64_t off : {int64_t(-3), int64_t(-2), int64_t(-1), int64_t(1), int64_t(2), int64_t(3), int64_t(0xFFFFFFFF)}) {
+            const uint32_t len = off == int64_t(0xFFFFFFFF) ? 0xFFFFFFFFu : uint32_t(int64_t(real[chunk]) + off);
+            SCOPED_TRACE("chunk " + std::to_string(chunk) + " length " + std::to_string(len));
+            std::string data = whole;
+            data.replace(fields[chunk], 4, smf::be32(len));
+            File song;
+            EXPECT_EQ(smf::load(data, &song), expected);
+            EXPECT_TRUE(song.damaged);
+            std::string reason = "Track " + std::to_string(chunk) + " hat eine falsche Längenangabe.";
+            if (chunk == 0) reason = len < 6 ? "der Dateikopf ist kürzer als 6 Bytes." : "der Dateikopf hat eine falsche Längenangabe.";
+            if (chunk == 3 && (off > 0))
+                reason = "Track 3 ist kürzer als angegeben: die Datei endet vorzeitig.";
+            EXPECT_EQ(song.damageReason, reason);
+        }
+    }
+}
+
+TEST(Reader, RefusesMoreTracksThanAFileCanHold) {
+    modelHooks() = {};
+    const std::string empty = smf::track(kEnd);
+    for (size_t count : {size_t(65535), size_t(65536)}) {
+        SCOPED_TRACE(count);
+        std::string data = smf::file({}).replace(10, 2, bytes({0xFF, 0xFF}));
+        data.reserve(data.size() + count * empty.size());
+        for (size_t i = 0; i < count; ++i) data += empty;
+        File song;
+        song.doNotCheckFirstTrack = true;
+        const bool opened = song.loadFromBytes(data);
+        EXPECT_EQ(opened, count == 65535);
+        EXPECT_EQ(song.trackCol.size(), opened ? count : 0u);
+        if (!opened) {
+            EXPECT_EQ(song.lastError, "Die Datei enthält mehr als 65535 Tracks. So viele kann eine MIDI-Datei nicht "
+                                      "speichern; Klangora öffnet sie nicht.");
+        }
+    }
 }
 
 TEST(Reader, OnlyTheReallyDamagedConformanceFileIsFlagged) {

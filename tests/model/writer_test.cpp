@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -65,6 +67,10 @@ TEST(Writer, EncodesTracksInTheStandardForm) {
         {"a track with neither name nor events", {trk({})}, bytes({0x00, 0xFF, 0x2F, 0x00})},
         {"an empty track keeps its offset", {trk({}, 300)},
          bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x82, 0x2C, 0xFF, 0x2F, 0x00})},
+        {"a further name on a track without one: an empty first name goes in front",
+         {trk({ev("ProgramChange", 0, 1, 5), ev("Header;B", 10)})},
+         bytes({0x00, 0xFF, 0x03, 0x00, 0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0xC0, 0x05, 0x0A, 0xFF, 0x03, 0x01, 'B',
+                0x00, 0xFF, 0x2F, 0x00})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +126,60 @@ TEST(Writer, OpenSaveOpenKeepsEveryEvent) {
               "200 Copyright;c 0 0 0 0\n");
     // Saved again, the file comes out byte for byte the same.
     EXPECT_EQ(back.buildFileBytes(), once);
+}
+
+TEST(Writer, WhatTheFileHadAndNobodyEditedComesBack) {
+    modelHooks() = {};
+    const std::string end = bytes({0xFF, 0x2F, 0x00});
+    const std::string xfih = "XFIH" + smf::be32(3) + bytes({0x01, 0x02, 0x03});
+    const std::string xfkm = "XFKM" + smf::be32(0);
+    struct Case {
+        const char* name;
+        std::string file;   // as read
+        std::string saved;  // as written, and written again after reading that
+    };
+    const std::vector<Case> cases = {
+        {"metronome bytes of time signatures: 18 and 12 clocks per click, 16 32nds per quarter",
+         smf::file({bytes({0x00, 0xFF, 0x58, 0x04, 0x06, 0x03, 0x12, 0x08, 0x00, 0xFF, 0x58, 0x04, 0x09, 0x03, 0x0C,
+                           0x08, 0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x10, 0x00}) + end}),
+         ""},
+        {"silence after the last event, also on a track without events",
+         smf::file({bytes({0x00, 0xFF, 0x03, 0x01, 'A', 0x87, 0x40}) + end,
+                    bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0xC0, 0x05, 0x87, 0x40}) + end,
+                    bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0x90, 0x3C, 0x40, 0x60, 0x80, 0x3C, 0x00, 0x60}) + end}),
+         ""},
+        {"chunks of other kinds go behind the tracks, as they were",
+         smf::file({}).replace(11, 1, 1, '\x02') + xfih + smf::track(bytes({0x00}) + end) + xfkm +
+             smf::track(bytes({0x00}) + end),
+         smf::file({bytes({0x00}) + end, bytes({0x00}) + end}) + xfih + xfkm},
+        {"a format-2 song is written as format 1", smf::file({bytes({0x00}) + end}, 480, 2),
+         smf::file({bytes({0x00}) + end})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = c.saved.empty() ? c.file : c.saved;
+        File song;
+        song.doNotCheckFirstTrack = true;
+        ASSERT_TRUE(song.loadFromBytes(c.file)) << song.lastError;
+        EXPECT_FALSE(song.damaged) << song.damageReason;
+        std::string error;
+        const std::string once = buildSongBytes(song, WriteOptions{}, error);
+        EXPECT_EQ(escapeBytes(once), escapeBytes(saved)) << error;
+        File back;
+        back.doNotCheckFirstTrack = true;
+        ASSERT_TRUE(back.loadFromBytes(once)) << back.lastError;
+        EXPECT_EQ(escapeBytes(buildSongBytes(back, WriteOptions{}, error)), escapeBytes(saved));
+        EXPECT_EQ(dumpSong(back), dumpSong(song));
+    }
+    // Signatures Klangora makes get the standard bytes; a song read from a format-2 file says what it means.
+    File made;
+    made.trackCol = {trk({ev("Takt;", 0, 0, 6, 8)})};
+    std::string error;
+    EXPECT_NE(buildSongBytes(made, WriteOptions{}, error).find(bytes({0x58, 0x04, 0x06, 0x03, 0x18, 0x08})),
+              std::string::npos);
+    EXPECT_EQ(formatWarning(made), "");
+    made.format = 2;
+    EXPECT_NE(formatWarning(made).find("MIDI-Format 2"), std::string::npos);
 }
 
 TEST(Writer, ConformanceFilesSurviveOpenSaveOpen) {
@@ -338,4 +398,26 @@ TEST(Writer, SkipsDeactivatedTracks) {
     ASSERT_TRUE(back.loadFromBytes(out));
     ASSERT_EQ(back.trackCol.size(), 2u);
     EXPECT_EQ(back.trackCol[1]->eventsCol.at(0)->Kanal, 2);
+}
+
+TEST(Writer, SystemErrorsAreSaidInGerman) {
+    for (int e : {ENOENT, ENOTDIR, EACCES, EPERM, EIO, ENOSPC, EDQUOT, EROFS, ENAMETOOLONG, ELOOP, EISDIR, ETXTBSY,
+                  EBUSY, EMFILE, ENFILE, ENOMEM, EFBIG, EOVERFLOW, EINVAL, EXDEV, EAGAIN, EPIPE, ENXIO, ENODEV,
+                  ESTALE, ETIMEDOUT, ENOTCONN, EEXIST, ENOTEMPTY, ENOTSUP}) {
+        for (FileAccess a : {FileAccess::Read, FileAccess::WriteFolder, FileAccess::WriteFile}) {
+            SCOPED_TRACE(std::string(std::strerror(e)) + " " + std::to_string(int(a)));
+            const std::string text = systemErrorText(e, a);
+            EXPECT_EQ(text.find(std::strerror(e)), std::string::npos) << text;
+            EXPECT_EQ(text.rfind("Systemfehler", 0), std::string::npos) << text;
+        }
+    }
+    // Only what is too rare for words of its own keeps the system's text, with its number.
+    EXPECT_EQ(systemErrorText(EHWPOISON, FileAccess::Read).rfind("Systemfehler " + std::to_string(EHWPOISON) + " (", 0), 0u);
+    // As reading and saving say it.
+    const std::string tooLong = "/tmp/" + std::string(300, 'x') + ".mid";
+    std::string error;
+    EXPECT_EQ(readWholeFile(tooLong, &error), "");
+    EXPECT_EQ(error, "Die Datei \"" + tooLong + "\" konnte nicht gelesen werden: Der Dateiname oder der Pfad ist zu lang.");
+    EXPECT_FALSE(writeWholeFile(tooLong, "x", &error));
+    EXPECT_EQ(error, "Die Datei \"" + tooLong + "\" konnte nicht geschrieben werden: Der Dateiname oder der Pfad ist zu lang.");
 }
