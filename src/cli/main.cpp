@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "core/trackinfo.h"
+#include "model/barmap.h"
 #include "model/model.h"
 #include "model/songio.h"
 
@@ -14,7 +15,9 @@ namespace {
 int usage() {
     std::fputs(
         "Aufruf:\n"
-        "  klangora-cli dump DATEI                     zeigt das Lied so, wie Klangora es hält\n"
+        "  klangora-cli dump DATEI [--bars]            zeigt das Lied so, wie Klangora es hält\n"
+        "                                              (--bars: dazu die Position jedes Events als\n"
+        "                                              TAKT:SCHLAG:TICK)\n"
         "  klangora-cli save EIN AUS [--password PW]   liest EIN und schreibt AUS\n"
         "                                              (PW entsperrt EIN und schützt AUS)\n"
         "  klangora-cli info DATEI                     zeigt die Trackinformationen\n",
@@ -28,16 +31,21 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string cmd = argv[1];
-    if ((cmd == "dump" || cmd == "info") && argc == 3) {
+    // "dump DATEI --bars" or "dump --bars DATEI".
+    const bool bars =
+        cmd == "dump" && argc == 4 && (std::strcmp(argv[2], "--bars") == 0 || std::strcmp(argv[3], "--bars") == 0);
+    if (((cmd == "dump" || cmd == "info") && argc == 3 && std::strcmp(argv[2], "--bars") != 0) || bars) {
         File song;
-        if (!cli::loadSong(song, argv[2])) return 1;
+        const char* path = bars && std::strcmp(argv[2], "--bars") == 0 ? argv[3] : argv[2];
+        if (!cli::loadSong(song, path)) return 1;
+        const BarMap map(song);
         if (cmd == "dump") {
-            const std::string text = dumpSong(song);
+            const std::string text = dumpSong(song, bars ? &map : nullptr);
             std::fwrite(text.data(), 1, text.size(), stdout);
         } else {
             for (size_t i = 0; i < song.trackCol.size(); ++i) {
                 const Track& t = *song.trackCol[i];
-                std::string text = trackInfoText(t, song.auflösung, song);
+                std::string text = trackInfoText(t, song.auflösung, song, &map);
                 std::string lf;
                 for (char c : text)
                     if (c != '\r') lf += c;

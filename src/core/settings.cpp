@@ -27,6 +27,7 @@ int growthSpeed = 10;
 std::vector<HotKey> hotKeys;
 bool hotKeysChanged = false;
 std::array<std::string, 4> recentFiles;
+Raster noteRaster = kDefaultRaster;
 std::string midiOutputPort;
 std::string midiInputPort;
 
@@ -206,7 +207,7 @@ std::string unescapePortName(const std::string& text) {
 
 void readUserIni(const std::string& line) {
     auto f = splitFields(line);
-    f.resize(std::max<size_t>(f.size(), 7));
+    f.resize(std::max<size_t>(f.size(), 8));
     helpMessagesOn = f[0] == "1";
     showWelcome = f[1] == "1";
     markedNoteColour = uint32_t(std::max(0LL, leadingNumber(f[2])));
@@ -214,16 +215,19 @@ void readUserIni(const std::string& line) {
     growthSpeed = int(std::clamp(leadingNumber(f[4]), 0LL, 255LL));
     midiOutputPort = unescapePortName(f[5]);
     midiInputPort = unescapePortName(f[6]);
+    noteRaster = rasterFromName(f[7]).value_or(kDefaultRaster);
 }
 
 std::string userIniText() {
     return std::string(helpMessagesOn ? "1" : "0") + ";" + (showWelcome ? "1" : "0") + ";" +
            std::to_string(markedNoteColour) + ";" + std::to_string(unmarkedNoteColour) + ";" +
            std::to_string(growthSpeed) +
-           // Older programs read the first five fields only; without a port the line stays as it was.
-           (midiOutputPort.empty() && midiInputPort.empty()
+           // Older programs read the first five fields only; without a port or a raster of the user's
+           // the line stays as it was.
+           (midiOutputPort.empty() && midiInputPort.empty() && noteRaster == kDefaultRaster
                 ? std::string()
-                : ";" + escapePortName(midiOutputPort) + ";" + escapePortName(midiInputPort));
+                : ";" + escapePortName(midiOutputPort) + ";" + escapePortName(midiInputPort)) +
+           (noteRaster == kDefaultRaster ? std::string() : ";" + rasterName(noteRaster));
 }
 
 void readHotkeys(const std::string& text) {

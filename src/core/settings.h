@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/raster.h"
 #include "model/model.h"
 
 extern std::vector<std::string> instrumentNames;  // programs 0..127
@@ -25,6 +26,8 @@ struct HotKey { int key = 0; int note = 0; };
 extern std::vector<HotKey> hotKeys;  // rows 1..n at [0..n-1]
 extern bool hotKeysChanged;
 extern std::array<std::string, 4> recentFiles;
+// The note editor's "Raster", kept in user.ini after the MIDI ports (written only when not 1/16).
+extern Raster noteRaster;
 
 // Shared by the event list and the note editor; unset until something was copied.
 extern std::optional<std::vector<EventPtr>> eventClipboard;
@@ -55,7 +58,7 @@ void loadDrumNames();
 void loadControllerNames();
 void loadNoteNames();
 
-// user.ini: one line "help;welcome;marked;unmarked;growth".
+// user.ini: one line "help;welcome;marked;unmarked;growth[;output;input[;raster]]".
 void readUserIni(const std::string& line);
 std::string userIniText();
 // hotkeys.ini: "key;note;key;note...".

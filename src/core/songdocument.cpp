@@ -56,7 +56,9 @@ SongDocument::SongDocument(FilePtr song, QObject* parent)
 SongDocument::~SongDocument() = default;
 
 void SongDocument::notify(const ChangeNotice& n) {
-    if (!n.empty()) emit changed(n);
+    if (n.empty()) return;
+    bars_.follow(n);  // before the views hear of it and ask
+    emit changed(n);
 }
 
 void SongDocument::syncModified() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/songbars.h"
 #include "core/songedit.h"
 #include "model/model.h"
 
@@ -49,6 +50,9 @@ public:
     bool redo();
     QString undoText() const;  // name of the step undo would take back, "" when none
     QString redoText() const;
+
+    // The song's bars and beats as they are now; views ask again after each change notice.
+    const BarMap& bars() const { return bars_.of(*song_); }
 
     // The song's output file name as the file system spells it; with "*" while it has unsaved changes.
     QString displayName() const;
@@ -110,6 +114,7 @@ private:
     int progress_ = 100;
     QString progressText_;
     bool modified_ = false;
+    mutable SongBars bars_;
 };
 using SongDocumentPtr = std::shared_ptr<SongDocument>;
 

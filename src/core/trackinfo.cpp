@@ -4,9 +4,10 @@
 #include <array>
 
 #include "core/helpers.h"
+#include "model/barmap.h"
 #include "model/timing.h"
 
-std::string trackInfoText(const Track& track, int32_t auflösung, const File& song) {
+std::string trackInfoText(const Track& track, int32_t auflösung, const File& song, const BarMap* bars) {
     struct Row { const char* type; const char* label; };
     static constexpr std::array<Row, 16> rows{{
         {"NoteOn", "Noten"},
@@ -46,10 +47,11 @@ std::string trackInfoText(const Track& track, int32_t auflösung, const File& so
     const auto clamp32 = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     const std::string crlf = "\r\n";
     std::string text;
+    const auto inBars = [&](int64_t tick) { return bars ? "  Takt " + barText(bars->at(tick)) : std::string(); };
     text += "Erster Event:" + padLeft(10, ' ', std::to_string(first)) + "\t (" +
-            secondsToText(ticksToSeconds(clamp32(first), auflösung, 0)) + ")" + crlf;
+            secondsToText(ticksToSeconds(clamp32(first), auflösung, 0)) + ")" + inBars(first) + crlf;
     text += "Letzter Event:" + padLeft(10, ' ', std::to_string(last)) + "\t (" +
-            secondsToText(ticksToSeconds(clamp32(last), auflösung, 0)) + ")" + crlf;
+            secondsToText(ticksToSeconds(clamp32(last), auflösung, 0)) + ")" + inBars(last) + crlf;
     text += crlf;
     for (size_t i = 0; i < rows.size(); ++i)
         if (counts[i] > 0) text += "     " + padLeft(10, ' ', std::to_string(counts[i])) + " " + rows[i].label + crlf;

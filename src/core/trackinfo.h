@@ -8,4 +8,6 @@
 #include "model/model.h"
 
 // Builds the song's tempo list itself (buildTempoList(song)) before converting ticks to seconds.
-std::string trackInfoText(const Track& track, int32_t auflösung, const File& song);
+// With bars, the first and last event also show their bar, beat and tick ("Takt 3:1:000").
+class BarMap;
+std::string trackInfoText(const Track& track, int32_t auflösung, const File& song, const BarMap* bars = nullptr);

@@ -54,6 +54,7 @@ void DiagramPanel::setDocument(SongDocument* doc) {
     if (doc_) disconnect(doc_, nullptr, this, nullptr);
     doc_ = doc;
     if (doc_) connect(doc_, &SongDocument::changed, this, [this](const ChangeNotice& n) { onSongChanged(n); });
+    Chart->setBars([this]() -> const BarMap* { return doc_ ? &doc_->bars() : nullptr; });
 }
 
 DiagramType DiagramPanel::type() const { return DiagramType(std::max(0, EventTypeCmb->currentIndex())); }
@@ -104,6 +105,7 @@ void DiagramPanel::propertyChosen() {
 // An edit, undo or redo of the shown track (for "Tempo", of any track) redraws the chart; while the tab is
 // hidden it waits until it is shown.
 void DiagramPanel::onSongChanged(const ChangeNotice& n) {
+    Chart->viewport()->update();  // the bars of the time axis may have moved
     if (!track_) return;
     const bool tempo = type() == DiagramType::Tempo;
     if (!n.touches(track_.get()) && !(tempo && (n.trackList || !n.tracks.empty()))) return;

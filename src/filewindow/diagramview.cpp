@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/barruler.h"
 #include "filewindow/eventtext.h"
 
 using namespace diagramgeo;
@@ -97,6 +98,7 @@ void DiagramView::paintEvent(QPaintEvent*) {
 }
 
 void DiagramView::paintTimeAxis(QPainter& p) const {
+    if (const BarMap* bars = bars_ ? bars_() : nullptr) return paintBarAxis(p, *bars);
     const double ppc = pixelsPerCm();
     const int scroll = horizontalScrollBar()->value();
     const double right = scroll + visibleWidthCm();
@@ -114,6 +116,33 @@ void DiagramView::paintTimeAxis(QPainter& p) const {
         const double left = b == 0 ? std::max(x - w / 2.0, double(axisWidth_)) : x - w / 2.0;
         p.drawText(QPointF(left, fm.ascent() + 2), text);
         p.drawLine(QPointF(x, timeAxisHeight_ - 3), QPointF(x, timeAxisHeight_));
+    }
+    p.restore();
+}
+
+// Bar numbers (and beats where there is room) over the chart's song ticks.
+void DiagramView::paintBarAxis(QPainter& p, const BarMap& bars) const {
+    const double ppc = pixelsPerCm();
+    const double perTick = zoom_ / 1000.0 * ppc;
+    const double x0 = axisWidth_ + (leftMargin - horizontalScrollBar()->value()) * ppc;  // pixel of tick 0
+    p.save();
+    p.setClipRect(QRect(axisWidth_, 0, viewport()->width() - axisWidth_, timeAxisHeight_));
+    const QFontMetrics fm(font());
+    BarRulerScale sc;
+    sc.pxPerTick = perTick;
+    sc.barLabelPx = fm.horizontalAdvance(QStringLiteral("8888")) + 8;
+    sc.beatLabelPx = fm.horizontalAdvance(QStringLiteral("8888.8")) + 8;
+    const double widthPx = std::min<double>(viewport()->width(), x0 + shownWidthCm() * ppc);
+    const int64_t from = std::max<int64_t>(0, int64_t(std::floor((axisWidth_ - x0 - sc.beatLabelPx) / perTick)));
+    const int64_t to = int64_t(std::ceil((widthPx - x0) / perTick));
+    QColor faint = palette().windowText().color();
+    faint.setAlpha(140);
+    for (const BarMark& m : barMarks(bars, from, to, sc)) {
+        const double x = std::round(x0 + double(m.tick) * perTick) + 0.5;
+        const bool bar = m.beat == 1;
+        p.setPen(bar ? palette().windowText().color() : faint);
+        p.drawLine(QPointF(x, timeAxisHeight_ - (bar ? 6 : 3)), QPointF(x, timeAxisHeight_));
+        if (m.label) p.drawText(QPointF(x + 2, fm.ascent() + 2), QString::fromStdString(m.text));
     }
     p.restore();
 }

@@ -6,9 +6,11 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "filewindow/diagramdata.h"
+#include "model/barmap.h"
 
 class DiagramView : public QAbstractScrollArea {
     Q_OBJECT
@@ -18,6 +20,8 @@ public:
     void setData(DiagramData data);
     const DiagramData& data() const { return data_; }
     void setZoom(double zoom);
+    // The song's bars for the time axis, asked anew at every paint; without them the axis counts ticks.
+    void setBars(std::function<const BarMap*()> bars) { bars_ = std::move(bars); }
     double zoom() const { return zoom_; }
 
     // Geometry in centimetres.
@@ -54,7 +58,10 @@ private:
     void paintPoints(class QPainter& p) const;
     static void stampDot(QImage& img, int cx, int cy);
 
+    void paintBarAxis(class QPainter& p, const BarMap& bars) const;
+
     DiagramData data_;
+    std::function<const BarMap*()> bars_;
     double zoom_ = 1;
     int axisWidth_ = 60;
     int timeAxisHeight_ = 20;

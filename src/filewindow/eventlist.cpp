@@ -43,6 +43,8 @@ int EventListModel::columnCount(const QModelIndex& parent) const { return parent
 
 QString EventListModel::text(int r, int column) const {
     if (r < 0 || r >= int(rows_.size())) return {};
+    if (column == ColBar)
+        return cellText(*rows_[size_t(r)].ev, column, tempo_, bars_ ? bars_() : nullptr, startzeit_ ? startzeit_() : 0);
     return cellText(*rows_[size_t(r)].ev, column, tempo_);
 }
 
@@ -55,8 +57,8 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const {
 
 QVariant EventListModel::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* names[ColCount] = {"Startzeit", "Tatsächl. Spielzeit", "Eventtyp", "Wert 1",
-                                          "Wert 2",    "Länge",               "Kanal"};
+    static const char* names[ColCount] = {"Startzeit", "Takt",  "Tatsächl. Spielzeit", "Eventtyp", "Wert 1",
+                                          "Wert 2",    "Länge", "Kanal"};
     return section >= 0 && section < ColCount ? QString::fromUtf8(names[section]) : QVariant();
 }
 
@@ -204,6 +206,12 @@ EventsPanel::EventsPanel(FileForm* form, QWidget* parent) : QWidget(parent), for
     grid->setColumnStretch(5, 1);
 
     model = new EventListModel(this);
+    model->setBars(
+        [this]() -> const BarMap* { return form_->document() ? &form_->document()->bars() : nullptr; },
+        [this]() -> int64_t {
+            const TrackPtr t = form_->currentTrack();
+            return t ? t->Startzeit : 0;
+        });
     EventLst = new QTableView(this);
     EventLst->setModel(model);
     EventLst->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -264,7 +272,7 @@ void EventsPanel::resizeEvent(QResizeEvent* e) {
 }
 
 void EventsPanel::SizeColumns() {
-    // Seven equal columns; the header's stretch mode keeps them equal on every resize.
+    // Equal columns; the header's stretch mode keeps them equal on every resize.
     EventLst->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
@@ -742,9 +750,14 @@ void EventsPanel::onSongChanged(const ChangeNotice& n) {
     if (!track || !isVisible()) return;  // a hidden list is filled anew when its tab is chosen
     const bool ours = n.touches(track.get());
     bool tempo = n.songFields;
+    // A time signature moves the bars of every row; so does the shown track's Startzeit.
+    bool bars = n.trackList || (ours && n.added.empty() && n.removed.empty() && n.changed.empty());
     for (const auto* list : {&n.added, &n.removed, &n.changed})
-        for (const auto& e : *list) tempo |= typeOf(e->description) == "Tempo";
-    if (!ours && !tempo && n.detailed) return;
+        for (const auto& e : *list) {
+            tempo |= typeOf(e->description) == "Tempo";
+            bars |= typeOf(e->description) == "Takt";
+        }
+    if (!ours && !tempo && !bars && n.detailed) return;
     // A big change, or one whose tempo moves every real time, is shown anew; a few events row by row.
     const size_t many = n.added.size() + n.removed.size() + n.changed.size();
     if (ours && (!n.detailed || many > 32)) {
@@ -769,10 +782,9 @@ void EventsPanel::onSongChanged(const ChangeNotice& n) {
             }
         }
     }
-    if (tempo && form_->song() && model->rowCount() > 0) {
-        model->setTempo(TempoMap(*form_->song()));
+    if (tempo && form_->song()) model->setTempo(TempoMap(*form_->song()));
+    if ((tempo || bars) && model->rowCount() > 0)
         emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, ColCount - 1));
-    }
     updateRealStart();
     updateRealLength();
 }

@@ -49,6 +49,12 @@ public:
     // Row of event e, -1 when the list does not show it.
     int rowOf(const EventO* e) const;
     void setTempo(evtext::TempoMap tempo) { tempo_ = std::move(tempo); }
+    // Where the "Takt" column reads the bars: the song's map and the shown track's Startzeit, asked anew
+    // for every text, since the map is rebuilt after changes.
+    void setBars(std::function<const BarMap*()> map, std::function<int64_t()> startzeit) {
+        bars_ = std::move(map);
+        startzeit_ = std::move(startzeit);
+    }
     const evtext::TempoMap& tempo() const { return tempo_; }
     const Row& row(int r) const { return rows_[size_t(r)]; }
     const std::vector<Row>& rows() const { return rows_; }
@@ -57,6 +63,8 @@ public:
 private:
     std::vector<Row> rows_;
     evtext::TempoMap tempo_;
+    std::function<const BarMap*()> bars_;
+    std::function<int64_t()> startzeit_;
 };
 
 class EventsPanel : public QWidget {

@@ -164,13 +164,15 @@ static bool hasChannelColumn(const std::string& d) {
            d == "Aftertouch" || d == "ChannelPressure";
 }
 
-QString cellText(const EventO& e, int column, const TempoMap& tempo) {
+QString cellText(const EventO& e, int column, const TempoMap& tempo, const BarMap* bars, int64_t startzeit) {
     const std::string& d = e.description;
     const auto semi = d.find(';');
     const bool splitText = semi != std::string::npos && semi + 1 < d.size();
     switch (column) {
     case ColStart:
         return padStart(e.Starttime);
+    case ColBar:
+        return bars ? QString::fromStdString(barText(bars->at(startzeit + e.Starttime))) : QString();
     case ColReal:
         return secondsToText(tempo.secondsAt(e.Starttime));
     case ColType:

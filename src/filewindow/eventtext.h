@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/barmap.h"
 #include "model/model.h"
 
 namespace evtext {
@@ -58,9 +59,11 @@ private:
 // bpm of a "Tempo;..." description ("," read as "."); 0 when it holds no positive number.
 double tempoOf(const std::string& description);
 
-// The seven column texts of an event row.
-enum Col { ColStart, ColReal, ColType, ColValue1, ColValue2, ColLength, ColKanal, ColCount };
-QString cellText(const EventO& e, int column, const TempoMap& tempo);
+// The column texts of an event row. "Takt" (ColBar) is the event's playing position (its track's
+// Startzeit + Starttime) in bars; without a bar map it is empty.
+enum Col { ColStart, ColBar, ColReal, ColType, ColValue1, ColValue2, ColLength, ColKanal, ColCount };
+QString cellText(const EventO& e, int column, const TempoMap& tempo, const BarMap* bars = nullptr,
+                 int64_t startzeit = 0);
 
 // Type of an event as the editor names it: the description up to its first ";".
 std::string typeOf(const std::string& description);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "model/barmap.h"
 #include "model/songio.h"
 
 std::string escapeBytes(const std::string& bytes) {
@@ -18,7 +19,7 @@ std::string escapeBytes(const std::string& bytes) {
     return out;
 }
 
-std::string dumpSong(const File& song) {
+std::string dumpSong(const File& song, const BarMap* bars) {
     std::string out = "auflösung " + std::to_string(song.auflösung) + "\n";
     for (size_t i = 0; i < song.trackCol.size(); ++i) {
         const Track& t = *song.trackCol[i];
@@ -38,6 +39,10 @@ std::string dumpSong(const File& song) {
             out += std::to_string(e->value2);
             out += '\t';
             out += std::to_string(e->Length);
+            if (bars) {
+                out += '\t';
+                out += barNumbers(bars->at(static_cast<int64_t>(t.Startzeit) + e->Starttime));
+            }
             out += '\n';
         }
     }

@@ -61,6 +61,8 @@ bool isFirstTrackMoveEvent(const std::string& description);
 extern const std::string firstTrackMovedWarning;
 
 // One line per track and per event, as klangora-cli dump prints it.
-std::string dumpSong(const File& song);
+class BarMap;
+// With bars: each event line ends in a further column, its playing position as TAKT:SCHLAG:TICK ("12:3:96").
+std::string dumpSong(const File& song, const BarMap* bars = nullptr);
 // Bytes outside 0x20..0x7E and the backslash as \xHH.
 std::string escapeBytes(const std::string& bytes);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/barruler.h"
 #include "core/settings.h"
 #include "noteeditor/notekeys.h"
 #include "noteeditor/notemouse.h"
@@ -63,9 +64,18 @@ void NoteCanvas::focusInEvent(QFocusEvent*) {
 void NoteCanvas::wheelEvent(QWheelEvent* e) {
     int steps = e->angleDelta().y() / 120;
     if (steps == 0) steps = e->angleDelta().x() / 120;
-    QScrollBar* bar = (e->modifiers() & Qt::ShiftModifier) ? o_->scroll : o_->VScroll;
-    bar->setValue(bar->value() - steps);
+    const Qt::KeyboardModifiers mods = e->modifiers();
     e->accept();
+    if (steps == 0) return;
+    // Ctrl: time zoom, Ctrl+Shift: row height, each around the pointer; otherwise scrolling.
+    if (mods & Qt::ControlModifier) {
+        const double by = std::pow(1.25, steps);
+        if (mods & Qt::ShiftModifier) o_->setPitchZoom(o_->pitchZoom() * by, e->position().y());
+        else o_->zoomTimeAt(o_->faktor / by, e->position().x());
+        return;
+    }
+    QScrollBar* bar = (mods & Qt::ShiftModifier) ? o_->scroll : o_->VScroll;
+    bar->setValue(bar->value() - steps);
 }
 bool NoteCanvas::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) return o_->mouse_->toolTip(static_cast<QHelpEvent*>(e));
@@ -149,15 +159,21 @@ void NoteCanvas::paintGrid(QPainter& p, double xLo, double xHi, double yLo, doub
         }
     }
     if (s.vGridFaktor != 0) {
-        p.setPen(QColor(0xE0, 0xE0, 0xE0));
-        const double step = 100.0 / s.vGridFaktor;  // a line every 100 ticks
-        const int64_t kLo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(xLo / step)));
+        // Bars strong, beats lighter, raster lines lightest; lines closer than 4 pixels are left out.
+        const double f = o_->faktor;
+        const double minTicks = 4.0 / o_->pxPerCmX() * f;
+        lines_.clear();
+        o_->grid().lines(static_cast<int64_t>(std::floor(xLo * f)), static_cast<int64_t>(std::ceil(xHi * f)), minTicks,
+                         lines_);
         const double top = Y(std::max(0.0, yLo)), bottom = Y(std::min(kPicHeight, yHi));
-        for (int64_t k = kLo;; ++k) {
-            const double x = k * step;
-            if (x > xHi) break;
-            const double xp = std::round(X(x)) + 0.5;
-            p.drawLine(QPointF(xp, top), QPointF(xp, bottom));
+        static const QColor colour[3] = {QColor(0x80, 0x80, 0x80), QColor(0xC0, 0xC0, 0xC0), QColor(0xE4, 0xE4, 0xE4)};
+        for (int kind = 2; kind >= 0; --kind) {
+            p.setPen(colour[kind]);
+            for (const NoteGrid::Line& l : lines_) {
+                if (static_cast<int>(l.kind) != kind) continue;
+                const double xp = std::round(X(l.tick / f)) + 0.5;
+                p.drawLine(QPointF(xp, top), QPointF(xp, bottom));
+            }
         }
     }
 }
@@ -215,6 +231,13 @@ void NoteCanvas::paintKeyboard(QPainter& p, const QRect& clip, int rowLo, int ro
 
 NoteRuler::NoteRuler(NotenObj* owner) : QWidget(owner), o_(owner) {}
 
+double NoteRuler::xOfTick(double ticks) const {
+    return (o_->scene_.canvasLeft + ticks / o_->faktor) * o_->pxPerCmX();
+}
+
+double NoteRuler::tickAtX(double x) const { return (x / o_->pxPerCmX() - o_->scene_.canvasLeft) * o_->faktor; }
+
+// Bar numbers where they have room, beats as "12.3" where there is more, short marks for the rest.
 void NoteRuler::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
@@ -222,24 +245,31 @@ void NoteRuler::paintEvent(QPaintEvent*) {
     if (s.rulerFaktor <= 0) return;
     QFont f = o_->font();
     f.setPointSizeF(std::max(6.0, f.pointSizeF() - 1));
-    p.setFont(f);
-    const QFontMetrics fm(f);
-    const double px = o_->pxPerCmX();
-    const double origin = s.canvasLeft;  // canvas left, cm, relative to this strip
-    const double visLo = -origin - 2, visHi = -origin + width() / px + 2;
-    const int64_t cLo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(visLo * s.rulerFaktor / 500)) * 500);
-    const double cMax = s.canvasWidth * s.rulerFaktor;  // a label every 500 ticks up to the canvas end
-    p.setPen(palette().windowText().color());
-    double lastRight = -1e9;
-    for (int64_t c = cLo; c <= cMax; c += 500) {
-        const double x = (origin + c / s.rulerFaktor) * px;
-        if (x > visHi * px) break;
-        const QString t = QString::number(c);
-        const double w = fm.horizontalAdvance(t);
-        if (x - w / 2 > lastRight + 4) {  // numbers that would overlap keep only their tick
-            p.drawText(QPointF(x - w / 2, fm.ascent()), t);
-            lastRight = x + w / 2;
-        }
-        p.drawLine(QPointF(x, height() - 3), QPointF(x, height()));
+    QFont small = f;
+    small.setPointSizeF(std::max(5.0, f.pointSizeF() - 1.5));
+    const QFontMetrics fm(f), sm(small);
+    const double perTick = o_->pxPerCmX() / o_->faktor;
+    const int64_t offset = o_->grid().offset;
+    // Track ticks in view, from the canvas start on; a label starts right of its mark, so one mark left of
+    // the view is taken in too.
+    const double lo = std::max(0.0, tickAtX(-fm.horizontalAdvance("88888")));
+    const double hi = std::min(s.canvasWidth * o_->faktor, tickAtX(width()));
+    if (hi < lo) return;
+    BarRulerScale sc;
+    sc.pxPerTick = perTick;
+    sc.barLabelPx = fm.horizontalAdvance("8888") + 8;
+    sc.beatLabelPx = sm.horizontalAdvance("8888.8") + 8;
+    const QColor text = palette().windowText().color();
+    QColor faint = text;
+    faint.setAlpha(140);
+    for (const BarMark& m :
+         barMarks(o_->bars(), static_cast<int64_t>(lo) + offset, static_cast<int64_t>(std::ceil(hi)) + offset, sc)) {
+        const double x = std::round(xOfTick(static_cast<double>(m.tick - offset))) + 0.5;
+        const bool bar = m.beat == 1;
+        p.setPen(bar ? text : faint);
+        p.drawLine(QPointF(x, bar ? height() / 2.0 : height() - 4.0), QPointF(x, height()));
+        if (!m.label) continue;
+        p.setFont(bar ? f : small);
+        p.drawText(QPointF(x + 2, bar ? fm.ascent() : sm.ascent() + 1), QString::fromStdString(m.text));
     }
 }

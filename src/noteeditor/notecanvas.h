@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <vector>
+
+#include "noteeditor/notegrid.h"
 
 class NotenObj;
 class QPainter;
@@ -43,11 +46,16 @@ private:
     NotenObj* o_;
     QFont captionFont_;
     std::array<QImage, 256> captionCache_;  // note * 2 + white text
+    std::vector<NoteGrid::Line> lines_;     // of the last paint, kept for its memory
 };
 
+// The time ruler above the canvas, in bars and beats of the shown track's song. It scrolls with the canvas;
+// xOfTick and tickAtX map the track's ticks to its pixels and back.
 class NoteRuler : public QWidget {
 public:
     explicit NoteRuler(NotenObj* owner);
+    double xOfTick(double ticks) const;
+    double tickAtX(double x) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

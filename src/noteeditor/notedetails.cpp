@@ -75,6 +75,14 @@ NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
     Oktave = new QComboBox(detailsBox);
     KanalCmb = new QComboBox(detailsBox);
     addField("Startzeit", Startzeit);
+    TaktLbl = new QLabel(detailsBox);
+    TaktLbl->setWordWrap(true);
+    TaktLbl->setMinimumHeight(2 * TaktLbl->fontMetrics().lineSpacing());  // "Takt 12:3:096" and "(16992)" below
+    dl->addWidget(TaktLbl);
+    // Whatever fills or types the start, its bar and beat follow.
+    connect(Startzeit, &QLineEdit::textChanged, this, [this](const QString& t) {
+        TaktLbl->setText(t.isEmpty() ? QString() : o_->positionText(t.toLongLong()));
+    });
     addField("Länge", Länge);
     addField("Lautstärke", Lautstärke);
     addField("Notenwert", Notenwert);

@@ -17,6 +17,7 @@
 
 class NotenObj;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QComboBox;
 class QToolButton;
@@ -28,6 +29,7 @@ public:
     QGroupBox* detailsBox = nullptr;   // "Notendetails"
     QGroupBox* lengthsBox = nullptr;   // "Noten einfügen"
     QLineEdit* Startzeit = nullptr;
+    QLabel* TaktLbl = nullptr;         // the start in bars and beats, under Startzeit
     QLineEdit* Länge = nullptr;
     QLineEdit* Lautstärke = nullptr;
     QComboBox* Notenwert = nullptr;

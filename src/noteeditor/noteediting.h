@@ -34,6 +34,10 @@ public:
     bool change(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
                 const std::function<void(EventO&)>& set, int joinKey = 0);
 
+    // The auto-align computation of the starts of notes to place(start) (the note editor's "Q").
+    bool alignStarts(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
+                     const std::function<int32_t(int32_t)>& place);
+
     // A change that grows while a key is held or the mouse drags: one step from begin to end.
     bool begin(const char* name);
     bool isOpen() const { return open_; }

@@ -104,6 +104,10 @@ void NoteKeys::keyPress(QKeyEvent* e) {
     if (e->modifiers() & Qt::ControlModifier && !(e->modifiers() & Qt::AltModifier)) return;
     static const QString letters = "cCdDefFgGaAh";
     const QChar ch = t.at(0);
+    if (ch == 'Q') {  // upper case: the lower-case q is a shipped hotkey
+        o_->Quantisieren();
+        return;
+    }
     const int semitone = letters.indexOf(ch);
     int note = -1;
     if (semitone >= 0) {
@@ -139,7 +143,7 @@ void NoteKeys::released() {
     if (active == 0) return;
     if (held && active <= static_cast<int>(o_->noteCol.size())) {
         const EventPtr& n = o_->noteCol[active - 1];
-        o_->scene_.selX = o_->CalcXPos(static_cast<double>(n->Starttime) + n->Length + 5);
+        o_->scene_.selX = o_->CalcXPos(static_cast<double>(n->Starttime) + n->Length + (o_->grid_.snapping() ? 0 : 5));
         o_->ShowSelInfo();
     }
     active = 0;

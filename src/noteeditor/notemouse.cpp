@@ -28,6 +28,9 @@ bool ctrlAlone(Qt::KeyboardModifiers mods) {
     return (mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;
 }
 
+// Shift places freely, off the raster.
+bool freely(Qt::KeyboardModifiers mods) { return mods & Qt::ShiftModifier; }
+
 }  // namespace
 
 bool NoteMouse::inEdgeZone(int k, double xRel) const {
@@ -87,12 +90,12 @@ void NoteMouse::move(QMouseEvent* e) {
             dragStarted_ = true;
             if (o_->activeNote_ > 0) {
                 s.dragView = o_->activeNote_ - 1;
-                s.dragLeft = c.x() - grabOffset_;
+                s.dragLeft = dropLeft(c.x(), freely(mods));
                 s.dragTop = o_->CalcYPos(o_->CalcNote(c.y()));
             }
             const int j = o_->hitNote(c.x(), c.y());
             if (j >= 0) dragOverNote(j, c.x() - s.views[j].left);
-            else dragOverCanvas(c.x(), c.y());
+            else dragOverCanvas(c.x(), c.y(), freely(mods));
             o_->Picture1->update();
             return;
         }
@@ -138,7 +141,7 @@ void NoteMouse::release(QMouseEvent* e) {
                 resetDrag();
                 return;
             }
-            drop(c.x(), c.y(), o_->hitNote(c.x(), c.y()) >= 0);
+            drop(c.x(), c.y(), o_->hitNote(c.x(), c.y()) >= 0, freely(e->modifiers()));
             return;
         }
         case Mode::Band: {
@@ -148,8 +151,11 @@ void NoteMouse::release(QMouseEvent* e) {
                 // The fields edit the marked notes, so they show those, not a note the band left out.
                 o_->details_->showNotes(o_->markedNotes());
             }
-            // The cursor goes to the middle of the band: for a plain click, the click point. No scrolling.
-            o_->moveSel((c.x() + anchorX_) / 2, (c.y() + anchorY_) / 2, false, true);
+            // The cursor goes to the middle of the band: for a plain click, the click point, on the raster
+            // unless Shift is held. No scrolling.
+            double x = (c.x() + anchorX_) / 2;
+            if (o_->grid_.snapping() && !freely(e->modifiers())) x = o_->CalcXPos(double(o_->snapX(x, false)));
+            o_->moveSel(x, (c.y() + anchorY_) / 2, false, true);
             s.bandL = s.bandT = s.bandW = s.bandH = 0;
             o_->Picture1->update();
             return;
@@ -166,23 +172,39 @@ void NoteMouse::overNote(int i, double x, Qt::MouseButtons buttons, Qt::Keyboard
     if (x >= v.width - kEdge) resizeEdge_ = "right";
     if (!resizeArmed_ || !(buttons & Qt::LeftButton)) return;
     if (i >= static_cast<int>(o_->noteCol.size()) || !o_->editing_.isOpen()) return;
-    resizeTo(i, x);
+    resizeTo(i, x, freely(mods));
 }
 
 // Pulling an end of note i to x (cm from its left end); the other marked notes change their length too.
-void NoteMouse::resizeTo(int i, double x) {
+// On a raster the end lands on a line and the note keeps at least one step.
+void NoteMouse::resizeTo(int i, double x, bool free) {
     const EventPtr e = o_->noteCol[i];
     const NoteView& v = o_->scene_.views[i];
+    const NoteGrid& g = o_->grid_;
+    const bool snap = g.snapping() && !free;
     EventO nv = *e;
     int d = 0;
     if (resizeEdge_ != "left") {
-        nv.Length = clampTicks(std::floor(std::abs(x * o_->faktor) + 1e-9));
+        if (snap) {
+            const int64_t end = g.snap(std::max<int64_t>(0, e->Starttime + o_->tickAt(x)));
+            nv.Length = clampTicks(double(std::max(end - e->Starttime, g.step(e->Starttime))));
+        } else {
+            nv.Length = clampTicks(std::floor(std::abs(x * o_->faktor) + 1e-9));
+        }
         d = nv.Length - e->Length;
     } else {
         // The left end stays within the canvas and never passes the right end.
         const double newLeft = std::clamp(v.left + x, 0.0, std::max(0.0, v.left + v.width));
-        nv.Starttime = clampTicks(std::nearbyint(newLeft * o_->faktor));
-        nv.Length = clampTicks(std::nearbyint(std::abs((v.left + v.width - newLeft) * o_->faktor)));
+        if (snap) {
+            const int64_t end = int64_t(e->Starttime) + e->Length;
+            int64_t start = g.snap(o_->tickAt(newLeft));
+            while (start > 0 && end - start < g.step(start)) start = std::max<int64_t>(0, g.previous(start));
+            nv.Starttime = clampTicks(double(start));
+            nv.Length = clampTicks(double(end - start));
+        } else {
+            nv.Starttime = clampTicks(std::nearbyint(newLeft * o_->faktor));
+            nv.Length = clampTicks(std::nearbyint(std::abs((v.left + v.width - newLeft) * o_->faktor)));
+        }
         d = e->Length - nv.Length;
     }
     std::vector<EventPtr> others;
@@ -231,7 +253,7 @@ void NoteMouse::markBand() {
 }
 
 void NoteMouse::showPointer(double x, double y) {
-    o_->panels_[0]->setText(QString::number(static_cast<int64_t>(std::nearbyint(x * o_->faktor))));
+    o_->panels_[0]->setText(o_->positionText(std::max<int64_t>(0, o_->tickAt(x))));
     o_->panels_[1]->setText(QString::fromLatin1(noteName(o_->CalcNote(y)).c_str()));
 }
 
@@ -249,12 +271,19 @@ void NoteMouse::dragOverNote(int j, double xRel) {
 }
 
 // Nothing changes yet: the details show where the note would go.
-void NoteMouse::dragOverCanvas(double x, double y) {
-    const double s = std::nearbyint((x - grabOffset_) * o_->faktor);
+void NoteMouse::dragOverCanvas(double x, double y, bool free) {
+    const double s = std::nearbyint(dropLeft(x, free) * o_->faktor);
     o_->details_->showPlace(s < 0 ? 0 : static_cast<int64_t>(s), o_->CalcNote(y));
 }
 
-void NoteMouse::drop(double x, double y, bool onNote) {
+// Where the dragged note's left end goes with the pointer at x: on the raster unless free.
+double NoteMouse::dropLeft(double x, bool free) const {
+    const double left = x - grabOffset_;
+    if (free || !o_->grid_.snapping()) return left;
+    return o_->CalcXPos(double(o_->snapX(left, false)));
+}
+
+void NoteMouse::drop(double x, double y, bool onNote, bool free) {
     dragHandled_ = false;
     int& active = o_->activeNote_;
     if (active <= 0 || active > static_cast<int>(o_->noteCol.size())) {
@@ -262,7 +291,7 @@ void NoteMouse::drop(double x, double y, bool onNote) {
         return;
     }
     const EventPtr d = o_->noteCol[active - 1];
-    const double s = (x - grabOffset_) * o_->faktor;
+    const double s = o_->grid_.snapping() && !free ? double(o_->snapX(x - grabOffset_, false)) : (x - grabOffset_) * o_->faktor;
     const int64_t dTime = static_cast<int64_t>(std::nearbyint(s - d->Starttime));
     std::vector<EventPtr> others;
     for (int k : o_->markedViews())
@@ -304,5 +333,6 @@ void NoteMouse::showContextMenu(const QPoint& globalPos) {
     o_->actEinfuegen->setEnabled(eventClipboard.has_value());
     o_->actKopieren->setEnabled(o_->IsMarked());
     o_->actAusschneiden->setEnabled(o_->actKopieren->isEnabled());
+    o_->actQuantisieren->setEnabled(o_->IsMarked() && o_->grid_.snapping());
     o_->Events->popup(globalPos);
 }

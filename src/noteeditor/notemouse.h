@@ -1,7 +1,8 @@
 #pragma once
 // The mouse on the note editor's canvas: the rubber band that marks notes, pulling a note's end to
 // resize it (and the other marked notes with it, one step per drag), dragging notes to another time and
-// pitch, the context menu, the pointer read-out and the velocity tooltip.
+// pitch, the context menu, the pointer read-out and the velocity tooltip. On a raster clicks, drags and
+// pulled ends land on its lines; Shift places freely.
 
 #include <QPointF>
 #include <QString>
@@ -26,12 +27,13 @@ private:
 
     bool inEdgeZone(int view, double xRel) const;
     void overNote(int view, double xRel, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
-    void resizeTo(int view, double xRel);
+    void resizeTo(int view, double xRel, bool free);
     void overCanvas(double x, double y, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
     void markBand();
     void dragOverNote(int view, double xRel);
-    void dragOverCanvas(double x, double y);
-    void drop(double x, double y, bool onNote);
+    void dragOverCanvas(double x, double y, bool free);
+    double dropLeft(double x, bool free) const;
+    void drop(double x, double y, bool onNote, bool free);
     void resetDrag();
     void showPointer(double x, double y);
     void showContextMenu(const QPoint& globalPos);

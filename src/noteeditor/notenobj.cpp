@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,10 @@ QString fullName(int n) { return QString::fromLatin1(noteName(n).c_str()); }
 }  // namespace
 
 NotenObj::NotenObj(QWidget* parent)
-    : QWidget(parent), editing_([this](const ChangeNotice& n) { followSong(n); }) {
+    : QWidget(parent),
+      editing_([this](const ChangeNotice& n) { followSong(n); }),
+      grid_([this]() -> const BarMap& { return bars(); }) {
+    grid_.raster = noteRaster;
     Frame1 = new NoteRuler(this);
     Picture1 = new NoteCanvas(this);
     setFocusProxy(Picture1);
@@ -71,6 +75,7 @@ NotenObj::NotenObj(QWidget* parent)
     details_ = new NoteDetails(this);
     NotenDetails = details_->detailsBox;
     Startzeit = details_->Startzeit;
+    TaktLbl = details_->TaktLbl;
     Länge = details_->Länge;
     Lautstärke = details_->Lautstärke;
     Notenwert = details_->Notenwert;
@@ -82,6 +87,7 @@ NotenObj::NotenObj(QWidget* parent)
                        static_cast<QWidget*>(Lautstärke), static_cast<QWidget*>(Notenwert),
                        static_cast<QWidget*>(Oktave), static_cast<QWidget*>(KanalCmb)})
         w->installEventFilter(this);
+    buildRasterBox();
 
     Events = new QMenu(this);
     actAusschneiden = Events->addAction("Ausschneiden", this, [this] { Ausschneiden_Click(); });
@@ -89,6 +95,9 @@ NotenObj::NotenObj(QWidget* parent)
     actEinfuegen = Events->addAction("Einfügen", this, [this] { Einfügen_Click(); });
     Events->addSeparator();
     actAlleMarkieren = Events->addAction("Alle markieren", this, [this] { MarkAll(); });
+    Events->addSeparator();
+    actQuantisieren = Events->addAction("Quantisieren\tQ", this, [this] { Quantisieren(); });
+    actQuantisieren->setEnabled(grid_.snapping());
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(50);
@@ -119,7 +128,7 @@ NotenObj::~NotenObj() {
 // ---------------------------------------------------------------- geometry
 
 double NotenObj::pxPerCmX() const { return logicalDpiX() / 2.54; }
-double NotenObj::pxPerCmY() const { return logicalDpiY() / 2.54; }
+double NotenObj::pxPerCmY() const { return logicalDpiY() / 2.54 * pitchZoom_; }
 QWidget* NotenObj::canvasWidget() const { return Picture1; }
 
 double NotenObj::CalcXPos(double ticks) const { return ticks / faktor; }
@@ -130,6 +139,13 @@ int NotenObj::CalcNote(double y) const {
     if (v >= 128) return 127;
     if (v < 0) return 0;
     return std::clamp(static_cast<int>(v), 0, 127);
+}
+
+int64_t NotenObj::tickAt(double x) const { return static_cast<int64_t>(roundEven(x * faktor)); }
+
+int64_t NotenObj::snapX(double x, bool free) const {
+    const int64_t t = std::max<int64_t>(0, tickAt(x));
+    return free ? t : grid_.snap(t);
 }
 
 int NotenObj::selNote() const { return CalcNote((scene_.selY1 + scene_.selY2) / 2); }
@@ -207,6 +223,11 @@ void NotenObj::followSong(const ChangeNotice& n) {
         auflösung = document()->song().auflösung;
         details_->updateLengthTips();
     }
+    // Bars may have moved (a signature, a track's Startzeit): the grid, ruler and read-outs follow.
+    grid_.offset = currTrack ? currTrack->Startzeit : 0;
+    ShowSelInfo();
+    Frame1->update();
+    Picture1->update();
     if (!currTrack || !n.touches(currTrack.get())) return;
     bool all = !n.detailed || !n.removed.empty();
     if (!all && n.changed.size() + n.added.size() > 16) scene_.index.invalidate();  // one sort, not many moves
@@ -292,6 +313,7 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
         details_->updateLengthTips();
     }
     const bool otherTrack = nTrack != currTrack;
+    grid_.offset = nTrack ? nTrack->Startzeit : 0;
     scene_.labelsUsed = 0;
     scene_.index.clear();
     scene_.index.invalidate();  // sorted once when first asked
@@ -422,7 +444,8 @@ void NotenObj::moveSel(double x, double y, bool scrollIntoView, bool setFocus) {
 void NotenObj::ClampSel() {
     NoteScene& s = scene_;
     const double yLow = std::max(s.selY1, s.selY2);
-    if (s.selX <= 0) s.selX = 0.03;
+    // A little right of the canvas edge, where the cursor shows whole; on a raster tick 0 is a line.
+    if (grid_.snapping() ? s.selX < 0 : s.selX <= 0) s.selX = grid_.snapping() ? 0 : 0.03;
     if (s.selX > s.canvasWidth) s.selX = s.canvasWidth - 0.03;
     if (yLow >= kPicHeight + kRow) {
         SetSel(s.selX, CalcYPos(-1), true);
@@ -453,7 +476,7 @@ void NotenObj::ScrollToSel(bool setFocus) {
 }
 
 void NotenObj::ShowSelInfo() {
-    panels_[2]->setText(QString::number(static_cast<int64_t>(roundEven(scene_.selX * faktor))));
+    panels_[2]->setText(positionText(tickAt(scene_.selX)));
     panels_[3]->setText(fullName(selNote()));
 }
 
@@ -507,13 +530,17 @@ void NotenObj::bringNotesIntoView() {
             const double x = CalcXPos(e->Starttime);
             if (x + e->Length / faktor >= left && x <= right) timesVisible = true;
         }
-        if (!rowsVisible) {
+        // A track that is shown anew opens at its notes: their pitches in the middle, the bar of the first
+        // one at the left.
+        if (!rowsVisible || trackNewlyShown_) {
             const double centre = CalcYPos((lo + hi) / 2.0) + kRow / 2;
             VScroll->setValue(std::clamp(static_cast<int>(std::lround(centre - vpH / 2)), 0, VScroll->maximum()));
             VScroll_Change();
         }
-        if (!timesVisible) {
-            scroll->setValue(std::clamp(static_cast<int>(std::floor(CalcXPos(first))), 0, scroll->maximum()));
+        if (!timesVisible || trackNewlyShown_) {
+            const int64_t barStart = std::max<int64_t>(0, bars().barAt(first + grid_.offset).start - grid_.offset);
+            scroll->setValue(std::clamp(static_cast<int>(std::floor(CalcXPos(static_cast<double>(barStart)))), 0,
+                                        scroll->maximum()));
             scroll_Change();
         }
     }
@@ -592,7 +619,9 @@ void NotenObj::layoutChildren() {
     const int detailW = std::max(40, w - detailLeft - 2);
     const int dh = NotenDetails->sizeHint().height();
     NotenDetails->setGeometry(detailLeft, 0, detailW, dh);
-    Ansicht->setGeometry(detailLeft, dh + 4, detailW, Ansicht->sizeHint().height());
+    const int ah = Ansicht->sizeHint().height();
+    Ansicht->setGeometry(detailLeft, dh + 4, detailW, ah);
+    RasterBox->setGeometry(detailLeft, dh + ah + 8, detailW, RasterBox->sizeHint().height());
     laidOut_ = true;
     updateScrollRanges();
     VScroll_Change();
@@ -623,16 +652,116 @@ bool NotenObj::eventFilter(QObject* o, QEvent* e) {
 // The zoom keeps the cursor at its tick; the scroll positions stay where they are.
 void NotenObj::Vergrößern() {
     const double before = faktor;
-    faktor = std::max(50.0, faktor - 50);
+    faktor = std::max(kMinFaktor, faktor - 50);
     scene_.selX = scene_.selX * before / faktor;
     DrawNotes(currTrack);
 }
 
 void NotenObj::Verkleinern() {
     const double before = faktor;
-    faktor = std::min(500.0, faktor + 50);
+    faktor = std::min(kMaxFaktor, faktor + 50);
     scene_.selX = scene_.selX * before / faktor;
     DrawNotes(currTrack);
+}
+
+void NotenObj::zoomTimeAt(double newFaktor, double viewportX) {
+    newFaktor = std::clamp(newFaktor, kMinFaktor, kMaxFaktor);
+    if (newFaktor == faktor) return;
+    const double atCm = viewportX / pxPerCmX();
+    const double ticks = (atCm - scene_.canvasLeft) * faktor;
+    const double before = faktor;
+    faktor = newFaktor;
+    scene_.selX = scene_.selX * before / faktor;
+    DrawNotes(currTrack);
+    // The scroll bar counts whole centimetres: the tick stays within half of one.
+    const double left = ticks / faktor - (atCm - kKlavierWidth);
+    scroll->setValue(std::clamp(static_cast<int>(std::lround(left)), 0, std::max(0, scroll->maximum())));
+    scroll_Change();
+}
+
+// The viewport holds from ten octaves (120 rows) to one (12 rows); the standard height is always allowed.
+double NotenObj::minPitchZoom() const {
+    const double rows = Picture1->height() / (logicalDpiY() / 2.54 * kRow);
+    return std::min(1.0, rows / 120.0);
+}
+
+double NotenObj::maxPitchZoom() const {
+    const double rows = Picture1->height() / (logicalDpiY() / 2.54 * kRow);
+    return std::max(1.0, rows / 12.0);
+}
+
+void NotenObj::setPitchZoom(double z, double viewportY) {
+    z = std::clamp(z, minPitchZoom(), maxPitchZoom());
+    if (z == pitchZoom_) return;
+    const double yCm = viewportY / pxPerCmY() - scene_.canvasTop;
+    pitchZoom_ = z;
+    updateScrollRanges();
+    const double top = yCm - viewportY / pxPerCmY();
+    VScroll->setValue(std::clamp(static_cast<int>(std::lround(top)), 0, std::max(0, VScroll->maximum())));
+    VScroll_Change();
+    Picture1->update();
+}
+
+void NotenObj::rowsHigher() { setPitchZoom(pitchZoom_ * 1.25, Picture1->height() / 2.0); }
+void NotenObj::rowsLower() { setPitchZoom(pitchZoom_ / 1.25, Picture1->height() / 2.0); }
+
+// ---------------------------------------------------------------- musical time
+
+const BarMap& NotenObj::bars() const {
+    if (SongDocument* d = document()) return d->bars();
+    const int32_t res = auflösung > 0 ? auflösung : 192;
+    if (!ownBars_ || ownBars_->auflösung() != res) ownBars_ = std::make_unique<BarMap>(res);
+    return *ownBars_;
+}
+
+QString NotenObj::positionText(int64_t ticks) const {
+    return "Takt " + QString::fromStdString(barText(bars().at(ticks + grid_.offset))) + " (" +
+           QString::number(ticks) + ")";
+}
+
+void NotenObj::setRaster(const Raster& r) {
+    grid_.raster = r;
+    noteRaster = r;
+    const int i = RasterCmb->findText(QString::fromStdString(rasterName(r)));
+    if (i >= 0 && RasterCmb->currentIndex() != i) RasterCmb->setCurrentIndex(i);
+    actQuantisieren->setEnabled(!r.off());
+    Picture1->update();
+}
+
+void NotenObj::Quantisieren() {
+    if (!currTrack || !grid_.snapping()) return;
+    const std::vector<EventPtr> marked = markedNotes();
+    if (marked.empty()) return;
+    const auto place = [this](int32_t t) { return clampTicks(grid_.snap(std::max<int64_t>(0, t))); };
+    if (editing_.alignStarts("Noten quantisieren", currTrack, marked, place)) edited();
+}
+
+void NotenObj::buildRasterBox() {
+    RasterBox = new QGroupBox("Raster", this);
+    auto* l = new QGridLayout(RasterBox);
+    l->setContentsMargins(4, 2, 4, 4);
+    l->setSpacing(2);
+    RasterCmb = new QComboBox(RasterBox);
+    for (const std::string& n : rasterNames()) RasterCmb->addItem(QString::fromStdString(n));
+    RasterCmb->setCurrentText(QString::fromStdString(rasterName(grid_.raster)));
+    RasterCmb->setToolTip("Woran Klicks, getippte und gezogene Noten einrasten (Umschalt: frei)");
+    connect(RasterCmb, &QComboBox::activated, this, [this](int i) {
+        if (auto r = rasterFromName(RasterCmb->itemText(i).toStdString())) setRaster(*r);
+    });
+    l->addWidget(RasterCmb, 0, 0, 1, 3);
+    l->addWidget(new QLabel("Zeilen", RasterBox), 1, 0);
+    RowsHigherCb = new QToolButton(RasterBox);
+    RowsHigherCb->setText("+");
+    RowsHigherCb->setToolTip("Höhere Zeilen: weniger Oktaven im Blick (Strg+Umschalt+Mausrad)");
+    RowsLowerCb = new QToolButton(RasterBox);
+    RowsLowerCb->setText("−");
+    RowsLowerCb->setToolTip("Niedrigere Zeilen: bis zu zehn Oktaven im Blick (Strg+Umschalt+Mausrad)");
+    connect(RowsHigherCb, &QToolButton::clicked, this, [this] { rowsHigher(); });
+    connect(RowsLowerCb, &QToolButton::clicked, this, [this] { rowsLower(); });
+    for (QToolButton* b : {RowsHigherCb, RowsLowerCb}) b->setFixedSize(20, 20);
+    l->addWidget(RowsHigherCb, 1, 1);
+    l->addWidget(RowsLowerCb, 1, 2);
+    l->setColumnStretch(0, 1);
 }
 
 // ---------------------------------------------------------------- marks
@@ -738,7 +867,9 @@ void NotenObj::NewNoteAtSel(int length, int note, bool gap) {
     if (!currTrack) return;
     const EventPtr e = noteAtSel(length, note);
     if (!editing_.insert(currTrack, e)) return;
-    SetSel(CalcXPos(static_cast<double>(e->Starttime) + e->Length + (gap ? 5 : 0)), CalcYPos(e->value1), true);
+    // On a raster the next note starts where this one ends; without one, 5 ticks later.
+    SetSel(CalcXPos(static_cast<double>(e->Starttime) + e->Length + (gap && !grid_.snapping() ? 5 : 0)),
+           CalcYPos(e->value1), true);
     edited();
 }
 
@@ -747,7 +878,8 @@ void NotenObj::insertNote(int note, int length) {
     const EventPtr e = noteAtSel(length, note);
     if (!editing_.insert(currTrack, e)) return;
     SetNote(e);
-    SetSel(CalcXPos(static_cast<double>(e->Starttime) + e->Length + 5), CalcYPos(e->value1), true);
+    SetSel(CalcXPos(static_cast<double>(e->Starttime) + e->Length + (grid_.snapping() ? 0 : 5)), CalcYPos(e->value1),
+           true);
     edited();
 }
 

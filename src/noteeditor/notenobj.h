@@ -5,7 +5,8 @@
 // 46.99 cm height (128 rows of H / 128) that is at least 433.41 cm wide and as wide as the track needs,
 // converted to pixels with the logical DPI. Its parts, each a class of its own:
 //  - NoteScene / NoteIndex (notescene.h, noteindex.h): what is shown, and where, per pitch row;
-//  - NoteCanvas / NoteRuler (notecanvas.h): painting;
+//  - NoteCanvas / NoteRuler (notecanvas.h): painting; the ruler counts bars and beats;
+//  - NoteGrid (notegrid.h): bar, beat and raster lines from the song's bar map, and snapping to them;
 //  - NoteEditing (noteediting.h): every change of the notes as a step of the song's history;
 //  - NoteKeys, NoteMouse (notekeys.h, notemouse.h): key and mouse handling;
 //  - NoteDetails (notedetails.h): the "Notendetails" fields and the length buttons.
@@ -27,9 +28,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/raster.h"
 #include "core/songedit.h"
+#include "model/barmap.h"
 #include "model/model.h"
 #include "noteeditor/noteediting.h"
+#include "noteeditor/notegrid.h"
 #include "noteeditor/notescene.h"
 
 class SongDocument;
@@ -61,6 +65,7 @@ public:
     TrackPtr currTrack;             // the track shown
     std::vector<EventPtr> noteCol;  // the notes shown
     double faktor = 200;            // ticks per cm on screen (zoom), 50..500
+    static constexpr double kMinFaktor = 50, kMaxFaktor = 500;
     QString curJob;
     int progressValue = 100;
 
@@ -128,6 +133,32 @@ public:
     QWidget* canvasWidget() const;             // the viewport that takes the keys
     QPointF canvasToWidget(double xCm, double yCm) const;  // canvas cm -> canvasWidget pixels
     const NoteScene& scene() const { return scene_; }
+    NoteRuler* ruler() const { return Frame1; }
+
+    // ---- musical time ----
+    // The song's bars and beats; without a song 4/4 at auflösung.
+    const BarMap& bars() const;
+    // Bar, beat and raster lines of the shown track, and snapping to them.
+    const NoteGrid& grid() const { return grid_; }
+    // The "Raster" (RasterCmb); also the user's setting for editors opened later.
+    void setRaster(const Raster& r);
+    Raster raster() const { return grid_.raster; }
+    // "Takt 12:3:096 (16992)" for a tick of the shown track.
+    QString positionText(int64_t ticks) const;
+    // "Q": the marked notes' starts to the nearest raster line, one step. Nothing with "Aus".
+    void Quantisieren();
+
+    // ---- zoom ----
+    // Time zoom to newFaktor (kept within 50..500), keeping the tick under the viewport x (pixels) in place.
+    void zoomTimeAt(double newFaktor, double viewportX);
+    // Row height as a share of the standard one: from ten octaves in view to one.
+    double pitchZoom() const { return pitchZoom_; }
+    double minPitchZoom() const;
+    double maxPitchZoom() const;
+    // Keeps the row under the viewport y (pixels) in place.
+    void setPitchZoom(double z, double viewportY);
+    void rowsHigher();
+    void rowsLower();
 
     // Child controls (for the host layout and tests).
     QScrollBar* scroll = nullptr;
@@ -135,6 +166,7 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QGroupBox* NotenDetails = nullptr;
     QLineEdit* Startzeit = nullptr;
+    QLabel* TaktLbl = nullptr;
     QLineEdit* Länge = nullptr;
     QLineEdit* Lautstärke = nullptr;
     QComboBox* Notenwert = nullptr;
@@ -142,7 +174,12 @@ public:
     QComboBox* KanalCmb = nullptr;
     QGroupBox* Ansicht = nullptr;
     std::array<QToolButton*, 6> LengthL{};
+    QGroupBox* RasterBox = nullptr;     // "Raster"
+    QComboBox* RasterCmb = nullptr;
+    QToolButton* RowsHigherCb = nullptr;
+    QToolButton* RowsLowerCb = nullptr;
     QMenu* Events = nullptr;
+    QAction* actQuantisieren = nullptr;
     QAction* actAusschneiden = nullptr;
     QAction* actKopieren = nullptr;
     QAction* actEinfuegen = nullptr;
@@ -188,6 +225,10 @@ private:
     std::vector<EventPtr> markedNotes() const;
     int shownCount() const;
     int hitNote(double x, double y) const;    // view under a canvas point, -1
+    int64_t tickAt(double x) const;           // canvas cm -> whole ticks
+    // x (canvas cm) on the raster unless free; ticks of the result.
+    int64_t snapX(double x, bool free) const;
+    void buildRasterBox();
     QPointF toCanvas(const QPointF& widgetPos) const;   // viewport px -> canvas cm
     int FitFontSize(double hCm) const;
     void DrawKeyboard();
@@ -201,6 +242,9 @@ private:
 
     NoteScene scene_;
     NoteEditing editing_;
+    NoteGrid grid_;
+    mutable std::unique_ptr<BarMap> ownBars_;  // without a song
+    double pitchZoom_ = 1;
     NoteCanvas* Picture1 = nullptr;   // viewport (keyboard strip + canvas)
     NoteRuler* Frame1 = nullptr;      // ruler strip
     std::unique_ptr<NoteKeys> keys_;

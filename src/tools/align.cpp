@@ -13,6 +13,12 @@ int32_t toInt32(double v) {
     return static_cast<int32_t>(std::clamp<int64_t>(roundEven(v), INT32_MIN, INT32_MAX));
 }
 
+void moveStart(SongEdit& edit, const TrackPtr& track, const EventPtr& e, int32_t start) {
+    if (start == e->Starttime) return;
+    edit.touchEvent(track, e);
+    e->Starttime = start;
+}
+
 }  // namespace
 
 const std::vector<std::string>& alignTypes() {
@@ -51,11 +57,15 @@ ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& 
             edit.touchEvent(track, e);
             e->Length = length;
         } else {
-            const int32_t start = alignToGrid(e->Starttime, step);
-            if (start == e->Starttime) continue;
-            edit.touchEvent(track, e);
-            e->Starttime = start;
+            moveStart(edit, track, e, alignToGrid(e->Starttime, step));
         }
     }
     return ToolOutcome::done();
+}
+
+void alignStarts(SongEdit& edit, const TrackPtr& track, const std::unordered_set<const EventO*>& events,
+                 const std::function<int32_t(int32_t)>& place) {
+    if (!track) return;
+    for (const EventPtr& e : track->eventsCol)
+        if (events.count(e.get())) moveStart(edit, track, e, place(e->Starttime));
 }

@@ -4,8 +4,10 @@
 // The order of the events and their delays stay as they are; the writer brings them up to date.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "tools/tool.h"
@@ -35,3 +37,8 @@ int32_t alignToGrid(int32_t value, double grid);
 // before anything changes. A note length that would round to 0 becomes one grid step (at least one tick),
 // so no note is made silent.
 ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& params);
+
+// "Startzeiten" on another grid than the multiples of one step (the note editor's "Q" on its "Raster"):
+// each of the given events of track gets the start place(Starttime).
+void alignStarts(SongEdit& edit, const TrackPtr& track, const std::unordered_set<const EventO*>& events,
+                 const std::function<int32_t(int32_t)>& place);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/barruler.h"
 #include "core/shell.h"
 #include "tools/trackrows.h"
 
@@ -56,18 +57,28 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), palette().window());
         p.setPen(palette().windowText().color());
+        if (!view_->barMap_ || view_->zoom_ <= 0) return;
         const double ppc = view_->pixelsPerCm();
         const int scroll = view_->horizontalScrollBar()->value();
         const QFontMetrics fm(font());
-        // Only the marks in view (and the text of the next one, which ends left of its mark).
-        const double firstCm = std::floor(scroll / ppc / 2) * 2;
-        const double lastCm = (scroll + width() + ppc * 2) / ppc;
-        for (const tracksync::RulerMark& m : tracksync::rulerMarks(view_->zoom_, view_->canvasWidthCm())) {
-            if (m.cm < firstCm || m.cm > lastCm) continue;
-            const int x = kAxisWidth + int(std::lround(m.cm * ppc)) - scroll;
-            p.drawLine(x, height() - 6, x, height());
-            const QString text = QString::fromStdString(m.text);
-            p.drawText(x - fm.horizontalAdvance(text) - 2, fm.ascent() + 2, text);
+        // x cm of the time line stand for x x 1000 x zoom ticks; only the marks in view are painted.
+        const double perTick = ppc / (1000.0 * view_->zoom_);
+        BarRulerScale sc;
+        sc.pxPerTick = perTick;
+        sc.barLabelPx = fm.horizontalAdvance(QStringLiteral("8888")) + 8;
+        sc.beatLabelPx = fm.horizontalAdvance(QStringLiteral("8888.8")) + 8;
+        const double endPx = std::min<double>(scroll + width(), view_->canvasWidthCm() * ppc);
+        const int64_t from = std::max<int64_t>(0, int64_t(std::floor((scroll - kAxisWidth - sc.beatLabelPx) / perTick)));
+        const int64_t to = int64_t(std::ceil(endPx / perTick));
+        QColor faint = palette().windowText().color();
+        faint.setAlpha(140);
+        p.setClipRect(kAxisWidth, 0, width() - kAxisWidth, height());  // not over the track numbers' corner
+        for (const BarMark& m : barMarks(*view_->barMap_, from, to, sc)) {
+            const int x = kAxisWidth + int(std::lround(double(m.tick) * perTick)) - scroll;
+            const bool bar = m.beat == 1;
+            p.setPen(bar ? palette().windowText().color() : faint);
+            p.drawLine(x, height() - (bar ? 6 : 3), x, height());
+            if (m.label) p.drawText(x + 2, fm.ascent() + 2, QString::fromStdString(m.text));
         }
     }
 
@@ -133,6 +144,8 @@ void TrackSyncView::setSong(const File* song) {
 
 void TrackSyncView::reload() {
     bars_ = song_ ? tracksync::trackBars(*song_, zoom_) : std::vector<tracksync::Bar>{};
+    barMap_ = song_ ? std::make_unique<BarMap>(*song_) : nullptr;
+    ruler_->update();
     if (selected_ >= int(bars_.size())) selected_ = -1;
     if (pressed_ >= int(bars_.size())) {
         pressed_ = -1;

@@ -10,7 +10,9 @@
 #include <QAbstractScrollArea>
 #include <cstdint>
 #include <vector>
+#include <memory>
 
+#include "model/barmap.h"
 #include "tools/tracksync.h"
 #include "tools/tracktoolform.h"
 
@@ -20,8 +22,8 @@ class QLineEdit;
 class QStatusBar;
 class QToolBar;
 
-// The time line: bars painted from the song's tracks, the tick ruler above and the track numbers at the
-// left. Only the rows and marks in view are painted; hit tests go by row.
+// The time line: bars painted from the song's tracks, the ruler in bars and beats above and the track
+// numbers at the left. Only the rows and marks in view are painted; hit tests go by row.
 class TrackSyncView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -70,6 +72,7 @@ private:
 
     const File* song_ = nullptr;
     std::vector<tracksync::Bar> bars_;
+    std::unique_ptr<BarMap> barMap_;  // of the song, built anew with the bars
     double zoom_ = tracksync::kStartZoom;
     int selected_ = -1;
     // The drag under way: the pressed row, where on the bar it was grabbed, where it would land.

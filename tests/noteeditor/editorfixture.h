@@ -38,6 +38,7 @@ protected:
         unmarkedNoteColour = 0xFF0000;
         eventClipboard.reset();
         closingSong = false;
+        noteRaster = Raster{0, false};  // "Aus": the geometry of the clicks and drags below, tick for tick
         setDialogs(&fake);
         ed = std::make_unique<NotenObj>();
         ed->resize(1000, 520);
@@ -94,6 +95,11 @@ protected:
         mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton, Qt::ControlModifier);
     }
     double rowMid(int pitch) const { return ed->CalcYPos(pitch) + B / 2; }
+    // The ticks of a read-out "Takt 1:2:061 (253)".
+    static QString ticksIn(const QString& readOut) {
+        const qsizetype open = readOut.lastIndexOf('('), close = readOut.lastIndexOf(')');
+        return open < 0 || close < open ? QString() : readOut.mid(open + 1, close - open - 1);
+    }
     std::vector<int> markedViews() const {
         std::vector<int> v;
         for (int i = 0; i < ed->labelsUsed(); ++i)

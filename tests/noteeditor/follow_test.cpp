@@ -108,7 +108,7 @@ TEST_F(NoteEditorFollows, PlacingTheCursorNeverScrolls) {
         EXPECT_EQ(ed->hScrollValue(), h) << s.x << " " << s.y;
         EXPECT_EQ(ed->vScrollValue(), v) << s.x << " " << s.y;
         EXPECT_EQ(ed->selNote(), ed->CalcNote(s.y));
-        EXPECT_EQ(ed->statusText(3), QString::number(std::lround(s.x * ed->faktor)));
+        EXPECT_EQ(ticksIn(ed->statusText(3)), QString::number(std::lround(s.x * ed->faktor)));
     }
     // The cursor placed in view, and moved by keys within the view.
     for (Spot s : {Spot{left + 1, top + 1}, Spot{left + vpW / 2, top + vpH / 2}, Spot{left + vpW - 2, top + vpH - 1}}) {
@@ -237,7 +237,7 @@ TEST_F(NoteEditorFollows, ReadOutsNeverShowWhatIsGone) {
     press(1.0 + 0.4, rowMid(60));
     release(1.0 + 0.4, rowMid(60));
     mouse(QEvent::MouseMove, 3.0, rowMid(61), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(ed->statusText(1), "600");
+    EXPECT_EQ(ed->statusText(1), "Takt 1:4:024 (600)");
     EXPECT_EQ(ed->statusText(2), "C#5");
     auto other = std::make_shared<Track>();
     other->eventsCol = {note(0, 96, 62)};
@@ -251,10 +251,10 @@ TEST_F(NoteEditorFollows, ReadOutsNeverShowWhatIsGone) {
         ed->DrawNotes(other);
         ed->SetSel(x, rowMid(62), true);
         const QString tick = QString::number(std::lround(x * 200));
-        ASSERT_EQ(ed->statusText(3), tick);
+        ASSERT_EQ(ticksIn(ed->statusText(3)), tick);
         mouse(QEvent::MouseMove, 3.0, rowMid(61), Qt::NoButton, Qt::NoButton);
         ed->Vergrößern();
-        EXPECT_EQ(ed->statusText(3), tick);
+        EXPECT_EQ(ticksIn(ed->statusText(3)), tick);
         EXPECT_DOUBLE_EQ(ed->SelXPos() * ed->faktor, x * 200);
         EXPECT_TRUE(ed->statusText(1).isEmpty());
     }

@@ -83,7 +83,7 @@ TEST_F(NoteEditor, EnterMakesANoteAtTheCursorAndMovesFiveTicksPastIt) {
     EXPECT_EQ(n.value1, 60);
     EXPECT_EQ(n.value2, 100);
     EXPECT_EQ(n.Kanal, 3);  // the track's channel
-    EXPECT_EQ(ed->statusText(3), "253");
+    EXPECT_EQ(ed->statusText(3), "Takt 1:2:061 (253)");
     EXPECT_EQ(ed->statusText(4), "C5");
     EXPECT_TRUE(song.changed);
 }
@@ -109,7 +109,7 @@ TEST_F(NoteEditor, SpaceGrowsANoteUntilAnyKeyIsReleased) {
     keyUp(Qt::Key_Space, " ");
     settle();
     EXPECT_FALSE(ed->Timer1->isActive());
-    EXPECT_EQ(ed->statusText(3), QString::number(400 + 30 + 5));
+    EXPECT_EQ(ticksIn(ed->statusText(3)), QString::number(400 + 30 + 5));
     EXPECT_FALSE(ed->IsMarked());
 
     // Another key's release stops the growth; the velocity is the first note's.
@@ -202,7 +202,7 @@ TEST_F(NoteEditor, RubberBandMarksNotesByTheirCentres) {
     press(7.0, rowMid(80));
     release(7.0, rowMid(80));
     EXPECT_FALSE(ed->IsMarked());
-    EXPECT_EQ(ed->statusText(3), "1400");
+    EXPECT_EQ(ed->statusText(3), "Takt 2:4:056 (1400)");
     EXPECT_EQ(ed->selNote(), 80);
 }
 
