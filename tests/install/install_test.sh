@@ -24,7 +24,7 @@ for f in bin/klangora bin/klangora-cli \
          share/applications/de.klangora.Klangora.desktop \
          share/icons/hicolor/scalable/apps/de.klangora.Klangora.svg \
          share/metainfo/de.klangora.Klangora.metainfo.xml \
-         share/man/man1/klangora-cli.1; do
+         share/man/man1/klangora.1 share/man/man1/klangora-cli.1; do
   [ -e "$P/$f" ] || fail "$f wurde nicht installiert"
 done
 [ -e "$P/bin/Instrumente.txt" ] && fail "Daten liegen in bin/ statt in share/klangora"
@@ -44,6 +44,10 @@ LANG=C.UTF-8 MANWIDTH=120 man --warnings -l "$P/share/man/man1/klangora-cli.1" >
   fail "man -l"
 [ -s "$WORK/man.err" ] && { cat "$WORK/man.err"; fail "man -l meldet Warnungen"; }
 grep -q "klangora-cli - " "$WORK/man.txt" || fail "Handbuchseite ohne NAME-Abschnitt"
+LANG=C.UTF-8 MANWIDTH=120 man --warnings -l "$P/share/man/man1/klangora.1" >"$WORK/man-gui.txt" 2>"$WORK/man-gui.err" ||
+  fail "man -l klangora.1"
+[ -s "$WORK/man-gui.err" ] && { cat "$WORK/man-gui.err"; fail "man -l klangora.1 meldet Warnungen"; }
+grep -q "klangora - " "$WORK/man-gui.txt" || fail "klangora.1 ohne NAME-Abschnitt"
 
 # A clean environment: nothing points back at the build.
 run() {
