@@ -46,21 +46,21 @@ int runPlay(const std::vector<std::string>& argv) {
         track = cli::intOption(args, "--track");
         if (!track) return cli::usageError(kPlayUsage, "--track braucht eine Tracknummer");
     }
-    File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (track && cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
-    std::string error;
     PlayRange range;
-    const BarMap bars(song);
-    for (const auto& [option, tick] : {std::pair{"--from", &range.from}, std::pair{"--to", &range.to}}) {
-        const auto text = args.value(option);
-        if (text && !parsePlayTime(*text, bars, *tick, error)) return cli::usageError(kPlayUsage, std::string(option) + ": " + error);
-    }
     if (args.has("--loop")) {
         const auto n = cli::parseInt(*args.value("--loop"));
         if (!n || *n < 1 || *n > kMaxPasses)
             return cli::usageError(kPlayUsage, "--loop braucht eine Anzahl von 1 bis " + std::to_string(kMaxPasses));
         range.passes = int(*n);
+    }
+    File song;
+    if (!cli::loadSong(song, args.positional()[0])) return 1;
+    if (track && cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    std::string error;
+    const BarMap bars(song);
+    for (const auto& [option, tick] : {std::pair{"--from", &range.from}, std::pair{"--to", &range.to}}) {
+        const auto text = args.value(option);
+        if (text && !parsePlayTime(*text, bars, *tick, error)) return cli::usageError(kPlayUsage, std::string(option) + ": " + error);
     }
     range.metronome = args.has("--metronome");
     std::string bytes =

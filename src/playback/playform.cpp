@@ -63,7 +63,7 @@ void PlayForm::followEdits(const std::optional<PlayRange>& range, const TrackPtr
     disconnect(songChanges_);
     loopRange = range;
     loopTrack = range ? track : nullptr;
-    if (range && song) songChanges_ = connect(song, &SongDocument::changed, this, [this] { reloadTimer_.start(); });
+    if (range && song) songChanges_ = connect(song.data(), &SongDocument::changed, this, [this] { reloadTimer_.start(); });
 }
 
 void PlayForm::followLoopEdits() {
@@ -151,6 +151,15 @@ PlayForm& playForm() {
 
 void playMidiFile(const QString& path) {
     PlayForm& p = playForm();
+    if (p.song && !p.songPlayFile.isEmpty() && path != p.songPlayFile) {
+        // An audition or another window's file replaces the song: its window shows it ended.
+        SongDocument* was = p.song;
+        p.song = nullptr;
+        p.songPlayFile.clear();
+        p.followEdits(std::nullopt, nullptr);
+        p.playMap = PlayMap{};
+        emit p.playbackEnded(was);
+    }
     p.Timer1.start(10);
     p.ToDelFileName = path;
     p.command(QStringLiteral("Close"));
@@ -211,6 +220,7 @@ void PlayForm::EndPlay() {
     statusIdle();
     followEdits(std::nullopt, nullptr);
     playMap = PlayMap{};
+    songPlayFile.clear();
     if (song) {
         // The song's window enables "Abspielen" again, wherever the song is numbered now.
         emit playbackEnded(song);
@@ -273,6 +283,7 @@ bool playSong(SongDocument* doc, const TrackPtr& track, const PlayRange* range) 
     if (path.isEmpty()) return false;
     PlayForm& p = playForm();
     p.song = doc;
+    p.songPlayFile = path;
     map.endless = p.endless;
     p.playMap = map;
     p.songClock = songTempoClock(song);

@@ -27,6 +27,7 @@ public:
 
     bool endless = false;
     QPointer<SongDocument> song;  // song whose window started playback, null = none
+    QString songPlayFile;         // the play file of that song; any other file played ends its playback
     QString ToDelFileName;   // play file deleted when playback ends
     bool errCode = false;    // true while a device error is being reported
     QTimer Timer1;           // the 10 ms playback watch

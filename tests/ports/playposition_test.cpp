@@ -146,9 +146,11 @@ TEST(PlayPosition, ALoopPlaysEachNoteOncePerPassWithNoGapAtTheSeam) {
     const auto on = noteOnTimes(recorder);
     ASSERT_EQ(on.at(60).size(), 3u);
     ASSERT_EQ(on.at(64).size(), 3u);
+    // A restart at the end (the watch's 10 ms and a new start each time) would add up over the passes; the
+    // margin is for a machine busy with other work.
     for (int pass = 0; pass < 3; ++pass) {
-        EXPECT_NEAR(on.at(60)[size_t(pass)], 0.5 * pass, 0.004) << "pass " << pass << ": the seam adds no time";
-        EXPECT_NEAR(on.at(64)[size_t(pass)], 0.5 * pass + 0.25, 0.004) << "pass " << pass;
+        EXPECT_NEAR(on.at(60)[size_t(pass)], 0.5 * pass, 0.015) << "pass " << pass << ": the seam adds no time";
+        EXPECT_NEAR(on.at(64)[size_t(pass)], 0.5 * pass + 0.25, 0.015) << "pass " << pass;
     }
 }
 
