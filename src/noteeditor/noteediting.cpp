@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/songdocument.h"
+#include "tools/align.h"
 
 namespace {
 
@@ -64,8 +65,11 @@ bool NoteEditing::change(const char* name, const TrackPtr& t, const std::vector<
     });
 }
 
-bool NoteEditing::align(const char* name, const TrackPtr& t, const AlignParams& params) {
-    return run(name, [&](SongEdit& e) { autoAlign(e, t, params); });
+bool NoteEditing::alignStarts(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
+                              const std::function<int32_t(int32_t)>& place) {
+    std::unordered_set<const EventO*> only;
+    for (const EventPtr& n : notes) only.insert(n.get());
+    return run(name, [&](SongEdit& e) { ::alignStarts(e, t, only, place); });
 }
 
 bool NoteEditing::begin(const char* name) {

@@ -10,7 +10,6 @@
 
 #include "core/songedit.h"
 #include "model/model.h"
-#include "tools/align.h"
 
 class SongDocument;
 
@@ -34,8 +33,9 @@ public:
     bool change(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
                 const std::function<void(EventO&)>& set);
 
-    // The auto-align computation on the track (the note editor's "Q").
-    bool align(const char* name, const TrackPtr& t, const AlignParams& params);
+    // The auto-align computation of the starts of notes to place(start) (the note editor's "Q").
+    bool alignStarts(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
+                     const std::function<int32_t(int32_t)>& place);
 
     // A change that grows while a key is held or the mouse drags: one step from begin to end.
     bool begin(const char* name);

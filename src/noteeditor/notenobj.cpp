@@ -32,7 +32,6 @@
 #include "noteeditor/notemouse.h"
 #include "noteeditor/noteloop.h"
 #include "noteeditor/noteplayline.h"
-#include "tools/align.h"
 
 using namespace notegeo;
 
@@ -761,14 +760,8 @@ void NotenObj::Quantisieren() {
     if (!currTrack || !grid_.snapping()) return;
     const std::vector<EventPtr> marked = markedNotes();
     if (marked.empty()) return;
-    std::unordered_set<const EventO*> only;
-    for (const EventPtr& e : marked) only.insert(e.get());
-    AlignParams p;
-    p.what = AlignWhat::Startzeiten;
-    p.types = {"NoteOn"};
-    p.only = &only;
-    p.snap = [this](int32_t t) { return clampTicks(grid_.snap(std::max<int64_t>(0, t))); };
-    if (editing_.align("Noten quantisieren", currTrack, p)) edited();
+    const auto place = [this](int32_t t) { return clampTicks(grid_.snap(std::max<int64_t>(0, t))); };
+    if (editing_.alignStarts("Noten quantisieren", currTrack, marked, place)) edited();
 }
 
 void NotenObj::buildRasterBox() {
