@@ -36,6 +36,8 @@
 #include "filewindow/eventlist.h"
 #include "filewindow/eventtext.h"
 #include "noteeditor/notenobj.h"
+#include "noteeditor/noteloop.h"
+#include "noteeditor/noteplayline.h"
 #include "playback/keyboardinput.h"
 #include "playback/playform.h"
 #include "tools/playplan.h"

@@ -236,21 +236,20 @@ QString writePlayFile(const File& song, WriteOptions options, const QString& suf
     std::string bytes = buildSongBytes(song, options, error);
     if (!bytes.empty() && range) {
         PlayFile part = makePlayFile(bytes, BarMap(song), *range);
+        if (part.bytes.empty()) {
+            // Nothing in the range: said as it is, not as a failed write.
+            dialogs().message(part.error, "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+            return {};
+        }
         bytes = std::move(part.bytes);
-        error = part.error;
         if (map) *map = part.map;
     }
-    if (bytes.empty()) {
-        dialogs().message(error.empty() ? "Die Datei zum Abspielen kann nicht geschrieben werden." : error,
-                          "Klangora", MsgIcon::Warning, MsgButtons::Ok);
-        return {};
-    }
-    if (options.progress) options.progress(100, "Datei schreiben");
+    if (!bytes.empty() && options.progress) options.progress(100, "Datei schreiben");
     auto writeTo = [&](const std::string& dir) { return writeWholeFile(dir + name, bytes, &error); };
     const QFileInfo dirInfo(bytesToPath(song.filePathOut));
     std::string dir = song.filePathOut;
-    bool ok = !dir.empty() && dirInfo.isDir() && dirInfo.isWritable() && writeTo(dir);
-    if (!ok) {
+    bool ok = !bytes.empty() && !dir.empty() && dirInfo.isDir() && dirInfo.isWritable() && writeTo(dir);
+    if (!ok && !bytes.empty()) {
         dir = pathToBytes(QDir::tempPath() + QLatin1Char('/'));
         ok = writeTo(dir);
     }

@@ -4,27 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "model/smfscan.h"
 #include "playback/midiplayer.h"
 #include "playback/midiport.h"
+#include "support/clirun.h"
 #include "support/jackserver.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
 namespace {
-
-#define REQUIRE_JACK(server)                                                              \
-    do {                                                                                  \
-        if ((server).cannotRun()) GTEST_SKIP() << "Kein JACK-Server: " << (server).whyNot(); \
-        ASSERT_TRUE((server).ready()) << (server).whyNot();                              \
-    } while (0)
 
 int64_t nowMicros() { return jacktest::steadyMicrosNow(); }
 int64_t micros(MidiFilePlayer::Clock::time_point t) {
@@ -47,21 +40,8 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-struct CliRun {
-    int status;
-    std::string err;
-};
-CliRun runCli(const std::string& args) {
-    const char* cli = std::getenv("KLANGORA_CLI");
-    const fs::path err = fs::temp_directory_path() / ("klangora_pos_err_" + std::to_string(getpid()));
-    const std::string cmd = std::string("'") + (cli ? cli : "klangora-cli") + "' " + args + " >/dev/null 2>'" +
-                            err.string() + "'";
-    const int st = std::system(cmd.c_str());
-    std::ifstream in(err);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    fs::remove(err);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ss.str()};
+clitest::CliResult runCli(const std::string& args) {
+    return clitest::runCli({fs::temp_directory_path(), false, {}}, args);
 }
 
 fs::path writeSong(const std::string& bytes, const std::string& name) {
@@ -207,7 +187,7 @@ TEST(PlayPositionCli, FromToLoopAndMetronomeReachThePort) {
     const fs::path file = writeSong(jacktest::smfBytes(96, {meta, notes}), "sechsachtel.mid");
 
     // From bar 1 beat 5 up to bar 2 beat 3, twice, with clicks.
-    const CliRun run = runCli("play '" + file.string() + "' --port " + recorder.portName() +
+    const auto run = runCli("play '" + file.string() + "' --port " + recorder.portName() +
                               " --from 1:5 --to 2:3 --loop 2 --metronome");
     ASSERT_EQ(run.status, 0) << run.err;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -235,11 +215,11 @@ TEST(PlayPositionCli, FromToLoopAndMetronomeReachThePort) {
     ASSERT_EQ(on.at(plain).size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(on.at(plain)[i], expected[i], 0.01) << i;
 
-    const CliRun bad = runCli("play '" + file.string() + "' --from 2:7");
+    const auto bad = runCli("play '" + file.string() + "' --from 2:7");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("Takt 2 hat nur 6 Schläge"), std::string::npos) << bad.err;
     fs::remove(file);
-    const CliRun badLoop = runCli("play x.mid --loop 0");
+    const auto badLoop = runCli("play x.mid --loop 0");
     EXPECT_EQ(badLoop.status, 2);
     EXPECT_NE(badLoop.err.find("--loop braucht eine Anzahl"), std::string::npos) << badLoop.err;
 }
