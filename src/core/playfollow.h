@@ -19,10 +19,11 @@ public:
         }
         return enabled && !inView;
     }
-    // A scroll the line did not make.
+    // A scroll the line did not make. Following comes back once the line, having been out of view since,
+    // is in view again.
     void scrolledByHand() {
+        if (!paused_) sawOutside_ = false;
         paused_ = true;
-        sawOutside_ = false;
     }
     // Playback started: follow again.
     void restart() { paused_ = sawOutside_ = false; }

@@ -52,9 +52,9 @@ void NoteLoopRange::move(QMouseEvent* e) {
 
 void NoteLoopRange::release(QMouseEvent* e) {
     if (!dragging_) return;
-    dragging_ = false;
     if (std::abs(e->position().x() - pressX_) < kClickPx) clear();
     else move(e);
+    dragging_ = false;
 }
 
 void NoteLoopRange::repaint() const {

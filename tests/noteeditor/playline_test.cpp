@@ -129,7 +129,7 @@ TEST_F(PlayLine, TheLoopedRangeIsDraggedOnTheRulerAndElseTheMarkedNotesSpan) {
     // Shaded over the canvas, inside the range only.
     paint();
     const QImage shot = ed->canvasWidget()->grab().toImage();
-    const int y = int(ed->canvasToWidget(0, ed->CalcYPos(40)).y());
+    const int y = ed->canvasWidget()->height() / 2;
     const QRgb inside = shot.pixel(int((from + to) / 2), y), outside = shot.pixel(int(to) + 20, y);
     EXPECT_NE(inside, outside);
     EXPECT_GT(qBlue(inside), qRed(inside));
