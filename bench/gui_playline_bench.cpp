@@ -209,13 +209,13 @@ int main(int argc, char** argv) {
     const double median = at(delays, 0.5);
     std::vector<double> jitter;
     for (double d : delays) jitter.push_back(std::abs(d - median));
+    auto most = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
     std::printf("note editor frames with the moving line: %zu, p50 %.3f ms, p99 %.3f ms, max %.3f ms\n", frames.size(),
-                at(frames, 0.5), at(frames, 0.99), frames.empty() ? 0 : frames.back());
-    std::printf("page turns: %zu, p50 %.3f ms, max %.3f ms\n", pages.size(), at(pages, 0.5),
-                pages.empty() ? 0 : pages.back());
+                at(frames, 0.5), at(frames, 0.99), most(frames));
+    std::printf("page turns (whole view repainted): %zu, p50 %.3f ms, max %.3f ms\n", pages.size(), at(pages, 0.5),
+                most(pages));
     std::printf("player at the port: %zu events, delay median %.3f ms; timing error p50 %.3f ms, p99 %.3f ms, "
                 "max %.3f ms\n",
-                delays.size(), median / 1000, at(jitter, 0.5) / 1000, at(jitter, 0.99) / 1000,
-                jitter.empty() ? 0 : jitter.back() / 1000);
+                delays.size(), median / 1000, at(jitter, 0.5) / 1000, at(jitter, 0.99) / 1000, most(jitter) / 1000);
     return 0;
 }

@@ -170,6 +170,13 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     fl->addSpacing(10);
     StartzeitLbl = new QLabel(U("Startzeit: 0"), Frame1);
     fl->addWidget(StartzeitLbl);
+    // Where the music is, beside the track's data: the toolbar may be cut short by a narrow window.
+    fl->addSpacing(10);
+    QFont bold = PositionLbl->font();
+    bold.setBold(true);
+    PositionLbl->setFont(bold);
+    PositionLbl->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(U("Takt 888:88 – 88:88.888")) + 8);
+    fl->addWidget(PositionLbl);
     lay->addWidget(Frame1);
 
     // Tabs.
@@ -324,7 +331,6 @@ void FileForm::buildToolbar() {
         buttons[i] = b;
         if (i == 4) addRecordButton();
     }
-    Toolbar1->addWidget(PositionLbl);
     buttons[4]->setEnabled(false);
     buttons[3]->setEnabled(!buttons[4]->isEnabled());
 }
@@ -808,8 +814,7 @@ void FileForm::addRecordButton() {
         p.drawLine(QPointF(28, 16), QPointF(23, 21));
     }));
     connect(followButton, &QToolButton::toggled, this, [this](bool on) { setFollowing(on); });
-    PositionLbl = new QLabel(Toolbar1);
-    PositionLbl->setMinimumWidth(QFontMetrics(PositionLbl->font()).horizontalAdvance(U("Takt 888:88 – 88:88.888")) + 8);
+    PositionLbl = new QLabel(this);
     connect(recordButton, &QToolButton::clicked, this, [this] { record(); }, Qt::QueuedConnection);
     connect(&keyboardInput(), &KeyboardInput::recordingChanged, this, [this](SongDocument* d, bool on) {
         if (d != doc_) return;
