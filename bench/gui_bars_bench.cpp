@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/appstate.h"
+#include "chordtrack.h"
 #include "core/settings.h"
 #include "core/songdocument.h"
 #include "noteeditor/notecanvas.h"
@@ -31,19 +32,7 @@ FilePtr bigSong() {
             e->value2 = i % 3 ? 4 : 8;
             master->eventsCol.push_back(e);
         }
-        auto notes = std::make_shared<Track>();
-        notes->eventsCol.reserve(200000);
-        for (int i = 0; i < 200000; ++i) {
-            auto e = std::make_shared<EventO>();
-            e->description = "NoteOn";
-            e->Kanal = 1;
-            e->Starttime = (i / 8) * 24;
-            e->Length = 24 + (i * 37) % 169;
-            e->value1 = static_cast<uint8_t>(30 + (i * 7 + (i / 8) * 5) % 70);
-            e->value2 = static_cast<uint8_t>(40 + i % 80);
-            notes->eventsCol.push_back(e);
-        }
-        f->trackCol = {master, notes};
+        f->trackCol = {master, chordTrack(200000)};
         return f;
     }();
     return song;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/appstate.h"
+#include "chordtrack.h"
 #include "core/settings.h"
 #include "core/songdocument.h"
 #include "noteeditor/notenobj.h"
@@ -23,21 +24,7 @@ namespace {
 
 // Chords of eight notes every 24 ticks over 70 rows: 12,500 chords, 300,000 ticks.
 TrackPtr bigTrack() {
-    static TrackPtr t = [] {
-        auto tr = std::make_shared<Track>();
-        tr->eventsCol.reserve(100000);
-        for (int i = 0; i < 100000; ++i) {
-            auto e = std::make_shared<EventO>();
-            e->description = "NoteOn";
-            e->Kanal = 1;
-            e->Starttime = (i / 8) * 24;
-            e->Length = 24 + (i * 37) % 169;
-            e->value1 = static_cast<uint8_t>(30 + (i * 7 + (i / 8) * 5) % 70);
-            e->value2 = static_cast<uint8_t>(40 + i % 80);
-            tr->eventsCol.push_back(e);
-        }
-        return tr;
-    }();
+    static TrackPtr t = chordTrack(100000);
     return t;
 }
 

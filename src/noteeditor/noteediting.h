@@ -29,9 +29,10 @@ public:
     // clamped to what a note can hold.
     bool move(const TrackPtr& t, const EventPtr& dragged, int64_t start, int pitch,
               const std::vector<EventPtr>& others, int64_t dTime);
-    // name: the step's name; set gives each note its new values.
+    // name: the step's name; set gives each note its new values. Changes with the same joinKey (not 0) made
+    // one after the other are one step (SongDocument::edit).
     bool change(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
-                const std::function<void(EventO&)>& set);
+                const std::function<void(EventO&)>& set, int joinKey = 0);
 
     // The auto-align computation of the starts of notes to place(start) (the note editor's "Q").
     bool alignStarts(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
@@ -48,7 +49,7 @@ public:
     void end();
 
 private:
-    bool run(const char* name, const std::function<void(SongEdit&)>& fn);
+    bool run(const char* name, const std::function<void(SongEdit&)>& fn, int joinKey = 0);
     void part(const std::function<void(SongEdit&)>& fn);
 
     Follow follow_;

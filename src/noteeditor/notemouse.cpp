@@ -148,6 +148,8 @@ void NoteMouse::release(QMouseEvent* e) {
             if (s.bandVisible) {
                 s.bandVisible = false;
                 o_->keepMarks_ = true;
+                // The fields edit the marked notes, so they show those, not a note the band left out.
+                o_->details_->showNotes(o_->markedNotes());
             }
             // The cursor goes to the middle of the band: for a plain click, the click point, on the raster
             // unless Shift is held. No scrolling.

@@ -205,13 +205,13 @@ bool FluidSynthDevice::doOpen() {
     fluid_synth_system_reset(d->synth);
 
     if (!d->driver && !openDriver()) {
-        QString detail = lastFluidError();
+        const QString detail = lastFluidError();
         fail(ErrNoAudio,
              QStringLiteral("Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire "
                             "oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an "
                             "und starten Sie den Sound-Server (Paket „pipewire-pulse“ oder "
-                            "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen.") +
-                 (detail.isEmpty() ? QString() : QStringLiteral("\n(FluidSynth: %1)").arg(detail)));
+                            "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen."),
+             detail.isEmpty() ? QString() : QStringLiteral("FluidSynth: %1").arg(detail));
         return false;
     }
 

@@ -29,7 +29,8 @@ public:
     virtual bool reload(const QString& path) { return false; }
     virtual qint64 length() const = 0;
     int errorNumber() const { return errNo_; }
-    QString errorText() const { return errText_; }  // "" = no error
+    QString errorText() const { return errText_; }  // "" = no error; German: what is wrong, what to do
+    QString errorDetails() const { return errDetails_; }  // the library's own words about it, "" = none
     bool isOpen() const { return open_; }
 
     // Device error numbers.
@@ -42,9 +43,10 @@ protected:
     virtual bool doPlay() = 0;
     virtual void doStop() = 0;
     virtual void doClose() = 0;
-    void fail(int no, const QString& text) {
+    void fail(int no, const QString& text, const QString& details = {}) {
         errNo_ = no;
         errText_ = text;
+        errDetails_ = details;
     }
     void clearError() { fail(NoError, {}); }
 
@@ -52,6 +54,7 @@ private:
     QString last_;
     int errNo_ = NoError;
     QString errText_;
+    QString errDetails_;
     bool open_ = false;
 };
 

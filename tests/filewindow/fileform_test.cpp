@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -474,6 +475,45 @@ TEST_F(FileWindow, SelectingARowFillsTheEditorAndReplaceKeepsTheObject) {
     p->EventLst->clearSelection();
     p->Edit_Click();
     EXPECT_EQ(fake().last()->text, "Kein Event selektiert");
+}
+
+// "Ersetzen" with a new start moves the row to its place in time; it stays the one selected and current row,
+// in view, and the editor goes on showing it (a second "Ersetzen" changes the same event again).
+TEST_F(FileWindow, ReplaceKeepsTheEditedEventSelectedAndInView) {
+    std::vector<EventPtr> evs{ev("Tempo;120", 0)};
+    for (int i = 0; i < 200; ++i) evs.push_back(ev("NoteOn", i * 10, 60 + i % 12, 100, 1, 10));
+    FileForm* w = open({track("Bass"), track("A", evs)});
+    selectTrack(w, 2);
+    w->resize(900, 600);
+    w->show();
+    w->selectTab("Events");
+    auto* p = w->EventsPic;
+    const EventPtr target = evs[4];
+    struct Case { const char* start; int32_t want; };
+    for (const Case& c : {Case{"1995", 1995}, Case{"5", 5}, Case{"1000", 1000}}) {
+        SCOPED_TRACE(c.start);
+        // The row clicked as a user clicks it: the editor shows its event.
+        const int from = p->model->rowOf(target.get());
+        p->EventLst->scrollTo(p->model->index(from, 2));
+        const QPoint at = p->EventLst->visualRect(p->model->index(from, 2)).center();
+        QWidget* vp = p->EventLst->viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(vp, &press);
+        QApplication::sendEvent(vp, &release);
+        ASSERT_EQ(p->Value1Cmb->currentIndex(), 63);
+        p->StarttimeTxt->setText(QString::fromLatin1(c.start));
+        p->Edit->click();
+        QApplication::processEvents();
+        ASSERT_EQ(target->Starttime, c.want);
+        const int row = p->model->rowOf(target.get());
+        EXPECT_NE(row, from);
+        EXPECT_EQ(p->selectedRows(), std::vector<int>{row});
+        EXPECT_EQ(p->EventLst->currentIndex().row(), row);
+        const QRect shown = p->EventLst->visualRect(p->model->index(row, 0));
+        EXPECT_TRUE(p->EventLst->viewport()->rect().contains(shown)) << "the row is out of view";
+        EXPECT_EQ(p->StarttimeTxt->text(), QString::fromLatin1(c.start));
+    }
 }
 
 TEST_F(FileWindow, DeletingSelectedRowsRemovesExactlyThoseEvents) {
