@@ -10,11 +10,16 @@
 #include "model/songio.h"
 #include "playback/midiplayer.h"
 #include "playback/midiport.h"
+#include "tools/playplan.h"
 
 namespace {
 
 const char* const kPortsUsage = "klangora-cli ports";
-const char* const kPlayUsage = "klangora-cli play IN [--port NAME] [--track N]";
+const char* const kPlayUsage =
+    "klangora-cli play IN [--port NAME] [--track N] [--from T] [--to T] [--loop N] [--metronome]\n"
+    "                 (T in Ticks oder als TAKT:SCHLAG; --from spielt ab T, --to endet vor T,\n"
+    "                  --loop N spielt den Bereich N-mal)";
+constexpr long long kMaxPasses = 1000;
 
 int runPorts(const std::vector<std::string>& argv) {
     if (!argv.empty()) return cli::usageError(kPortsUsage);
@@ -33,7 +38,7 @@ volatile std::sig_atomic_t g_interrupted = 0;
 void onSignal(int) { g_interrupted = 1; }
 
 int runPlay(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, cli::withSongOptions({"--port", "--track"}), {});
+    const cli::Args args(argv, cli::withSongOptions({"--port", "--track", "--from", "--to", "--loop"}), {"--metronome"});
     if (!args.valid()) return cli::usageError(kPlayUsage, args.error());
     if (args.positional().size() != 1) return cli::usageError(kPlayUsage);
     std::optional<long long> track;
@@ -43,14 +48,32 @@ int runPlay(const std::vector<std::string>& argv) {
     }
     cli::SongOptions options;
     if (!cli::songOptions(args, false, options)) return 1;
+    PlayRange range;
+    if (args.has("--loop")) {
+        const auto n = cli::parseInt(*args.value("--loop"));
+        if (!n || *n < 1 || *n > kMaxPasses)
+            return cli::usageError(kPlayUsage, "--loop braucht eine Anzahl von 1 bis " + std::to_string(kMaxPasses));
+        range.passes = int(*n);
+    }
     File song;
     if (!cli::loadSong(song, args.positional()[0], options)) return 1;
     if (track)
         if (int r = cli::refuseMissingTracks(song, {*track})) return r;
     std::string error;
-    const std::string bytes =
+    const BarMap bars(song);
+    for (const auto& [option, tick] : {std::pair{"--from", &range.from}, std::pair{"--to", &range.to}}) {
+        const auto text = args.value(option);
+        if (text && !parsePlayTime(*text, bars, *tick, error)) return cli::usageError(kPlayUsage, std::string(option) + ": " + error);
+    }
+    range.metronome = args.has("--metronome");
+    std::string bytes =
         buildSongBytes(song, playFileOptions(song, track ? song.trackCol[size_t(*track - 1)] : nullptr), error);
     if (bytes.empty()) return cli::refuse(error);
+    if (args.has("--from") || args.has("--to") || args.has("--loop") || range.metronome) {
+        PlayFile part = makePlayFile(bytes, bars, range);
+        if (part.bytes.empty()) return cli::refuse(part.error);
+        bytes = std::move(part.bytes);
+    }
 
     if (const auto port = args.value("--port")) {
         MidiOutPort out;

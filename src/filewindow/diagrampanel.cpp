@@ -83,6 +83,8 @@ void DiagramPanel::SearchTrack() {
 }
 
 void DiagramPanel::setZoom(double zoom) { Chart->setZoom(zoom); }
+void DiagramPanel::setPlayPosition(int64_t tick) { Chart->setPlayPosition(tick); }
+void DiagramPanel::setFollowing(bool on) { Chart->follow.enabled = on; }
 
 void DiagramPanel::typeChosen() {
     if (isVisible()) showHelpText(helpText(EventTypeCmb->currentText()));

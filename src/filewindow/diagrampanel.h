@@ -23,6 +23,9 @@ public:
     // Collects the points again and redraws.
     void SearchTrack();
     void setZoom(double zoom);
+    // The play line (song tick, -1: none) and "Mitlaufen".
+    void setPlayPosition(int64_t tick);
+    void setFollowing(bool on);
 
     DiagramType type() const;
     std::string property() const;

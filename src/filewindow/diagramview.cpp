@@ -83,18 +83,47 @@ QString DiagramView::readOut(QPoint pos) const {
 
 // ---------------------------------------------------------------- painting
 
-void DiagramView::paintEvent(QPaintEvent*) {
+void DiagramView::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     const QRect all = viewport()->rect();
-    p.fillRect(all, palette().window());
+    const QRect clip = e->rect();
+    p.setClipRect(clip);
+    p.fillRect(clip, palette().window());
     const QRect chart(axisWidth_, timeAxisHeight_, all.width() - axisWidth_, all.height() - timeAxisHeight_);
     if (chart.width() <= 0 || chart.height() <= 0) return;
     // The white surface ends where the chart ends, unless the chart is shorter than the view.
-    p.fillRect(chart, Qt::white);
+    p.fillRect(chart.intersected(clip), Qt::white);
     paintTimeAxis(p);
-    paintValueAxis(p);
-    p.setClipRect(chart);
-    paintPoints(p);
+    if (clip.left() < axisWidth_) paintValueAxis(p);
+    p.setClipRect(chart.intersected(clip));
+    paintPoints(p, clip);
+    if (playTick_ >= 0) {
+        const double x = std::round(xOfSongTick(playTick_));
+        p.setClipRect(QRect(axisWidth_, 0, all.width() - axisWidth_, all.height()).intersected(clip));
+        p.fillRect(QRectF(x - 1, 0, 2, all.height()), QColor(215, 30, 30));
+    }
+}
+
+double DiagramView::xOfSongTick(int64_t tick) const {
+    return axisWidth_ + (xOfTick(tick, zoom_) - horizontalScrollBar()->value()) * pixelsPerCm();
+}
+
+void DiagramView::setPlayPosition(int64_t tick) {
+    if (tick >= 0 && playTick_ < 0) follow.restart();
+    playTick_ = tick;
+    const double x = tick < 0 ? -1 : std::round(xOfSongTick(tick));
+    if (tick >= 0 && follow.pageTo(x, axisWidth_, viewport()->width())) {
+        paging_ = true;
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(std::clamp(int(std::floor(xOfTick(tick, zoom_))), 0, bar->maximum()));
+        paging_ = false;
+        playX_ = std::round(xOfSongTick(tick));
+        return;
+    }
+    if (x == playX_) return;
+    for (double at : {playX_, x})
+        if (at >= 0) viewport()->update(QRect(int(at) - 3, 0, 6, viewport()->height()));
+    playX_ = x;
 }
 
 void DiagramView::paintTimeAxis(QPainter& p) const {
@@ -167,15 +196,19 @@ void DiagramView::paintValueAxis(QPainter& p) const {
 // Each point is a blue dot 5 pixels wide; from one point to the next a black line runs across, then up or
 // down. Points that fall into one pixel column are drawn as that column's span, and the dots are stamped
 // into a mask of the chart, so the cost follows the pixels shown, not the events behind them.
-void DiagramView::paintPoints(QPainter& p) const {
+void DiagramView::paintPoints(QPainter& p, const QRect& clip) const {
     const auto& pts = data_.points;
     const int h = viewport()->height() - timeAxisHeight_;
     const int width = viewport()->width();
     if (pts.empty() || h <= 0 || width <= 0) return;
     const int scroll = horizontalScrollBar()->value();
-    // Ticks at the view's edges; one point beyond each edge brings in the lines that cross it.
-    const double tLeft = (scroll - leftMargin) * 1000.0 / zoom_;
-    const double tRight = (scroll + visibleWidthCm() - leftMargin) * 1000.0 / zoom_;
+    // Ticks at the edges of what is repainted (dots reach 3 px beyond their tick); one point beyond each
+    // edge brings in the lines that cross it.
+    const double ppcm = pixelsPerCm();
+    const double cmLeft = std::max(0, clip.left() - 3 - axisWidth_) / ppcm;
+    const double cmRight = std::min(visibleWidthCm(), (clip.right() + 4 - axisWidth_) / ppcm);
+    const double tLeft = (scroll + cmLeft - leftMargin) * 1000.0 / zoom_;
+    const double tRight = (scroll + cmRight - leftMargin) * 1000.0 / zoom_;
     auto lo = std::lower_bound(pts.begin(), pts.end(), tLeft,
                                [](const DiagramPoint& a, double t) { return double(a.tick) < t; });
     auto hi = std::upper_bound(pts.begin(), pts.end(), tRight,
@@ -253,7 +286,12 @@ void DiagramView::resizeEvent(QResizeEvent* e) {
     updateScrollBar();
 }
 
-void DiagramView::scrollContentsBy(int, int) { viewport()->update(); }
+void DiagramView::scrollContentsBy(int, int) {
+    viewport()->update();
+    if (paging_ || playTick_ < 0) return;
+    follow.scrolledByHand();
+    playX_ = std::round(xOfSongTick(playTick_));
+}
 
 void DiagramView::mouseMoveEvent(QMouseEvent* e) {
     const QString text = readOut(e->position().toPoint());

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/playfollow.h"
 #include "filewindow/diagramdata.h"
 #include "model/barmap.h"
 
@@ -37,6 +38,13 @@ public:
     // "X:<ticks> Y:<value>" for a viewport position inside the chart, "" outside it.
     QString readOut(QPoint viewportPos) const;
 
+    // The play line at a song tick, -1: none. Repaints its old and new strip only; pages while following.
+    void setPlayPosition(int64_t tick);
+    int64_t playPosition() const { return playTick_; }
+    // Viewport x of a song tick.
+    double xOfSongTick(int64_t tick) const;
+    PlayFollow follow;
+
 signals:
     void positionText(const QString& text);
     void clicked();
@@ -55,7 +63,7 @@ private:
     QString valueText(int64_t value) const;
     void paintTimeAxis(class QPainter& p) const;
     void paintValueAxis(class QPainter& p) const;
-    void paintPoints(class QPainter& p) const;
+    void paintPoints(class QPainter& p, const QRect& clip) const;
     static void stampDot(QImage& img, int cx, int cy);
 
     void paintBarAxis(class QPainter& p, const BarMap& bars) const;
@@ -63,6 +71,9 @@ private:
     DiagramData data_;
     std::function<const BarMap*()> bars_;
     double zoom_ = 1;
+    int64_t playTick_ = -1;
+    double playX_ = -1;  // where the line was drawn, -1: nowhere
+    bool paging_ = false;
     int axisWidth_ = 60;
     int timeAxisHeight_ = 20;
 };

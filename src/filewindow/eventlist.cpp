@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -52,7 +53,22 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
     if (role == Qt::DisplayRole) return text(index.row(), index.column());
     if (role == KeyRole) return QStringLiteral("A%1").arg(rows_[size_t(index.row())].key);
+    if (role == Qt::BackgroundRole && index.row() == played_) return QColor(255, 214, 196);
     return {};
+}
+
+void EventListModel::setPlayedRow(int r) {
+    if (r == played_) return;
+    const int old = played_;
+    played_ = r;
+    for (int row : {old, r})
+        if (row >= 0 && row < int(rows_.size())) emit dataChanged(index(row, 0), index(row, ColCount - 1), {Qt::BackgroundRole});
+}
+
+int EventListModel::rowAtTick(int64_t tick) const {
+    auto it = std::upper_bound(rows_.begin(), rows_.end(), tick,
+                               [](int64_t t, const Row& r) { return t < int64_t(r.ev->Starttime); });
+    return int(it - rows_.begin()) - 1;
 }
 
 QVariant EventListModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -64,6 +80,7 @@ QVariant EventListModel::headerData(int section, Qt::Orientation o, int role) co
 
 void EventListModel::reset(std::vector<Row> rows, TempoMap tempo) {
     beginResetModel();
+    played_ = -1;
     rows_ = std::move(rows);
     std::stable_sort(rows_.begin(), rows_.end(), rowLess);
     tempo_ = std::move(tempo);
@@ -72,6 +89,7 @@ void EventListModel::reset(std::vector<Row> rows, TempoMap tempo) {
 
 void EventListModel::clear() {
     beginResetModel();
+    played_ = -1;
     rows_.clear();
     endResetModel();
 }
@@ -214,6 +232,9 @@ EventsPanel::EventsPanel(FileForm* form, QWidget* parent) : QWidget(parent), for
         });
     EventLst = new QTableView(this);
     EventLst->setModel(model);
+    connect(EventLst->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!paging_ && model->playedRow() >= 0) follow_.scrolledByHand();
+    });
     EventLst->setSelectionBehavior(QAbstractItemView::SelectRows);
     EventLst->setSelectionMode(QAbstractItemView::ExtendedSelection);
     EventLst->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -743,6 +764,23 @@ void EventsPanel::selectEvent(const EventO* e) {
     EventLst->selectionModel()->setCurrentIndex(model->index(r, 0), QItemSelectionModel::NoUpdate);
     EventLst->scrollTo(model->index(r, 0));
     fillingList = false;
+}
+
+void EventsPanel::setPlayPosition(int64_t songTick) {
+    const TrackPtr track = form_->currentTrack();
+    if (songTick >= 0 && model->playedRow() < 0) follow_.restart();
+    const int r = songTick < 0 || !track ? -1 : model->rowAtTick(songTick - track->Startzeit);
+    if (r == model->playedRow()) return;
+    model->setPlayedRow(r);
+    if (r < 0 || !isVisible()) return;
+    const int top = EventLst->rowAt(0);
+    int bottom = EventLst->rowAt(EventLst->viewport()->height() - 1);
+    if (bottom < 0) bottom = model->rowCount() - 1;
+    if (follow_.pageTo(r, top, bottom + 1)) {
+        paging_ = true;
+        EventLst->scrollTo(model->index(r, 0), QAbstractItemView::PositionAtTop);
+        paging_ = false;
+    }
 }
 
 void EventsPanel::onSongChanged(const ChangeNotice& n) {

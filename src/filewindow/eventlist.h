@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/playfollow.h"
 #include "core/songedit.h"
 #include "filewindow/eventtext.h"
 #include "model/model.h"
@@ -56,12 +57,18 @@ public:
         startzeit_ = std::move(startzeit);
     }
     const evtext::TempoMap& tempo() const { return tempo_; }
+    // The row of the event being played, shown highlighted; -1: none.
+    void setPlayedRow(int r);
+    int playedRow() const { return played_; }
+    // The last row whose event starts at or before a track tick, -1 when none does.
+    int rowAtTick(int64_t tick) const;
     const Row& row(int r) const { return rows_[size_t(r)]; }
     const std::vector<Row>& rows() const { return rows_; }
     QString text(int r, int column) const;
 
 private:
     std::vector<Row> rows_;
+    int played_ = -1;
     evtext::TempoMap tempo_;
     std::function<const BarMap*()> bars_;
     std::function<int64_t()> startzeit_;
@@ -97,6 +104,10 @@ public:
     void onSongChanged(const ChangeNotice& n);
     // Selects the row of e and makes it the current one.
     void selectEvent(const EventO* e);
+    // Highlights the event being played at a song tick (-1: none); while following, the list turns to the
+    // page that holds it.
+    void setPlayPosition(int64_t songTick);
+    void setFollowing(bool on) { follow_.enabled = on; }
 
     // Runs when the user picks a type in TypeCmb by hand.
     void TypeCmb_Changed();
@@ -148,6 +159,8 @@ private:
 
     FileForm* form_;
     V1 v1Kind_ = V1::None;
+    PlayFollow follow_;
+    bool paging_ = false;
 };
 
 // Types of TypeCmb, in list order.

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -35,8 +36,11 @@
 #include "filewindow/eventlist.h"
 #include "filewindow/eventtext.h"
 #include "noteeditor/notenobj.h"
+#include "noteeditor/noteloop.h"
+#include "noteeditor/noteplayline.h"
 #include "playback/keyboardinput.h"
 #include "playback/playform.h"
+#include "tools/playplan.h"
 
 static QString U(const char* s) { return QString::fromUtf8(s); }
 static QString latin(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
@@ -166,6 +170,13 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     fl->addSpacing(10);
     StartzeitLbl = new QLabel(U("Startzeit: 0"), Frame1);
     fl->addWidget(StartzeitLbl);
+    // Where the music is, beside the track's data: the toolbar may be cut short by a narrow window.
+    fl->addSpacing(10);
+    QFont bold = PositionLbl->font();
+    bold.setBold(true);
+    PositionLbl->setFont(bold);
+    PositionLbl->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(U("Takt 888:88 – 88:88.888")) + 8);
+    fl->addWidget(PositionLbl);
     lay->addWidget(Frame1);
 
     // Tabs.
@@ -202,7 +213,16 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     }
     connect(&playForm(), &PlayForm::playbackEnded, this, [this](SongDocument* d) {
         if (d == doc_) playbackEnded();
+        if (d == doc_) showPlayPosition(-1, 0, false);
     });
+    connect(&playForm(), &PlayForm::playbackStarted, this, [this](SongDocument* d) {
+        // Another song plays now: this one's line goes.
+        if (d != doc_) showPlayPosition(-1, 0, false);
+    });
+    connect(&playForm(), &PlayForm::positionChanged, this,
+            [this](SongDocument* d, qint64 tick, double seconds, bool countIn) {
+                if (d == doc_) showPlayPosition(tick, seconds, countIn);
+            });
     connect(doc_, &SongDocument::changed, this, [this](const ChangeNotice& n) { onSongChanged(n); });
     connect(doc_, &SongDocument::changed, EventsPic, &EventsPanel::onSongChanged);
     connect(DiagrammPic, &DiagramPanel::activated, this, [this] {
@@ -263,7 +283,7 @@ void FileForm::buildToolbar() {
         {"Öffnen", "öffnet Datei", "document-open", QStyle::SP_DialogOpenButton,
          {"In diesem Fenster", "In neuem Fenster"}},
         {"Abspielen", "spielt Datei ab", "media-playback-start", QStyle::SP_MediaPlay,
-         {"Alle Tracks", "Diesen Track", "Endlosschleife"}},
+         {"Alle Tracks", "Diesen Track", "Ab Cursor abspielen", "Bereich in Schleife", "Endlosschleife"}},
         {"Stop", "beendet das Abspielen der Datei", "media-playback-stop", QStyle::SP_MediaStop, {}},
         {"Vergrößern", "vergrößert die Ansicht", "zoom-in", QStyle::SP_CustomBase, {}},
         {"Verkleinern", "verkleinert die Ansicht", "zoom-out", QStyle::SP_CustomBase, {}},
@@ -294,6 +314,14 @@ void FileForm::buildToolbar() {
                 QAction* a = m->addAction(U(entry));
                 connect(a, &QAction::triggered, this, [this, a] { menuCommand(a->text()); }, Qt::QueuedConnection);
                 if (QString::fromUtf8(entry) == u"Endlosschleife") loopAction = a;
+                if (QString::fromUtf8(entry) == u"Ab Cursor abspielen") {
+                    // F5 leaves the note keys and the space bar to note entry; it works wherever the
+                    // focus is in this window.
+                    fromCursorAction = a;
+                    a->setShortcut(QKeySequence(Qt::Key_F5));
+                    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                    addAction(a);
+                }
                 if (QString::fromUtf8(entry) == u"Selektierte Noten") deleteNotesAction = a;
             }
             b->setMenu(m);
@@ -649,12 +677,16 @@ void FileForm::menuCommand(const QString& text) {
         playSong(false);
     } else if (text == u"Diesen Track") {
         playSong(true);
+    } else if (text == u"Ab Cursor abspielen") {
+        playSong(false, PlayFrom::Cursor);
+    } else if (text == u"Bereich in Schleife") {
+        playSong(false, PlayFrom::LoopRange);
     } else if (text == u"Endlosschleife") {
         loopAction->setText(U("(X) Endlosschleife"));
-        playForm().endless = true;
+        playForm().setEndless(true);
     } else if (text == u"(X) Endlosschleife") {
         loopAction->setText(U("Endlosschleife"));
-        playForm().endless = false;
+        playForm().setEndless(false);
     } else if (text == u"Selektierte Noten") {
         NotenObj1->Löschen();
     } else if (text == u"Track ") {
@@ -673,15 +705,57 @@ void FileForm::zoom(bool in) {
     }
 }
 
-void FileForm::playSong(bool thisTrackOnly) {
+void FileForm::playSong(bool thisTrackOnly, PlayFrom from) {
     if (!song() || (thisTrackOnly && !currentTrack())) return;
-    playForm().endless = loopAction->text() == u"(X) Endlosschleife";
+    bool endless = loopAction->text() == u"(X) Endlosschleife";
+    PlayRange range;
+    bool ranged = metronomeButton->isChecked();
+    range.metronome = metronomeButton->isChecked();
+    if (from == PlayFrom::Cursor) {
+        range.from = NotenObj1->playStartTick();
+        ranged = true;
+    } else if (from == PlayFrom::LoopRange) {
+        const auto span = NotenObj1->loopSpan();
+        if (!span) {
+            dialogs().message("Es ist kein Bereich gewählt. Bitte ziehen Sie im Lineal über den Noten einen Bereich "
+                              "auf oder markieren Sie die Noten, die wiederholt werden sollen.",
+                              "Bereich in Schleife", MsgIcon::Information, MsgButtons::Ok);
+            return;
+        }
+        range.from = span->first;
+        range.to = span->second;
+        ranged = true;
+        endless = true;  // until "Stop"
+    }
+    playForm().endless = endless;
     buttons[3]->setEnabled(false);
     // Writes "<filePathOut><fileNameOut>.kgp" through the progress display and starts it.
-    const bool started = ::playSong(doc_, thisTrackOnly ? currentTrack() : nullptr);
+    const bool started = ::playSong(doc_, thisTrackOnly ? currentTrack() : nullptr, ranged ? &range : nullptr);
     finishProgress();
     buttons[3]->setEnabled(!started);
     buttons[4]->setEnabled(started);
+}
+
+void FileForm::showPlayPosition(qint64 tick, double seconds, bool countIn) {
+    NotenObj1->setPlayPosition(tick);
+    DiagrammPic->setPlayPosition(tick);
+    EventsPic->setPlayPosition(tick);
+    if (tick < 0) {
+        PositionLbl->clear();
+        return;
+    }
+    if (countIn) {
+        PositionLbl->setText(U("Vorzählen"));
+        return;
+    }
+    const BarPos at = doc_->bars().at(tick);
+    PositionLbl->setText(U("Takt %1:%2 – %3").arg(at.bar).arg(at.beat).arg(latin(secondsToText(seconds))));
+}
+
+void FileForm::setFollowing(bool on) {
+    NotenObj1->playLine().follow.enabled = on;
+    DiagrammPic->setFollowing(on);
+    EventsPic->setFollowing(on);
 }
 
 void FileForm::stopPlay() {
@@ -713,6 +787,34 @@ void FileForm::addRecordButton() {
         p.drawEllipse(6, 6, 20, 20);
     }
     recordButton->setIcon(QIcon::fromTheme(QStringLiteral("media-record"), QIcon(dot)));
+    metronomeButton = new QToolButton(Toolbar1);
+    metronomeButton->setText(U("Metronom"));
+    metronomeButton->setToolTip(U("klickt beim Abspielen jeden Schlag (den ersten des Takts betont) und zählt beim "
+                                  "Aufnehmen einen Takt vor"));
+    metronomeButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    metronomeButton->setCheckable(true);
+    metronomeButton->setIcon(drawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 2));
+        p.setBrush(QColor(200, 160, 90));
+        p.drawPolygon(QPolygonF({QPointF(10, 28), QPointF(22, 28), QPointF(18, 4), QPointF(14, 4)}));
+        p.drawLine(QPointF(16, 24), QPointF(24, 8));
+    }));
+    followButton = new QToolButton(Toolbar1);
+    followButton->setText(U("Mitlaufen"));
+    followButton->setToolTip(U("die Ansichten folgen beim Abspielen der Abspiellinie Seite für Seite"));
+    followButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    followButton->setCheckable(true);
+    followButton->setChecked(true);
+    followButton->setIcon(drawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(215, 30, 30), 3));
+        p.drawLine(QPointF(12, 4), QPointF(12, 28));
+        p.setPen(QPen(QColor(60, 60, 60), 2));
+        p.drawLine(QPointF(16, 16), QPointF(28, 16));
+        p.drawLine(QPointF(28, 16), QPointF(23, 11));
+        p.drawLine(QPointF(28, 16), QPointF(23, 21));
+    }));
+    connect(followButton, &QToolButton::toggled, this, [this](bool on) { setFollowing(on); });
+    PositionLbl = new QLabel(this);
     connect(recordButton, &QToolButton::clicked, this, [this] { record(); }, Qt::QueuedConnection);
     connect(&keyboardInput(), &KeyboardInput::recordingChanged, this, [this](SongDocument* d, bool on) {
         if (d != doc_) return;
@@ -721,12 +823,14 @@ void FileForm::addRecordButton() {
         buttons[4]->setEnabled(on || !playForm().ToDelFileName.isEmpty());
     });
     Toolbar1->addWidget(recordButton);
+    Toolbar1->addWidget(metronomeButton);
+    Toolbar1->addWidget(followButton);
 }
 
 void FileForm::record() {
     makeCurrent();
     if (!song() || keyboardInput().isRecording()) return;
-    keyboardInput().startRecording(doc_);
+    keyboardInput().startRecording(doc_, metronomeButton->isChecked());
     finishProgress();
 }
 

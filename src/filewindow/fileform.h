@@ -96,7 +96,15 @@ public:
     QToolBar* Toolbar1 = nullptr;
     QToolButton* buttons[12] = {};  // the ten commands, then "Rückgängig" and "Wiederholen"
     QToolButton* recordButton = nullptr;  // "Aufnehmen", beside "Stop"
+    QToolButton* metronomeButton = nullptr;  // "Metronom", beside "Aufnehmen": a toggle
+    QToolButton* followButton = nullptr;     // "Mitlaufen": the views follow the play line (on)
+    QLabel* PositionLbl = nullptr;           // "Takt 12:3 – 0:23.456" while the song plays
+    QAction* fromCursorAction = nullptr;     // "Ab Cursor abspielen" (F5)
     void addRecordButton();
+    // The music reached song tick (seconds into the song); -1: it stopped.
+    void showPlayPosition(qint64 tick, double seconds, bool countIn);
+    // "Mitlaufen" on or off for the note editor, the diagram and the event list.
+    void setFollowing(bool on);
     QAction* loopAction = nullptr;
     QAction* deleteNotesAction = nullptr;
     QLabel* Protected = nullptr;
@@ -133,7 +141,8 @@ private:
     void deleteTrack();
     void newTrack();
     void renameTrack();
-    void playSong(bool thisTrackOnly);
+    enum class PlayFrom { Start, Cursor, LoopRange };
+    void playSong(bool thisTrackOnly, PlayFrom from = PlayFrom::Start);
     void stopPlay();
     void zoom(bool in);
     void showTrackInfo();

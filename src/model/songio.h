@@ -32,6 +32,8 @@ struct WriteOptions {
 // channel-pressure events, the file carries those on an extra last track "Kanalbezogene Events auf
 // Track 1", leaving them out of its first track; the song in memory keeps them where they are.
 std::string buildSongBytes(const File& song, const WriteOptions& options, std::string& error);
+// The tempo bytes the writer gives a "Tempo;" description: microseconds per quarter note.
+uint32_t microsPerQuarter(const std::string& tempoDescription);
 // buildSongBytes, written atomically to path through writeWholeFile.
 bool writeSongFile(const File& song, const std::string& path, const WriteOptions& options, std::string& error);
 // Whether a save with the default options would move channel events off track 1 (track 1 written

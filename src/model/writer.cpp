@@ -46,12 +46,16 @@ Classified classify(const std::string& d) {
     return c;
 }
 
+}  // namespace
+
 uint32_t microsPerQuarter(const std::string& d) {
     const double bpm = tempoValue(d);
     if (!(bpm > 0) || !std::isfinite(bpm)) return 0xFFFFFF;
     const double m = std::round(60000000.0 / bpm);
     return static_cast<uint32_t>(std::clamp(m, 1.0, double(0xFFFFFF)));
 }
+
+namespace {
 
 // The standard variable-length form of v (at most 0x0FFFFFFF) into out; returns its length.
 inline size_t vlqBytes(uint32_t v, char* out) {

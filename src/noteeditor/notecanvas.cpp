@@ -16,6 +16,8 @@
 #include "core/settings.h"
 #include "noteeditor/notekeys.h"
 #include "noteeditor/notemouse.h"
+#include "noteeditor/noteloop.h"
+#include "noteeditor/noteplayline.h"
 #include "noteeditor/notenobj.h"
 
 using namespace notegeo;
@@ -130,6 +132,7 @@ void NoteCanvas::paintEvent(QPaintEvent* ev) {
     const int rowLo = std::clamp(static_cast<int>(std::floor((kPicHeight - yHi) / kRow)), 0, 127);
 
     paintGrid(p, xLo, xHi, yLo, yHi, rowLo, rowHi);
+    o_->loop_->paintCanvas(p, clip);
     paintNotes(p, xLo, xHi, rowLo, rowHi);
     const double rowPx = kRow * py;
     if (s.dragView >= 0 && s.dragView < s.labelsUsed) {
@@ -146,6 +149,7 @@ void NoteCanvas::paintEvent(QPaintEvent* ev) {
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(QPointF(X(s.selX), Y(s.selY1)), QPointF(X(s.selX), Y(s.selY2)));
     }
+    o_->playLine_->paintCanvas(p, clip);
     paintKeyboard(p, clip, rowLo, rowHi);
 }
 
@@ -231,6 +235,10 @@ void NoteCanvas::paintKeyboard(QPainter& p, const QRect& clip, int rowLo, int ro
 
 NoteRuler::NoteRuler(NotenObj* owner) : QWidget(owner), o_(owner) {}
 
+void NoteRuler::mousePressEvent(QMouseEvent* e) { o_->loop_->press(e); }
+void NoteRuler::mouseMoveEvent(QMouseEvent* e) { o_->loop_->move(e); }
+void NoteRuler::mouseReleaseEvent(QMouseEvent* e) { o_->loop_->release(e); }
+
 double NoteRuler::xOfTick(double ticks) const {
     return (o_->scene_.canvasLeft + ticks / o_->faktor) * o_->pxPerCmX();
 }
@@ -243,6 +251,7 @@ void NoteRuler::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().window());
     const NoteScene& s = o_->scene_;
     if (s.rulerFaktor <= 0) return;
+    o_->loop_->paintRuler(p, height());
     QFont f = o_->font();
     f.setPointSizeF(std::max(6.0, f.pointSizeF() - 1));
     QFont small = f;
@@ -272,4 +281,5 @@ void NoteRuler::paintEvent(QPaintEvent*) {
         p.setFont(bar ? f : small);
         p.drawText(QPointF(x + 2, bar ? fm.ascent() : sm.ascent() + 1), QString::fromStdString(m.text));
     }
+    o_->playLine_->paintRuler(p, height());
 }

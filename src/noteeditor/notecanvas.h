@@ -59,6 +59,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // A drag marks the looped range.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     NotenObj* o_;

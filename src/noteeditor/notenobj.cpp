@@ -30,6 +30,8 @@
 #include "noteeditor/notedetails.h"
 #include "noteeditor/notekeys.h"
 #include "noteeditor/notemouse.h"
+#include "noteeditor/noteloop.h"
+#include "noteeditor/noteplayline.h"
 
 using namespace notegeo;
 
@@ -59,9 +61,14 @@ NotenObj::NotenObj(QWidget* parent)
     setFocusProxy(Picture1);
     keys_ = std::make_unique<NoteKeys>(this);
     mouse_ = std::make_unique<NoteMouse>(this);
+    playLine_ = std::make_unique<NotePlayLine>(this);
+    loop_ = std::make_unique<NoteLoopRange>(this);
     scroll = new QScrollBar(Qt::Horizontal, this);
     VScroll = new QScrollBar(Qt::Vertical, this);
-    connect(scroll, &QScrollBar::valueChanged, this, [this] { scroll_Change(); });
+    connect(scroll, &QScrollBar::valueChanged, this, [this] {
+        scroll_Change();
+        playLine_->scrolled();
+    });
     connect(VScroll, &QScrollBar::valueChanged, this, [this] { VScroll_Change(); });
 
     StatusBar1 = new QStatusBar(this);
@@ -119,6 +126,27 @@ NotenObj::NotenObj(QWidget* parent)
     faktor = 200;
     noteFontSize_ = FitFontSize(kRow);
     statusIdle();
+}
+
+void NotenObj::setPlayPosition(int64_t songTick) { playLine_->setPosition(songTick); }
+
+int64_t NotenObj::playStartTick() const {
+    int64_t start = -1;
+    for (const EventPtr& e : markedNotes())
+        if (start < 0 || e->Starttime < start) start = e->Starttime;
+    if (start < 0) start = tickAt(scene_.selX);
+    return std::max<int64_t>(0, start) + grid_.offset;
+}
+
+std::optional<std::pair<int64_t, int64_t>> NotenObj::loopSpan() const {
+    if (auto r = loop_->range()) return r;
+    int64_t from = -1, to = -1;
+    for (const EventPtr& e : markedNotes()) {
+        if (from < 0 || e->Starttime < from) from = e->Starttime;
+        to = std::max<int64_t>(to, int64_t(e->Starttime) + std::max(1, e->Length));
+    }
+    if (from < 0) return std::nullopt;
+    return std::pair{from + grid_.offset, to + grid_.offset};
 }
 
 NotenObj::~NotenObj() {

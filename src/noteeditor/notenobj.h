@@ -26,6 +26,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/raster.h"
@@ -52,6 +54,8 @@ class NoteRuler;
 class NoteKeys;
 class NoteMouse;
 class NoteDetails;
+class NotePlayLine;
+class NoteLoopRange;
 
 class NotenObj : public QWidget {
     Q_OBJECT
@@ -148,6 +152,18 @@ public:
     // "Q": the marked notes' starts to the nearest raster line, one step. Nothing with "Aus".
     void Quantisieren();
 
+    // ---- playback ----
+    // Where the music is (song tick), -1 when nothing plays: the play line (noteplayline.h).
+    void setPlayPosition(int64_t songTick);
+    NotePlayLine& playLine() const { return *playLine_; }
+    // The range dragged on the ruler (noteloop.h).
+    NoteLoopRange& loopRange() const { return *loop_; }
+    // Where "Ab Cursor abspielen" starts (song tick): the first marked note, else the cursor.
+    int64_t playStartTick() const;
+    // What "Bereich in Schleife" plays (song ticks [from, to)): the ruler's range, else the marked notes'
+    // span; nullopt when there is neither.
+    std::optional<std::pair<int64_t, int64_t>> loopSpan() const;
+
     // ---- zoom ----
     // Time zoom to newFaktor (kept within 50..500), keeping the tick under the viewport x (pixels) in place.
     void zoomTimeAt(double newFaktor, double viewportX);
@@ -202,6 +218,8 @@ private:
     friend class NoteKeys;
     friend class NoteMouse;
     friend class NoteDetails;
+    friend class NotePlayLine;
+    friend class NoteLoopRange;
 
     // Cursor and scrolling.
     void ClampSel();
@@ -250,6 +268,8 @@ private:
     std::unique_ptr<NoteKeys> keys_;
     std::unique_ptr<NoteMouse> mouse_;
     NoteDetails* details_ = nullptr;
+    std::unique_ptr<NotePlayLine> playLine_;
+    std::unique_ptr<NoteLoopRange> loop_;
     std::array<QLabel*, 4> panels_{};
     QStringList NoteCmb;
 

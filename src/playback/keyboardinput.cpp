@@ -38,7 +38,7 @@ void KeyboardInput::close() { port_.close(); }
 bool KeyboardInput::isRecording() const { return recording_ != nullptr; }
 SongDocument* KeyboardInput::recordingSong() const { return recording_; }
 
-bool KeyboardInput::startRecording(SongDocument* doc) {
+bool KeyboardInput::startRecording(SongDocument* doc, bool metronome) {
     if (!doc || recording_) return false;
     if (!port_.isOpen()) {
         if (midiInputPort.empty()) {
@@ -51,15 +51,19 @@ bool KeyboardInput::startRecording(SongDocument* doc) {
     }
     PlayForm& p = playForm();
     p.endless = false;
-    if (!playSong(doc)) return false;
-    // Times count from the first event of the song: on a port the player's own start, else now.
+    PlayRange withClicks;
+    withClicks.metronome = withClicks.countIn = true;
+    if (!playSong(doc, nullptr, metronome ? &withClicks : nullptr)) return false;
+    // Times count from the first event of the song: on a port the player's own start, else now; the
+    // count-in comes before it.
     const MidiPortDevice* port = p.portDevice();
     recordStart_ = port ? port->startedAt() : MidiFilePlayer::Clock::now();
     QFile f(p.ToDelFileName);
     SmfScan scan;
     if (f.open(QIODevice::ReadOnly)) scan = scanSmf(f.readAll().toStdString());
     if (!scan.ok) scan.division = doc->song().auflösung;  // no tempo known: 120 per minute
-    clock_ = std::make_unique<SmfClock>(scan);
+    recordStart_ += std::chrono::microseconds(SmfClock(scan).micros(p.playMap.countIn));
+    clock_ = std::make_unique<SmfClock>(songTempoClock(doc->song()));
     recorded_.clear();
     recording_ = doc;
     emit recordingChanged(doc, true);
@@ -93,7 +97,9 @@ void KeyboardInput::stopRecording() {
 
 void KeyboardInput::received(const Arrival& a) {
     if (recording_) {
-        const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(a.at - recordStart_).count();
+        // What is played into the count-in belongs to the song's first moment.
+        const int64_t micros =
+            std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::microseconds>(a.at - recordStart_).count());
         recorded_.push_back({micros, a.bytes});
         return;
     }

@@ -24,7 +24,9 @@ public:
 
     // "Aufnehmen": plays doc and records from the input into a new track until stopRecording. False
     // (after a German message) when no input is chosen or the song cannot play.
-    bool startRecording(SongDocument* doc);
+    // With the metronome on, the song plays with clicks after one bar of count-in; times still count from
+    // the song's start.
+    bool startRecording(SongDocument* doc, bool metronome = false);
     // Ends the recording and its playback; the recorded track is appended as one undo step
     // ("Aufnahme"). Does nothing when nothing is being recorded.
     void stopRecording();

@@ -35,6 +35,49 @@ std::string pathToBytes(const QString& s) { return QFile::encodeName(s).toStdStr
 PlayForm::PlayForm() {
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &PlayForm::Timer1_Timer);
+    reloadTimer_.setSingleShot(true);
+    reloadTimer_.setInterval(150);
+    connect(&reloadTimer_, &QTimer::timeout, this, &PlayForm::followLoopEdits);
+}
+
+PlayForm::Position PlayForm::position() const {
+    Position p;
+    if (!song || !Timer1.isActive()) return p;
+    SequencerDevice& dev = const_cast<PlayForm*>(this)->device();
+    if (!dev.isOpen()) return p;
+    const qint64 at = dev.position();
+    p.playing = true;
+    p.countIn = playMap.inCountIn(at);
+    p.tick = playMap.songTick(at);
+    p.seconds = double(songClock.micros(p.tick)) / 1e6;
+    return p;
+}
+
+void PlayForm::setEndless(bool on) {
+    endless = on;
+    if (Timer1.isActive()) device().setLooping(on);
+}
+
+void PlayForm::followEdits(const std::optional<PlayRange>& range, const TrackPtr& track) {
+    reloadTimer_.stop();
+    disconnect(songChanges_);
+    loopRange = range;
+    loopTrack = range ? track : nullptr;
+    if (range && song) songChanges_ = connect(song.data(), &SongDocument::changed, this, [this] { reloadTimer_.start(); });
+}
+
+void PlayForm::followLoopEdits() {
+    if (!song || !loopRange || !Timer1.isActive() || song->isBusy()) return;
+    WriteOptions options = playFileOptions(song->song(), loopTrack);
+    PlayMap map;
+    const QString path = writePlayFile(song->song(), options, QStringLiteral(".kgp"), &*loopRange, &map);
+    if (path.isEmpty()) return;
+    // Same name as before: the device reads the file anew and goes on where it is.
+    map.endless = endless;
+    if (device().reload(path)) {
+        playMap = map;
+        songClock = songTempoClock(song->song());
+    }
 }
 
 PlayForm::~PlayForm() {
@@ -110,6 +153,15 @@ PlayForm& playForm() {
 
 void playMidiFile(const QString& path) {
     PlayForm& p = playForm();
+    if (p.song && !p.songPlayFile.isEmpty() && path != p.songPlayFile) {
+        // An audition or another window's file replaces the song: its window shows it ended.
+        SongDocument* was = p.song;
+        p.song = nullptr;
+        p.songPlayFile.clear();
+        p.followEdits(std::nullopt, nullptr);
+        p.playMap = PlayMap{};
+        emit p.playbackEnded(was);
+    }
     p.Timer1.start(10);
     p.ToDelFileName = path;
     p.command(QStringLiteral("Close"));
@@ -117,8 +169,11 @@ void playMidiFile(const QString& path) {
     if (!g_current.isEmpty() && g_current != path && QFile::exists(g_current)) QFile::remove(g_current);
     g_current = path;
     p.openDevice(path);
+    // A device that loops by itself leaves no gap at the seam; the others start again in EndPlay.
+    p.device().setLooping(p.endless);
     statusBusy(QStringLiteral("Abspielen vorbereiten"), 0);
     p.command(QStringLiteral("Play"));
+    if (p.song) emit p.playbackStarted(p.song);
 }
 
 void PlayForm::Timer1_Timer() {
@@ -139,13 +194,17 @@ void PlayForm::Timer1_Timer() {
         return;
     }
     const qint64 len = dev.length();
-    if (dev.position() == len) {
+    if (!dev.looping() && dev.position() == len) {
         EndPlay();
         return;
     }
     if (len != 0) {
         const int percent = int(std::nearbyint(double(dev.position()) / double(len) * 100.0));
         statusBusy(QStringLiteral("Abspielen"), percent);
+        if (song) {
+            const Position at = position();
+            if (at.playing) emit positionChanged(song, at.tick, at.seconds, at.countIn);
+        }
     } else {
         Timer1.stop();
     }
@@ -162,22 +221,38 @@ void PlayForm::EndPlay() {
     if (g_current == ToDelFileName) g_current.clear();
     ToDelFileName.clear();
     statusIdle();
+    followEdits(std::nullopt, nullptr);
+    playMap = PlayMap{};
+    songPlayFile.clear();
     if (song) {
         // The song's window enables "Abspielen" again, wherever the song is numbered now.
         emit playbackEnded(song);
     }
 }
 
-QString writePlayFile(const File& song, WriteOptions options, const QString& suffix) {
+QString writePlayFile(const File& song, WriteOptions options, const QString& suffix, const PlayRange* range,
+                      PlayMap* map) {
     const std::string name =
         (song.fileNameOut.empty() ? std::string("Neu.mid") : song.fileNameOut) + pathToBytes(suffix);
     options.usePassword = false;
     std::string error;
-    auto writeTo = [&](const std::string& dir) { return writeSongFile(song, dir + name, options, error); };
+    std::string bytes = buildSongBytes(song, options, error);
+    if (!bytes.empty() && range) {
+        PlayFile part = makePlayFile(bytes, BarMap(song), *range);
+        if (part.bytes.empty()) {
+            // Nothing in the range: said as it is, not as a failed write.
+            dialogs().message(part.error, "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+            return {};
+        }
+        bytes = std::move(part.bytes);
+        if (map) *map = part.map;
+    }
+    if (!bytes.empty() && options.progress) options.progress(100, "Datei schreiben");
+    auto writeTo = [&](const std::string& dir) { return writeWholeFile(dir + name, bytes, &error); };
     const QFileInfo dirInfo(bytesToPath(song.filePathOut));
     std::string dir = song.filePathOut;
-    bool ok = !dir.empty() && dirInfo.isDir() && dirInfo.isWritable() && writeTo(dir);
-    if (!ok) {
+    bool ok = !bytes.empty() && !dir.empty() && dirInfo.isDir() && dirInfo.isWritable() && writeTo(dir);
+    if (!ok && !bytes.empty()) {
         dir = pathToBytes(QDir::tempPath() + QLatin1Char('/'));
         ok = writeTo(dir);
     }
@@ -192,22 +267,29 @@ QString writePlayFile(const File& song, WriteOptions options, const QString& suf
     return bytesToPath(dir + name);
 }
 
-bool playSong(SongDocument* doc, const TrackPtr& track) {
+bool playSong(SongDocument* doc, const TrackPtr& track, const PlayRange* range) {
     if (!doc || doc->isBusy()) return false;
     const File& song = doc->song();
     showHelpText(helpText(QStringLiteral("PlayErr")));
     WriteOptions options = playFileOptions(song, track);
     options.progress = doc->progressReporter();
     QString path;
+    PlayMap map;
     {
         // Nothing else may save, change or close the song while its play file is written.
         auto busy = doc->busy(QStringLiteral("SaveFile"));
-        path = writePlayFile(song, options);
+        path = writePlayFile(song, options, QStringLiteral(".kgp"), range, &map);
     }
     // Whatever another window had left out of its files, every track is active again.
     for (const auto& t : song.trackCol) t->deAktiviert = false;
     if (path.isEmpty()) return false;
-    playForm().song = doc;
+    PlayForm& p = playForm();
+    p.song = doc;
+    p.songPlayFile = path;
+    map.endless = p.endless;
+    p.playMap = map;
+    p.songClock = songTempoClock(song);
+    p.followEdits(range && p.endless ? std::optional<PlayRange>(*range) : std::nullopt, track);
     playMidiFile(path);
     return true;
 }

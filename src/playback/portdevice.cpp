@@ -5,6 +5,19 @@
 qint64 MidiPortDevice::position() const { return loaded_ ? player_.position() : 0; }
 qint64 MidiPortDevice::length() const { return loaded_ ? player_.length() : 0; }
 
+bool MidiPortDevice::setLooping(bool on) {
+    player_.setLooping(on);
+    return true;
+}
+
+bool MidiPortDevice::reload(const QString& path) {
+    QFile f(path);
+    std::string error;
+    if (!loaded_ || !f.open(QIODevice::ReadOnly) || !player_.reload(f.readAll().toStdString(), error)) return false;
+    fileName = path;
+    return true;
+}
+
 void MidiPortDevice::release() {
     player_.stop();
     port_.close();

@@ -15,6 +15,9 @@ public:
 
     qint64 position() const override;
     qint64 length() const override;
+    bool setLooping(bool on) override;
+    bool looping() const override { return player_.looping(); }
+    bool reload(const QString& path) override;
     // When the song's first event went out (recording counts from here).
     MidiFilePlayer::Clock::time_point startedAt() const { return player_.startedAt(); }
     // Disconnects from the port (another output was chosen, program end).

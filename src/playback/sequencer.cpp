@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -117,6 +118,7 @@ struct FluidSynthDevice::Impl {
     std::vector<fluid_player_t*> finished;
     QString soundFont;  // loaded into synth
     qint64 len = 0;
+    bool loop = false;
     QTimer release;     // lets the last notes ring out before the output is let go
 
     void dropDriver() {
@@ -202,28 +204,15 @@ bool FluidSynthDevice::doOpen() {
     }
     fluid_synth_system_reset(d->synth);
 
-    if (!d->driver) {
-        QStringList available;
-        fluid_settings_foreach_option(d->settings, "audio.driver", &available, collectOption);
-        // Sound servers first; JACK is left out because it may start a server of its own.
-        setFluidLogQuiet(true);
-        for (const char* name : {"pipewire", "pulseaudio", "alsa"}) {
-            if (!available.contains(QLatin1String(name))) continue;
-            fluid_settings_setstr(d->settings, "audio.driver", name);
-            d->driver = new_fluid_audio_driver(d->settings, d->synth);
-            if (d->driver) break;
-        }
-        setFluidLogQuiet(false);
-        if (!d->driver) {
-            const QString detail = lastFluidError();
-            fail(ErrNoAudio,
-                 QStringLiteral("Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire "
-                                "oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an "
-                                "und starten Sie den Sound-Server (Paket „pipewire-pulse“ oder "
-                                "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen."),
-                 detail.isEmpty() ? QString() : QStringLiteral("FluidSynth: %1").arg(detail));
-            return false;
-        }
+    if (!d->driver && !openDriver()) {
+        const QString detail = lastFluidError();
+        fail(ErrNoAudio,
+             QStringLiteral("Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire "
+                            "oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an "
+                            "und starten Sie den Sound-Server (Paket „pipewire-pulse“ oder "
+                            "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen."),
+             detail.isEmpty() ? QString() : QStringLiteral("FluidSynth: %1").arg(detail));
+        return false;
     }
 
     d->player = new_fluid_player(d->synth);
@@ -235,7 +224,24 @@ bool FluidSynthDevice::doOpen() {
     return true;
 }
 
+bool FluidSynthDevice::openDriver() {
+    QStringList available;
+    fluid_settings_foreach_option(d->settings, "audio.driver", &available, collectOption);
+    setFluidLogQuiet(true);
+    for (const QString& name : audioDrivers) {
+        if (!available.contains(name)) continue;
+        fluid_settings_setstr(d->settings, "audio.driver", name.toLatin1().constData());
+        if (name == QLatin1String("file") && !audioFile.isEmpty())
+            fluid_settings_setstr(d->settings, "audio.file.name", QFile::encodeName(audioFile).constData());
+        d->driver = new_fluid_audio_driver(d->settings, d->synth);
+        if (d->driver) break;
+    }
+    setFluidLogQuiet(false);
+    return d->driver != nullptr;
+}
+
 bool FluidSynthDevice::doPlay() {
+    if (d->player) fluid_player_set_loop(d->player, d->loop ? -1 : 0);
     if (!d->player || fluid_player_play(d->player) != FLUID_OK) {
         fail(ErrSynth, QStringLiteral("Die Wiedergabe kann nicht gestartet werden."));
         return false;
@@ -263,6 +269,43 @@ qint64 FluidSynthDevice::position() const {
 }
 
 qint64 FluidSynthDevice::length() const { return d->player ? d->len : 0; }
+
+bool FluidSynthDevice::setLooping(bool on) {
+    d->loop = on;
+    // The player counts the passes still to come: -1 for ever, 0 to end after this one.
+    if (d->player && fluid_player_get_status(d->player) == FLUID_PLAYER_PLAYING)
+        fluid_player_set_loop(d->player, on ? -1 : 0);
+    return true;
+}
+
+bool FluidSynthDevice::looping() const { return d->loop; }
+
+bool FluidSynthDevice::reload(const QString& path) {
+    if (!d->player || !d->synth || fluid_player_get_status(d->player) != FLUID_PLAYER_PLAYING) return false;
+    QFile f(path);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    const qint64 len = smfLengthTicks(bytes);
+    if (len <= 0) return false;
+    fluid_player_t* next = new_fluid_player(d->synth);
+    if (!next || fluid_player_add_mem(next, bytes.constData(), size_t(bytes.size())) != FLUID_OK) {
+        if (next) delete_fluid_player(next);
+        return false;
+    }
+    const qint64 reached = std::clamp<qint64>(fluid_player_get_current_tick(d->player), 0, len - 1);
+    fluid_player_set_loop(next, d->loop ? -1 : 0);
+    // The new player sends the state up to that tick (FluidSynth's seek skips only notes) and goes on.
+    fluid_player_seek(next, int(reached));
+    d->dropPlayer();
+    fluid_synth_all_notes_off(d->synth, -1);
+    d->player = next;
+    // Players let go pile up until the output starts afresh (see dropPlayer).
+    if (!d->driver && !openDriver()) return false;
+    d->len = len;
+    fileName = path;
+    if (fluid_player_play(next) != FLUID_OK) return false;
+    return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Offline rendering

@@ -17,8 +17,16 @@ public:
     // The last command exactly as it was sent (the watch compares it case-sensitively).
     QString lastCommand() const { return last_; }
 
-    // Units are MIDI ticks; position == length once the end is reached.
+    // Units are MIDI ticks; position == length once the end is reached. The tick the player itself has
+    // reached (its own clock, tempo changes included); while looping each pass counts from 0 again.
     virtual qint64 position() const = 0;
+    // Plays the file again and again with no gap at the seam; may be switched while playing. False when
+    // the device cannot (the playback window then starts the file anew at its end).
+    virtual bool setLooping(bool on) { return false; }
+    virtual bool looping() const { return false; }
+    // Takes another file while playing and goes on at the tick reached (the song was edited during a
+    // loop). False when the device cannot or the file is unreadable; the old file plays on then.
+    virtual bool reload(const QString& path) { return false; }
     virtual qint64 length() const = 0;
     int errorNumber() const { return errNo_; }
     QString errorText() const { return errText_; }  // "" = no error; German: what is wrong, what to do
@@ -60,6 +68,14 @@ public:
     qint64 length() const override;
     // Closes at once and releases synth and audio output (program end).
     void shutdown();
+    bool setLooping(bool on) override;
+    bool looping() const override;
+    bool reload(const QString& path) override;
+
+    // The audio outputs tried in turn. Sound servers first; JACK is left out because it may start a
+    // server of its own. "file" (with audioFile, e.g. /dev/null) renders in real time to no speaker.
+    QStringList audioDrivers = {QStringLiteral("pipewire"), QStringLiteral("pulseaudio"), QStringLiteral("alsa")};
+    QString audioFile;
 
 protected:
     bool doOpen() override;
@@ -68,6 +84,7 @@ protected:
     void doClose() override;
 
 private:
+    bool openDriver();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

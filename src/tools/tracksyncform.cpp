@@ -19,6 +19,7 @@
 
 #include "core/barruler.h"
 #include "core/shell.h"
+#include "playback/playform.h"
 #include "tools/trackrows.h"
 
 using namespace tooltext;
@@ -45,6 +46,8 @@ QIcon lupe(bool plus) {
     return QIcon(pm);
 }
 }  // namespace
+
+const QColor kPlayLineColour(215, 30, 30);
 
 // ---- the time ruler above the bars and the track numbers at their left ----
 
@@ -79,6 +82,10 @@ protected:
             p.setPen(bar ? palette().windowText().color() : faint);
             p.drawLine(x, height() - (bar ? 6 : 3), x, height());
             if (m.label) p.drawText(x + 2, fm.ascent() + 2, QString::fromStdString(m.text));
+        }
+        if (view_->playTick_ >= 0) {
+            const double x = kAxisWidth + std::round(view_->xOfSongTick(view_->playTick_));
+            if (x >= kAxisWidth) p.fillRect(QRectF(x - 1, 0, 2, height()), kPlayLineColour);
         }
     }
 
@@ -241,6 +248,32 @@ void TrackSyncView::paintEvent(QPaintEvent* e) {
                        fromBytes(caption));
         }
     }
+    if (playTick_ >= 0) p.fillRect(QRectF(std::round(xOfSongTick(playTick_)) - 1, clip.top(), 2, clip.height()), kPlayLineColour);
+}
+
+double TrackSyncView::xOfSongTick(int64_t tick) const {
+    return double(tick) * pixelsPerCm() / (1000.0 * zoom_) - horizontalScrollBar()->value();
+}
+
+void TrackSyncView::setPlayPosition(int64_t tick) {
+    if (tick >= 0 && playTick_ < 0) follow.restart();
+    playTick_ = tick;
+    const double x = tick < 0 ? -1 : std::round(xOfSongTick(tick));
+    if (tick >= 0 && follow.pageTo(x, 0, viewport()->width())) {
+        paging_ = true;
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(std::clamp(bar->value() + int(std::floor(x)), 0, bar->maximum()));
+        paging_ = false;
+        playX_ = std::round(xOfSongTick(tick));
+        return;
+    }
+    if (x == playX_) return;
+    for (double at : {playX_, x}) {
+        if (at < 0) continue;
+        viewport()->update(QRect(int(at) - 3, 0, 6, viewport()->height()));
+        ruler_->update(QRect(kAxisWidth + int(at) - 3, 0, 6, ruler_->height()));
+    }
+    playX_ = x;
 }
 
 void TrackSyncView::resizeEvent(QResizeEvent* e) {
@@ -248,10 +281,13 @@ void TrackSyncView::resizeEvent(QResizeEvent* e) {
     layoutCanvas();
 }
 
-void TrackSyncView::scrollContentsBy(int, int) {
+void TrackSyncView::scrollContentsBy(int dx, int) {
     viewport()->update();
     ruler_->update();
     axis_->update();
+    if (paging_ || playTick_ < 0 || dx == 0) return;
+    follow.scrolledByHand();
+    playX_ = std::round(xOfSongTick(playTick_));
 }
 
 void TrackSyncView::mousePressEvent(QMouseEvent* e) {
@@ -314,6 +350,11 @@ KanalSynchronisationForm::KanalSynchronisationForm(QWidget* parent)
     VerkleinernAction = Toolbar1->addAction(lupe(false), U("Verkleinern"));
 
     Picture2 = new TrackSyncView(this);
+    // The play line of the song shown, where its playback has reached.
+    connect(&playForm(), &PlayForm::positionChanged, this, [this](SongDocument* d, qint64 tick, double, bool) {
+        if (d == doc_) Picture2->setPlayPosition(tick);
+    });
+    connect(&playForm(), &PlayForm::playbackEnded, this, [this] { Picture2->setPlayPosition(-1); });
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -378,6 +419,7 @@ void KanalSynchronisationForm::Combo1_Click() {
 
 void KanalSynchronisationForm::showSong() {
     selected_ = nullptr;
+    Picture2->setPlayPosition(-1);
     Picture2->setSong(doc_ ? &doc_->song() : nullptr);
     fillTrackCombo(Combo2, doc_, nullptr);
     {

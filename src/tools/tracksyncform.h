@@ -12,6 +12,7 @@
 #include <vector>
 #include <memory>
 
+#include "core/playfollow.h"
 #include "model/barmap.h"
 #include "tools/tracksync.h"
 #include "tools/tracktoolform.h"
@@ -48,6 +49,12 @@ public:
     // Scrolls so the row is in view.
     void showRow(int row);
 
+    // The play line at a song tick, -1: none. Repaints its old and new strip; pages while following.
+    void setPlayPosition(int64_t tick);
+    int64_t playPosition() const { return playTick_; }
+    double xOfSongTick(int64_t tick) const;  // viewport x
+    PlayFollow follow;
+
 signals:
     void barPressed(int row);
     void dragMoved(int row, int32_t landing);  // where the pressed bar would land
@@ -83,6 +90,9 @@ private:
     int32_t landing_ = 0;
     Ruler* ruler_ = nullptr;
     Axis* axis_ = nullptr;
+    int64_t playTick_ = -1;
+    double playX_ = -1;
+    bool paging_ = false;
 };
 
 class KanalSynchronisationForm : public TrackToolForm {

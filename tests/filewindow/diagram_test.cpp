@@ -319,3 +319,33 @@ TEST_F(Diagram, AChartWithoutHeightOrEventsPaintsAndReadsNothing) {
     EXPECT_EQ(v->readOut(QPoint(v->chartLeft() + 5, v->chartTop())), QString());
     picture(w);  // paints without dividing by zero
 }
+
+// The play line over the chart: at the tick's x, and the chart turns to the page that holds it.
+TEST(DiagramPlayLine, IsDrawnAtItsTickAndPagesWhenItLeavesTheView) {
+    DiagramView view;
+    view.resize(600, 300);
+    view.show();
+    DiagramData data;
+    data.length = 200000;  // 200 cm at zoom 1
+    data.points = {{0, 64}, {100000, 20}};
+    view.setData(data);
+    QApplication::processEvents();
+    auto isLine = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80; };
+    view.setPlayPosition(3000);
+    QApplication::processEvents();
+    const QImage shot = view.viewport()->grab().toImage();
+    const int x = int(std::round(view.xOfSongTick(3000)));
+    EXPECT_TRUE(isLine(shot.pixel(x, view.chartTop() + 40)) || isLine(shot.pixel(x - 1, view.chartTop() + 40)));
+    EXPECT_FALSE(isLine(shot.pixel(x + 8, view.chartTop() + 40)));
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    // Past the right edge: the next page starts at the line.
+    const int64_t beyond = int64_t(view.visibleWidthCm() * 1000 * 1.5);
+    view.setPlayPosition(beyond);
+    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+    EXPECT_GE(view.xOfSongTick(beyond), view.chartLeft());
+    EXPECT_LT(view.xOfSongTick(beyond), view.chartLeft() + view.pixelsPerCm() + 1);
+    // A scroll by hand: the line may leave the view.
+    view.horizontalScrollBar()->setValue(0);
+    view.setPlayPosition(beyond * 2);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+}

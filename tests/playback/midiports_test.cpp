@@ -29,12 +29,6 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-#define REQUIRE_JACK(server)                                                                  \
-    do {                                                                                      \
-        if ((server).cannotRun()) GTEST_SKIP() << "Kein JACK-Server: " << (server).whyNot(); \
-        ASSERT_TRUE((server).ready()) << (server).whyNot();                                  \
-    } while (0)
-
 // Lets the window thread run (arrivals are handed to it) until done or ms have passed.
 void pumpUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;

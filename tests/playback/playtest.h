@@ -27,6 +27,15 @@ struct RecordingDevice : SequencerDevice {
     qint64 position() const override { return isOpen() ? pos : 0; }
     qint64 length() const override { return isOpen() ? len : 0; }
 
+    // Takes the edited file as the port and FluidSynth devices do.
+    bool reload(const QString& path) override {
+        QFile f(path);
+        if (!isOpen() || !f.open(QIODevice::ReadOnly)) return false;
+        sent << "reload";
+        openedBytes = f.readAll();
+        return true;
+    }
+
 protected:
     bool doOpen() override {
         sent << "open";

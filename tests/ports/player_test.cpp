@@ -16,13 +16,6 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-// Skips only when jackd cannot run on this machine; a server that runs but fails is a failure.
-#define REQUIRE_JACK(server)                                                              \
-    do {                                                                                  \
-        if ((server).cannotRun()) GTEST_SKIP() << "Kein JACK-Server: " << (server).whyNot(); \
-        ASSERT_TRUE((server).ready()) << (server).whyNot();                              \
-    } while (0)
-
 void waitFor(const std::function<bool()>& done, int ms = 15000) {
     for (int i = 0; i < ms / 10 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }

@@ -24,6 +24,13 @@
 
 extern char** environ;
 
+// Skips only when jackd cannot run on this machine; a server that runs but fails is a failure.
+#define REQUIRE_JACK(server)                                                                  \
+    do {                                                                                      \
+        if ((server).cannotRun()) GTEST_SKIP() << "Kein JACK-Server: " << (server).whyNot(); \
+        ASSERT_TRUE((server).ready()) << (server).whyNot();                                  \
+    } while (0)
+
 namespace jacktest {
 
 inline std::string findJackd() {
