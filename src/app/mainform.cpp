@@ -37,6 +37,7 @@
 #include "tools/beatwindows.h"
 #include "tools/generatorwindows.h"
 #include "tools/tracktoolform.h"
+#include "tools/transposeform.h"
 #include "playback/audioexportform.h"
 
 namespace {
@@ -47,7 +48,7 @@ const char* const kSongCommands[] = {
     "mnuSpeichern", "mnuSpeichernUnter", "mnuKanaeleImportieren", "mnuKanaeleExportieren",
     "mnuPresetErstellen", "mnuAudioExport", "mnuSchliessen", "mnuFilter", "mnuDateieigenschaften", "mnuAutoausrichten",
     "mnuEffekte", "mnuBeat", "mnuEcho", "mnuLeadIn", "mnuTrackSplitten", "mnuTracksZusammenfassen",
-    "mnuTracksynchronisation", "mnuKlavier", "mnuPasswortschutz"};
+    "mnuTracksynchronisation", "mnuKlavier", "mnuPasswortschutz", "mnuTransponieren"};
 
 bool isMidiPath(const QString& p) {
     const QString s = QFileInfo(p).suffix().toLower();
@@ -69,6 +70,7 @@ MainForm::MainForm() {
     registerBeatWindows();
     registerGeneratorWindows();
     registerTrackToolWindows();
+    registerTransposeWindow();
     registerSettingsWindows();
     registerAudioExportWindow();
     registerMidiPortWindows();
@@ -243,6 +245,7 @@ void MainForm::buildMenus() {
     add(m, QStringLiteral("Dateieigenschaften"), "mnuDateieigenschaften", false,
         tool("PropertyForm", "Dateieigenschaften"));
     add(m, QStringLiteral("Autoausrichten"), "mnuAutoausrichten", false, tool("KorrekturForm", "Autoausrichten"));
+    add(m, QStringLiteral("Transponieren..."), "mnuTransponieren", false, tool("TransposeForm", "Transponieren"));
     connect(m, &QMenu::aboutToShow, this, &MainForm::updateEditMenu);
 
     m = mb->addMenu(QStringLiteral("&Einfügen"));

@@ -17,6 +17,7 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "noteeditor/notenobj.h"
+#include "tools/velocitychange.h"
 
 namespace {
 
@@ -81,6 +82,11 @@ NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
     });
     addField("Länge", Länge);
     addField("Lautstärke", Lautstärke);
+    LautstärkeRelativ = new QLineEdit(detailsBox);
+    LautstärkeRelativ->setPlaceholderText("+10, -10, *0.8, 80%");
+    LautstärkeRelativ->setToolTip("Ändert die Lautstärke der markierten Noten: +10, -10, *0.8 oder 80%, mit Enter");
+    connect(LautstärkeRelativ, &QLineEdit::returnPressed, this, [this] { applyRelativeVelocity(); });
+    addField("Lautstärke ändern", LautstärkeRelativ);
     addField("Notenwert", Notenwert);
     addField("Oktave", Oktave);
     addField("Kanal", KanalCmb);
@@ -282,4 +288,21 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
     });
     applying_ = false;
     if (changed) o_->edited();
+}
+
+void NoteDetails::applyRelativeVelocity() {
+    const auto change = parseVelocityChange(LautstärkeRelativ->text().toStdString());
+    if (!change) {
+        dialogs().message(kVelocityChangeMessage, "Notendetails", MsgIcon::Warning);
+        return;
+    }
+    applying_ = true;
+    const bool changed = o_->editing_.change("Lautstärke ändern", o_->currTrack, o_->markedNotes(),
+                                             [&](EventO& e) { e.value2 = change->apply(e.value2); });
+    applying_ = false;
+    if (!changed) return;
+    if (shown_) Lautstärke->setText(QString::number(shown_->value2));
+    before_[2] = Lautstärke->text();
+    LautstärkeRelativ->selectAll();  // a second Enter changes them again; typing replaces the change
+    o_->edited();
 }

@@ -114,6 +114,22 @@ void NoteEditing::resizeInStep(const TrackPtr& t, const EventPtr& note, const Ev
     });
 }
 
+void NoteEditing::velocitiesInStep(const TrackPtr& t, const std::vector<std::pair<EventPtr, int>>& velocities) {
+    part([&](SongEdit& e) {
+        for (const auto& [note, v] : velocities) {
+            const auto value = static_cast<uint8_t>(std::clamp(v, 1, 127));
+            if (note->value2 == value) continue;
+            e.touchEvent(t, note);
+            note->value2 = value;
+        }
+    });
+}
+
+bool NoteEditing::replaceLane(const char* name, const TrackPtr& t, int controller, int channel, int64_t from,
+                              int64_t to, const std::vector<LanePoint>& values) {
+    return run(name, [&](SongEdit& e) { replaceLaneEvents(e, t, controller, channel, from, to, values); });
+}
+
 void NoteEditing::end() {
     if (!open_) return;
     open_ = false;
