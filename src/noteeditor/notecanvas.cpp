@@ -203,6 +203,7 @@ void NoteCanvas::paintOtherTracks(QPainter& p, double xLo, double xHi, int rowLo
         p.setBrush(QColor::fromHsvF(std::fmod(track * 0.381966, 1.0), 0.28, 0.97));
         p.drawRects(rects.data(), static_cast<int>(rects.size()));
     }
+    p.setBrush(Qt::NoBrush);  // the note outlines are drawn with drawRect
 }
 
 // Notes through the index, in view order: later views lie on top.

@@ -38,7 +38,7 @@ using namespace notegeo;
 
 namespace {
 
-constexpr double kRightColumn = 3.3;  // cm: VScroll, details and length buttons
+constexpr double kRightColumn = 4.0;  // cm: VScroll, details, length buttons, raster and display choices
 constexpr double kEndRoom = 5.0;      // cm of canvas behind the track's last event, to write on
 
 // Whole numbers round half to even, as everywhere in the program.

@@ -379,14 +379,18 @@ TEST_F(MusicianEdit, OtherTracksAreDrawnFaintlyBehindAndCannotBeClicked) {
     third->eventsCol = {note(0, 400, 66)};
     third->Startzeit = 200;  // plays 200 ticks later than its Starttime says
     song.trackCol = {track, other, third};
-    showNotes({{1000, 60}});
+    track->eventsCol = {note(1000, 960, 60)};
+    ed->DrawNotes(track);
+    cursorAt(0, 60);
     auto colourAt = [&](double tick, int pitch) {
         const QImage img = ed->canvasWidget()->grab().toImage();
         return img.pixelColor(ed->canvasToWidget(tick / ed->faktor, rowMid(pitch)).toPoint());
     };
     EXPECT_EQ(colourAt(300, 62), QColor(Qt::white));
+    const QColor own = colourAt(1800, 60);  // inside the shown track's note, right of its caption
     ed->AndereTracksChk->click();
     ASSERT_TRUE(ed->otherTracksShown());
+    EXPECT_EQ(colourAt(1800, 60), own);  // the track's own notes look as before
     const QColor pale = colourAt(300, 62);
     EXPECT_NE(pale, QColor(Qt::white));
     EXPECT_GT(pale.lightness(), 200);  // faint
