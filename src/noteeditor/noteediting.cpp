@@ -56,6 +56,7 @@ bool NoteEditing::change(const char* name, const TrackPtr& t, const std::vector<
                          const std::function<void(EventO&)>& set) {
     if (notes.empty()) return false;
     return run(name, [&](SongEdit& e) {
+        e.reserveEvents(notes.size());
         for (const EventPtr& n : notes) {
             EventO v = *n;
             set(v);

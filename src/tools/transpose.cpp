@@ -1,6 +1,7 @@
 // Transposing notes by semitones.
 #include "tools/transpose.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,22 +29,23 @@ TransposeResult transpose(SongEdit& edit, const TransposeParams& p) {
     if (p.scope == TransposeScope::Song) tracks = edit.song().trackCol;
     else if (p.track) tracks = {p.track};
     // First every note is checked, so that a refusal leaves the song as it was.
+    std::vector<std::pair<const TrackPtr*, const EventPtr*>> notes;
     for (const TrackPtr& t : tracks)
         for (const EventPtr& e : t->eventsCol)
             if (takesPart(*e, p)) {
                 const long long to = static_cast<long long>(e->value1) + p.semitones;
                 if (to < 0 || to > 127) ++r.outside;
+                notes.emplace_back(&t, &e);
             }
     if (r.outside > 0) {
         r.outcome = ToolOutcome::refused(kTransposeTitle, transposeRefusal(r.outside, p.semitones));
         return r;
     }
-    for (const TrackPtr& t : tracks)
-        for (const EventPtr& e : t->eventsCol)
-            if (takesPart(*e, p)) {
-                edit.touchEvent(t, e);
-                e->value1 = static_cast<uint8_t>(e->value1 + p.semitones);
-                ++r.moved;
-            }
+    edit.reserveEvents(notes.size());
+    for (const auto& [t, e] : notes) {
+        edit.touchEvent(*t, *e);
+        (*e)->value1 = static_cast<uint8_t>((*e)->value1 + p.semitones);
+    }
+    r.moved = notes.size();
     return r;
 }

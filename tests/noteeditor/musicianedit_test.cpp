@@ -247,6 +247,12 @@ TEST_F(MusicianEdit, RelativeVelocityChangesTheMarkedNotesInOneStep) {
         ASSERT_TRUE(doc->undo());
         EXPECT_EQ(bytesOf(song), before);
     }
+    // A change that leaves every marked note as it was is no step.
+    mark({2});
+    ed->LautstärkeRelativ->setText("+10");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ed->LautstärkeRelativ, &enter);
+    EXPECT_EQ(steps(), 0);
 }
 
 TEST_F(MusicianEdit, AStrokeInTheVelocityLaneSetsTheNotesUnderIt) {
