@@ -179,7 +179,9 @@ int screenshot(const std::string& out, const std::string& songPath, int trackNr,
     NotenObj ed;
     ed.resize(1200, 640);
     ed.show();
-    File song;
+    auto songPtr = std::make_shared<File>();
+    File& song = *songPtr;
+    std::unique_ptr<SongDocument> doc;  // the song's bars and beats come through its document
     TrackPtr t;
     if (!songPath.empty()) {
         auto slash = songPath.find_last_of('/');
@@ -195,6 +197,8 @@ int screenshot(const std::string& out, const std::string& songPath, int trackNr,
         }
         t = song.trackCol[trackNr - 1];
         ed.auflösung = song.auflösung;
+        doc = std::make_unique<SongDocument>(songPtr);
+        ed.setDocument(doc.get());
     } else {
         t = bigTrack();
     }

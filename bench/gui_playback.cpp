@@ -35,7 +35,9 @@ std::string songFile(int64_t events) {
 }
 
 struct NoDialogs : Dialogs {
-    MsgResult message(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
+    MsgResult message(const std::string&, const std::string&, MsgIcon, MsgButtons, const std::string&) override {
+        return MsgResult::Ok;
+    }
     std::optional<std::string> input(const std::string&, const std::string&, const std::string&, char) override {
         return std::nullopt;
     }

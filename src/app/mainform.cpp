@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/appicon.h"
 #include "app/appstate.h"
 #include "core/dialogs.h"
 #include "core/helptexts.h"
@@ -62,6 +63,7 @@ MainForm::MainForm() {
     g_main = this;
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Klangora"));
+    installKlangoraIcon();  // also for the windows and boxes that open from here
     setAcceptDrops(true);
     buildStrips();
     buildMenus();

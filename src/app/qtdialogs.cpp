@@ -14,10 +14,11 @@ QWidget* owner() { return QApplication::activeWindow(); }
 }  // namespace
 
 MsgResult QtDialogs::message(const std::string& text, const std::string& title, MsgIcon icon,
-                             MsgButtons buttons) {
+                             MsgButtons buttons, const std::string& details) {
     QMessageBox box(owner());
     box.setWindowTitle(title.empty() ? QStringLiteral("Klangora") : q(title));
     box.setText(q(text));
+    if (!details.empty()) box.setDetailedText(q(details));
     switch (icon) {
         case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
         case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;

@@ -6,7 +6,7 @@
 class QtDialogs : public Dialogs {
 public:
     MsgResult message(const std::string& text, const std::string& title, MsgIcon icon,
-                      MsgButtons buttons) override;
+                      MsgButtons buttons, const std::string& details) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText, char passwordChar) override;
     std::string openFileName(const std::string& title, const std::string& filter,

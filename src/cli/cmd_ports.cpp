@@ -63,6 +63,7 @@ int runPlay(const std::vector<std::string>& argv) {
             return g_interrupted ? 130 : 0;
         }
         std::fprintf(stderr, "%s\n", error.c_str());
+        if (!out.errorDetails().empty()) std::fprintf(stderr, "Meldung des MIDI-Systems: %s\n", out.errorDetails().c_str());
     }
     if (!playWithFluidSynth(bytes, error)) return cli::refuse(error);
     return 0;

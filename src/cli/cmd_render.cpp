@@ -8,10 +8,10 @@
 
 namespace {
 
-const char* const kUsage = "klangora-cli render IN OUT.wav [--soundfont FILE] [--mute A,B...]";
+const char* const kUsage = "klangora-cli render IN OUT.wav [--soundfont FILE] [--mute A,B...] [--normalize]";
 
 int runRender(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--soundfont", "--mute"}, {});
+    const cli::Args args(argv, {"--soundfont", "--mute"}, {"--normalize"});
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
     std::vector<long long> muted;
@@ -37,8 +37,12 @@ int runRender(const std::vector<std::string>& argv) {
     rq.midiBytes = audio::songBytesForRendering(song, audible, error);
     if (rq.midiBytes.empty()) return cli::refuse(error);
     rq.outPath = args.positional()[1];
+    rq.normalize = args.has("--normalize");
     const audio::RenderOutcome r = audio::renderToFile(rq);
-    if (!r.ok) return cli::refuse(r.error);
+    if (!r.ok) {
+        if (!r.details.empty()) cli::refuse(r.error + "\nMeldung von FluidSynth: " + r.details);
+        return cli::refuse(r.error);
+    }
     std::printf("%s: %.1f s (Lied %.1f s, Nachklang %.1f s)\n", rq.outPath.c_str(), r.seconds, r.songSeconds,
                 r.seconds - r.songSeconds);
     return 0;

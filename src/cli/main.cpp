@@ -16,7 +16,8 @@ int usage() {
     std::fputs(
         "Aufruf:\n"
         "  klangora-cli dump DATEI [--bars]            zeigt das Lied so, wie Klangora es hält\n"
-        "                                              (--bars: jedes Events Position als TAKT:SCHLAG:TICK)\n"
+        "                                              (--bars: dazu die Position jedes Events als\n"
+        "                                              TAKT:SCHLAG:TICK)\n"
         "  klangora-cli save EIN AUS [--password PW]   liest EIN und schreibt AUS\n"
         "                                              (PW entsperrt EIN und schützt AUS)\n"
         "  klangora-cli info DATEI                     zeigt die Trackinformationen\n",
@@ -31,8 +32,9 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string cmd = argv[1];
     // "dump DATEI --bars" or "dump --bars DATEI".
-    const bool bars = cmd == "dump" && argc == 4 && (std::strcmp(argv[2], "--bars") == 0 || std::strcmp(argv[3], "--bars") == 0);
-    if (((cmd == "dump" || cmd == "info") && argc == 3) || bars) {
+    const bool bars =
+        cmd == "dump" && argc == 4 && (std::strcmp(argv[2], "--bars") == 0 || std::strcmp(argv[3], "--bars") == 0);
+    if (((cmd == "dump" || cmd == "info") && argc == 3 && std::strcmp(argv[2], "--bars") != 0) || bars) {
         File song;
         const char* path = bars && std::strcmp(argv[2], "--bars") == 0 ? argv[3] : argv[2];
         if (!cli::loadSong(song, path)) return 1;

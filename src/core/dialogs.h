@@ -16,9 +16,11 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    // details: a library's own words about a failure, shown only when the user asks for them; text says in
+    // German what is wrong and what to do.
     virtual MsgResult message(const std::string& text, const std::string& title,
                               MsgIcon icon = MsgIcon::Information,
-                              MsgButtons buttons = MsgButtons::Ok) = 0;
+                              MsgButtons buttons = MsgButtons::Ok, const std::string& details = {}) = 0;
     // Input box. passwordChar != 0 hides the typed text. nullopt = cancelled.
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText = {},

@@ -8,32 +8,42 @@ namespace {
 const std::vector<std::pair<std::string, std::string>>& table() {
     static const std::vector<std::pair<std::string, std::string>> t = {
         {"BeatForm",
-         "Hier erzeugen Sie einen Schlagzeugrhythmus. Wählen Sie einen Rhythmus aus der Liste der Presets oder "
-         "setzen Sie die Schläge selbst im Notenfeld, bestimmen Sie Tempo, Länge und Ziel-Track und hören Sie "
-         "das Ergebnis mit \"Probehören\" an, bevor Sie es in die Datei einfügen."},
+         "Mit diesem Assistenten fügen Sie einen Beat als neuen Track in eine geöffnete Datei ein. Wählen Sie die "
+         "Datei, geben Sie an, bei welchem Tick der erste und der letzte Beat liegen (mit \"Angleichen an\" "
+         "übernehmen Sie Anfang und Ende eines Tracks), und legen Sie das Interval zwischen zwei Beats fest oder "
+         "lassen Sie den Beat fortlaufend wiederholen. Wählen Sie dann ein Instrument oder einen Preset, beide "
+         "lassen sich mit \"Hörprobe\" anhören, und geben Sie dem Track einen Header. Zuletzt zeichnen oder ändern "
+         "Sie die Noten des Beats im Notenfeld und klicken auf \"Fertig stellen\"."},
         {"EchoForm",
          "Hier erstellen Sie das Echo eines Tracks: einen neuen Track, der alle Events des gewählten Tracks auf "
          "einem freien Kanal wiederholt, um die Verzögerung in Ticks später, mit der angegebenen Lautstärke in "
-         "Prozent der Originaltöne und mit dem gewählten Instrument."},
+         "Prozent der Originaltöne und mit dem gewählten Instrument, das Sie mit \"Hörprobe\" anhören können. "
+         "Unter \"Bezeichnung\" geben Sie dem neuen Track einen Namen."},
         {"EffekteForm",
-         "Hier zeichnen Sie mit der Maus einen Verlauf, zum Beispiel für Lautstärke, Stereoposition, PitchWheel, "
-         "Tempo, Notenwerte oder Anschlagstärken. Wählen Sie Track und Effekt, zeichnen Sie die Kurve über die "
-         "Zeitachse und übernehmen Sie sie; daraus entstehen die passenden Events."},
+         "Mit diesem Assistenten zeichnen Sie einen Verlauf für Notenwerte, Lautstärken (jedes Events oder "
+         "kanalbezogen), Tempo, Stereo-Raumverteilung oder PitchWheel. Wählen Sie Datei, Track und unter "
+         "\"Anwenden auf\" die Eigenschaft, zeichnen Sie den Graphen auf der nächsten Seite mit der Maus oder "
+         "den Pfeiltasten in Schwarz (Weiß korrigiert, \"Bildinhalt löschen\" beginnt von vorn) und klicken Sie "
+         "auf \"Fertig stellen\"; daraus entstehen die passenden Events."},
         {"FileForm",
-         "Dies ist das Fenster einer geöffneten Datei. Links sehen Sie die Tracks, rechts die Events des gewählten "
-         "Tracks als Liste, als Noten oder als Diagramm. Über die Symbolleiste spielen Sie die Datei ab, legen "
-         "Tracks an, benennen sie um oder löschen sie."},
+         "Dies ist das Fenster einer geöffneten Datei. Oben wählen Sie den Track; seine Events sehen Sie auf den "
+         "Reitern \"Noten\", \"Diagramm\" und \"Events\". Über die Symbolleiste spielen Sie die Datei ab, nehmen "
+         "auf und legen Tracks an, benennen sie um oder löschen sie; die Regler darunter stellen die "
+         "Stereoposition und die Lautstärke des Tracks ein."},
         {"FilterForm",
-         "Mit dem Filter suchen Sie Events nach Bedingungen wie Typ, Kanal, Zeit oder Werten heraus. Die Treffer "
-         "erscheinen in einer Liste; anschließend können Sie sie ändern, umwandeln, löschen oder in einen anderen "
-         "Track kopieren."},
+         "Mit dem Filter suchen Sie die Events eines Typs in einem Track heraus, die Bedingungen an Startzeit, "
+         "Werte, Länge oder Kanal erfüllen. Die Treffer erscheinen in einer Liste; die angehakten können Sie "
+         "anschließend ändern, umwandeln oder löschen, die markierten in einen neuen Track kopieren."},
         {"GeöffneteDateien",
          "Dieses Fenster zeigt alle geöffneten Dateien mit ihren Tracks als Baum. Ein Klick auf einen Eintrag "
          "wählt Datei und Track aus; über das Kontextmenü schneiden Sie Tracks aus, kopieren sie, fügen sie in "
          "eine andere Datei ein oder importieren Kanäle."},
         {"ImportForm",
-         "Hier übernehmen Sie Tracks aus einer anderen MIDI-Datei. Wählen Sie die Quelldatei und die gewünschten "
-         "Tracks aus; sie werden als neue Tracks an die aktuelle Datei angehängt."},
+         "Hier übernehmen Sie Tracks aus einer anderen MIDI-Datei. Wählen Sie mit \"...\" die Datei, aus der Sie "
+         "importieren; ihre Tracks stehen in der linken Liste. Rechts wählen Sie die geöffnete Datei, die die "
+         "Tracks erhält. \"->\" verschiebt den markierten Track in diese Datei, \"Alle ->\" alle Tracks; mit "
+         "\"<-\" und \"<- Alle\" nehmen Sie Tracks wieder aus der Datei heraus und legen sie zurück in die linke "
+         "Liste."},
         {"KanalForm",
          "Hier exportieren Sie ausgewählte Tracks in eine eigene MIDI-Datei oder hören sie allein an. Haken Sie "
          "die gewünschten Tracks an und wählen Sie dann \"Anhören\" oder \"Exportieren\"."},
@@ -44,21 +54,25 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "Hier können Sie Dateien öffnen, schließen, speichern, sowie auf alle Funktionen und Fenster des "
          "Programms zugreifen."},
         {"NotenForm",
-         "Hier hören Sie einzelne Noten zur Probe an. Wählen Sie Instrument, Note, Lautstärke und Länge und "
-         "klicken Sie auf \"Abspielen\"."},
+         "Hier hören Sie einzelne Noten zur Probe an. Wählen Sie die Note in der Liste und darunter das "
+         "Instrument und klicken Sie auf \"Anhören\" oder doppelklicken Sie die Note."},
         {"Instruments",
-         "Hier hören Sie die 128 Instrumente des General-MIDI-Standards zur Probe an. Wählen Sie ein Instrument "
-         "aus der Liste; es erklingt mit einer kurzen Tonfolge."},
+         "Hier hören Sie Instrumente zur Probe an: die 128 Instrumente des General-MIDI-Standards oder die "
+         "Schlagzeuginstrumente. Wählen Sie ein Instrument in der Liste und klicken Sie auf \"Hörprobe\" oder "
+         "doppelklicken Sie es. Ein Instrument spielt eine Tonleiter, deren Lage Sie mit dem Regler zwischen "
+         "\"Tief\" und \"Hoch\" wählen, ein Schlagzeuginstrument einen Schlag."},
         {"PasswortschutzForm",
          "Hier können Sie ihr Musikstück mit einem Passwort schützen, damit es für fremde Augen und Ohren "
          "unzugänglich wird."},
         {"AudioExportForm",
          "Hier schreiben Sie ein Lied als Audiodatei (WAV, FLAC oder Ogg). Wählen Sie das Lied, die Tracks, die zu "
-         "hören sein sollen, die Zieldatei und die SoundFont und drücken Sie \"Exportieren\"; der Fortschritt "
+         "hören sein sollen, die Zieldatei und die SoundFont und drücken Sie \"Exportieren\". \"Normalisieren\" "
+         "macht das Lied so laut, dass sein lautester Wert bei −1 dBFS liegt, ohne zu übersteuern. Der Fortschritt "
          "steht in der Statusleiste, \"Abbrechen\" hält den Export an und lässt eine alte Datei unverändert."},
         {"PropertyForm",
-         "Hier sehen und ändern Sie die Eigenschaften der Datei: Auflösung, Tempo, Taktart, Tonart sowie Texte "
-         "wie Copyright und Titel. Jede Änderung gilt sofort und lässt sich mit \"Rückgängig\" zurücknehmen."},
+         "Hier sehen und ändern Sie die Eigenschaften der Datei: oben die Auflösung (Ticks pro Viertelnote), auf "
+         "den Reitern die Tonarten, die Tempi, die Header und Texte der Tracks (zum Beispiel Copyright) und die "
+         "Instrumente. Jede Änderung gilt sofort und lässt sich rückgängig machen."},
         {"NotenObj1",
          "Im Notenfeld sehen Sie die Noten des gewählten Tracks auf einer Klaviatur. Klicken Sie auf eine Note, um "
          "sie zu markieren, ziehen Sie sie zum Verschieben, ziehen Sie ihr Ende zum Verlängern und setzen Sie mit "
@@ -67,9 +81,11 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "Das Diagramm zeigt einen Wert der Events, zum Beispiel die Lautstärke oder die Tonhöhe, über die Zeit. "
          "Wählen Sie oben den Event-Typ und die Eigenschaft aus; mit der Maus können Sie einzelne Werte ablesen."},
         {"Events",
-         "Die Eventliste zeigt alle Events des gewählten Tracks mit Zeit, Typ, Kanal und Werten. Doppelklicken Sie "
-         "auf einen Event, um ihn zu bearbeiten; markierte Events lassen sich ausschneiden, kopieren, einfügen und "
-         "löschen."},
+         "Die Eventliste zeigt alle Events des gewählten Tracks mit Zeit, Typ, Kanal und Werten. Ein Klick auf "
+         "einen Event zeigt ihn in den Feldern darüber; \"Ersetzen\" übernimmt die geänderten Felder, "
+         "\"Hinzufügen\" fügt einen neuen Event hinzu, \"Löschen\" entfernt die markierten Events und die "
+         "Pfeile verschieben einen Event zeitlich. Markierte Events lassen sich ausschneiden, kopieren und "
+         "einfügen."},
         {"PlayErr",
          "Sollte kein Ton ertönen, so könnte eine mögliche Fehlerquelle sein, dass sich Noten auf dem ersten Track "
          "befinden. Um das Stück trotzdem hören zu können, verschieben Sie diese Noten auf einen anderen Track oder "
@@ -80,14 +96,17 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "\"Schlagzeug mitnehmen\" an."},
         {"SplitForm",
          "Hier teilen Sie einen Track nach Kanälen auf. Jeder Kanal, der im gewählten Track vorkommt, erhält einen "
-         "eigenen neuen Track mit seinen Events."},
+         "eigenen neuen Track mit seinen Events. Mit \"Ursprünglichen Track löschen\" wird der geteilte Track "
+         "danach entfernt."},
         {"UserPropertiesForm",
-         "Hier passen Sie das Programm an: Hilfemeldungen und Startdialog ein- oder ausschalten, die Farben der "
-         "markierten und unmarkierten Noten wählen, die Wachstumsgeschwindigkeit der Noten einstellen und "
-         "Tasten der Tastatur Noten zuordnen."},
+         "Hier passen Sie das Programm an: Auf dem Reiter \"Hotkeys\" ordnen Sie Tasten der Tastatur Noten zu, die "
+         "diese Tasten im Notenfeld einfügen. Unter \"Sonstiges\" wählen Sie die Farben der markierten und der "
+         "nicht markierten Noten und die Notenwachsgeschwindigkeit beim Drücken der Leertaste."},
         {"TracksZusammenfassenForm",
-         "Hier fassen Sie mehrere Tracks zu einem zusammen. Haken Sie die gewünschten Tracks an; ihre Events "
-         "werden in den ersten gewählten Track übernommen und die übrigen entfernt."},
+         "Hier schreiben Sie mehrere Tracks zu einem zusammen. Wählen Sie unter \"Zusammenzuschreibende Tracks "
+         "wählen\" die Datei und haken Sie die Tracks an, deren Events übernommen werden. Unter \"Zusammenschreiben "
+         "in...\" wählen Sie die Zieldatei und einen bestehenden Track oder einen neuen Track mit dem eingegebenen "
+         "Header. Die Quelltracks bleiben erhalten, außer \"Quelltracks anschließend löschen\" ist angehakt."},
         {"NoteOn",
          "Der NoteOn-Event stellt eine Note dar. Es lässt sich der Notenwert (Notenname,Oktave), die Lautstärke, "
          "sowie die Notenlänge bestimmen."},
@@ -102,7 +121,8 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "den Druck (0 bis 127)."},
         {"PitchWheel",
          "Der PitchWheel-Event verändert die Tonhöhe eines Kanals stufenlos nach oben oder unten, wie das "
-         "Tonhöhenrad eines Keyboards. Der Wert 8192 lässt die Tonhöhe unverändert."},
+         "Tonhöhenrad eines Keyboards. Der Wert reicht von -8192 bis 8191; der Wert 0 lässt die Tonhöhe "
+         "unverändert."},
         {"ControlChange",
          "Der ControlChange-Event stellt einen Regler eines Kanals ein, zum Beispiel Lautstärke, Stereoposition, "
          "Modulation oder Haltepedal. Wählen Sie den Controller aus der Liste und bestimmen Sie seinen Wert (0 bis "
@@ -119,30 +139,34 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "Bühne beginnt. Geben Sie einen beschreibenden Text ein."},
         {"Tonart", "Dieser Event gibt die Tonart des Musikstücks an."},
         {"Stereo-Raumverteilung",
-         "Mit diesem Regler bestimmen Sie die Stereoposition des Tracks zwischen links und rechts. Die Änderung "
-         "wird als ControlChange-Event (Panorama) in den Track geschrieben."},
+         "Der gezeichnete Verlauf bestimmt die Stereoposition zwischen links (unten) und rechts (oben). Daraus "
+         "entstehen im eingestellten Abstand ControlChange-Events (Panorama) im gewählten Track oder, mit \"Auf "
+         "alle Tracks anwenden\", in allen Tracks."},
         {"SysEx",
          "Der SysEx-Event enthält systemexklusive Daten, die nur ein bestimmtes Gerät versteht, zum Beispiel zum "
          "Umschalten des Klangmodus. Ändern Sie die Daten nur, wenn Sie ihre Bedeutung kennen."},
         {"Takt", "Dieser Event legt die Taktart fest."},
         {"KorrekturForm",
-         "Hier richten Sie Events automatisch an einem Raster aus. Wählen Sie die Rasterweite und die Event-Typen; "
-         "die Startzeiten werden auf den nächsten Rasterpunkt verschoben, damit ungenau eingespielte Noten im Takt "
-         "liegen."},
+         "Hier richten Sie Events automatisch aus, damit ungenau eingespielte Noten im Takt liegen. Wählen Sie "
+         "Datei und Track, ob die Notenlängen oder die Startzeiten gerundet werden, unter \"Runden auf\" den "
+         "Rasterabstand in Ticks und die Eventtypen; jeder Wert wird auf das nächste Vielfache des Abstands "
+         "gesetzt."},
         {"Lautstärken (kanalbezogen)",
-         "Mit diesem Regler bestimmen Sie die Lautstärke des Tracks. Die Änderung wird als ControlChange-Event "
-         "(Kanallautstärke) in den Track geschrieben."},
+         "Der gezeichnete Verlauf bestimmt die Lautstärke der Kanäle zwischen 0 (leise, unten) und 127 (laut, "
+         "oben). Daraus entstehen im eingestellten Abstand ControlChange-Events (Kanallautstärke) im gewählten "
+         "Track oder, mit \"Auf alle Tracks anwenden\", in allen Tracks."},
         {"KlavierForm",
-         "Das Klavier spielt die Noten, die Sie mit der Maus oder den zugeordneten Tasten anschlagen. Ist ein "
-         "Notenfeld aktiv, wird die gespielte Note dort an der Cursorposition eingefügt; je länger Sie die Taste "
-         "halten, desto länger wird die Note."},
+         "Das Klavier spielt die Noten, die Sie mit der Maus anschlagen. Ist ein Notenfeld aktiv, wird die "
+         "gespielte Note dort an der Cursorposition eingefügt; je länger Sie die Taste halten, desto länger wird "
+         "die Note. Mit \"Immer im Vordergrund halten\" bleibt das Klavier über dem Notenfeld."},
         {"PresetKonvertierenForm",
-         "Hier machen Sie aus einer geöffneten Datei ein Preset für den Beat-Generator. Wählen Sie die Datei und "
-         "geben Sie dem Rhythmus einen Namen; er steht danach in der Presetliste zur Verfügung."},
+         "Hier machen Sie aus einer geöffneten Datei ein Preset für den Beat-Generator. Wählen Sie die Datei, geben "
+         "Sie dem Rhythmus einen Namen und klicken Sie auf \"Konvertieren\"; er steht danach in der Presetliste "
+         "zur Verfügung."},
         {"LeadInOutForm",
-         "Hier lassen Sie ein Musikstück langsam lauter einsetzen oder leiser ausklingen. Legen Sie fest, über "
-         "welchen Zeitraum die Lautstärke ansteigen (LeadIn) oder abfallen (FadeOut) soll, und wählen Sie die "
-         "Tracks aus."},
+         "Hier lassen Sie ein Musikstück langsam lauter einsetzen (LeadIn) oder leiser ausklingen (FadeOut). "
+         "Wählen Sie Datei und Track oder \"Auf ganze Datei anwenden\", dann LeadIn oder FadeOut, den "
+         "Effektgrad und über wie viele erste oder letzte Ticks die Lautstärke ansteigen oder abfallen soll."},
     };
     return t;
 }

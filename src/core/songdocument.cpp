@@ -10,8 +10,17 @@
 // which QUndoStack::push runs, does nothing.
 class SongStep : public QUndoCommand {
 public:
-    SongStep(SongDocument* doc, const QString& name, SongChange change)
-        : QUndoCommand(name), doc_(doc), change_(std::move(change)) {}
+    SongStep(SongDocument* doc, const QString& name, SongChange change, int joinKey = 0)
+        : QUndoCommand(name), doc_(doc), change_(std::move(change)), joinKey_(joinKey) {}
+
+    int id() const override { return joinKey_ ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        auto* later = dynamic_cast<const SongStep*>(other);
+        if (!later || later->joinKey_ != joinKey_ || later->doc_ != doc_) return false;
+        // The stack deletes the later step right after a merge: its record can move over.
+        change_.append(std::move(const_cast<SongStep*>(later)->change_));
+        return true;
+    }
 
     void redo() override {
         if (applied_) {
@@ -29,6 +38,7 @@ public:
 private:
     SongDocument* doc_;
     SongChange change_;
+    int joinKey_ = 0;
     bool applied_ = true;
 };
 
@@ -59,19 +69,24 @@ void SongDocument::syncModified() {
     emit modifiedChanged(m);
 }
 
-bool SongDocument::edit(const QString& name, const std::function<void(SongEdit&)>& fn) {
+bool SongDocument::edit(const QString& name, const std::function<void(SongEdit&)>& fn, int joinKey) {
     if (isBusy() || open_) return false;
     SongEdit e(*song_);
     fn(e);
-    push(name, e.take());
+    push(name, e.take(), joinKey);
     return true;
 }
 
-void SongDocument::push(const QString& name, SongChange change) {
+void SongDocument::push(const QString& name, SongChange change, int joinKey) {
     if (change.empty()) return;
     const ChangeNotice notice = change.notice();
-    history_->push(new SongStep(this, name, std::move(change)));
+    history_->push(new SongStep(this, name, std::move(change), joinKey));
     notify(notice);
+}
+
+int SongDocument::newJoinKey() {
+    static int last = 0;
+    return ++last;
 }
 
 SongEdit* SongDocument::beginStep(const QString& name) {

@@ -28,9 +28,13 @@ public:
     // ---- changes ----
     // One undo step named name: fn changes the song through the edit it is given. A change that touches
     // nothing records no step. False (and fn is not called) while the song is busy or a step is open.
-    bool edit(const QString& name, const std::function<void(SongEdit&)>& fn);
+    // joinKey (not 0): while the newest step carries the same key, the change joins it (the keystrokes
+    // typed into one field are one step); a new key starts a new step.
+    bool edit(const QString& name, const std::function<void(SongEdit&)>& fn, int joinKey = 0);
     // Records a change that was already applied to this song (a tool that ran on its own SongEdit).
-    void push(const QString& name, SongChange change);
+    void push(const QString& name, SongChange change, int joinKey = 0);
+    // A key no step has used yet.
+    static int newJoinKey();
 
     // A step that grows while the user holds a key or drags: the views hear of every part through
     // stepChanged(), the history gets one step when it ends. nullptr while busy or when one is open.

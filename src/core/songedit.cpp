@@ -170,6 +170,29 @@ void SongChange::redo(File& song) {
     for (auto& s : steps_) doStep(song, s, true);
 }
 
+void SongChange::append(SongChange&& later) {
+    if (later.empty()) return;
+    auto onlyFields = [](const SongChange& c) {
+        return c.steps_.size() == 1 && std::holds_alternative<FieldsStep>(c.steps_.front());
+    };
+    if (onlyFields(*this) && onlyFields(later)) {
+        // Values typed over values (one field typed into): each event keeps its oldest values once.
+        auto& saved = std::get<FieldsStep>(steps_.front()).saved;
+        std::unordered_set<const EventO*> known;
+        for (const auto& s : saved) known.insert(s.first.get());
+        for (auto& s : std::get<FieldsStep>(later.steps_.front()).saved)
+            if (known.insert(s.first.get()).second) saved.push_back(std::move(s));
+        ChangeNotice extra = std::move(later.notice_);
+        std::unordered_set<const EventO*> listed;
+        for (const EventPtr& e : notice_.changed) listed.insert(e.get());
+        std::erase_if(extra.changed, [&](const EventPtr& e) { return listed.count(e.get()) > 0; });
+        notice_.merge(extra);
+        return;
+    }
+    for (Step& s : later.steps_) steps_.push_back(std::move(s));
+    notice_.merge(later.notice_);
+}
+
 size_t SongChange::bytes() const {
     size_t n = sizeof(*this) + steps_.capacity() * sizeof(Step);
     for (const auto& step : steps_)

@@ -56,6 +56,8 @@ public:
     void undo(File& song);
     void redo(File& song);
     const ChangeNotice& notice() const { return notice_; }
+    // Adds a change made right after this one, so that both are undone and redone as one.
+    void append(SongChange&& later);
     // Rough memory the record holds, for the history's budget and the benchmarks.
     size_t bytes() const;
 

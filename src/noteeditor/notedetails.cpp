@@ -13,9 +13,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/dialogs.h"
 #include "core/settings.h"
+#include "core/songdocument.h"
 #include "noteeditor/notenobj.h"
 #include "tools/velocitychange.h"
 
@@ -68,6 +70,7 @@ NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
     for (QLineEdit* f : {Startzeit, Länge, Lautstärke}) {
         f->setValidator(digits);
         connect(f, &QLineEdit::textEdited, this, [this, f] { fieldEdited(f); });
+        connect(f, &QLineEdit::editingFinished, this, [this] { endTyping(); });
     }
     Notenwert = new QComboBox(detailsBox);
     Oktave = new QComboBox(detailsBox);
@@ -75,6 +78,7 @@ NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
     addField("Startzeit", Startzeit);
     TaktLbl = new QLabel(detailsBox);
     TaktLbl->setWordWrap(true);
+    TaktLbl->setMinimumHeight(2 * TaktLbl->fontMetrics().lineSpacing());  // "Takt 12:3:096" and "(16992)" below
     dl->addWidget(TaktLbl);
     // Whatever fills or types the start, its bar and beat follow.
     connect(Startzeit, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -134,7 +138,9 @@ void NoteDetails::fillLists() {
 
 void NoteDetails::show(const EventPtr& note) {
     if (!note) return;
+    if (note != shown_ || group_) endTyping();
     shown_ = note;
+    group_ = false;
     suppress_ = true;
     const int n = note->value1 & 0x7F;
     Startzeit->setText(QString::number(note->Starttime));
@@ -149,8 +155,47 @@ void NoteDetails::show(const EventPtr& note) {
     suppress_ = false;
 }
 
-void NoteDetails::clear() {
+void NoteDetails::showNotes(const std::vector<EventPtr>& notes) {
+    if (notes.size() <= 1) {
+        if (notes.empty()) clear();
+        else show(notes.front());
+        return;
+    }
+    endTyping();
     shown_.reset();
+    group_ = true;
+    auto common = [&](auto value) -> std::optional<long long> {
+        const long long first = value(*notes.front());
+        for (const EventPtr& n : notes)
+            if (value(*n) != first) return std::nullopt;
+        return first;
+    };
+    auto text = [](std::optional<long long> v) { return v ? QString::number(*v) : QString(); };
+    suppress_ = true;
+    Startzeit->setText(text(common([](const EventO& e) { return e.Starttime; })));
+    Länge->setText(text(common([](const EventO& e) { return e.Length; })));
+    Lautstärke->setText(text(common([](const EventO& e) { return e.value2; })));
+    const auto pitch = common([](const EventO& e) { return e.value1 & 0x7F; });
+    const auto octave = common([](const EventO& e) { return (e.value1 & 0x7F) / 12; });
+    if (pitch) {
+        showNoteName(int(*pitch));
+    } else {
+        Oktave->setCurrentIndex(octave ? int(*octave) : -1);
+        fillNoteNames(octave ? int(*octave) : 0, {});
+        Notenwert->setCurrentIndex(-1);
+    }
+    const auto channel = common([](const EventO& e) { return std::clamp<int>(e.Kanal, 1, 16); });
+    KanalCmb->setCurrentIndex(channel ? int(*channel) - 1 : -1);
+    before_[0] = Startzeit->text();
+    before_[1] = Länge->text();
+    before_[2] = Lautstärke->text();
+    suppress_ = false;
+}
+
+void NoteDetails::clear() {
+    endTyping();
+    shown_.reset();
+    group_ = false;
     suppress_ = true;
     for (QLineEdit* f : {Startzeit, Länge, Lautstärke}) f->clear();
     for (QString& b : before_) b.clear();
@@ -160,6 +205,13 @@ void NoteDetails::clear() {
 }
 
 void NoteDetails::songChanged(const ChangeNotice& n, bool stillShown) {
+    if (group_) {
+        if (applying_) return;
+        const int typing = typingKey_;
+        showNotes(o_->markedNotes());
+        if (group_) typingKey_ = typing;  // still the same notes
+        return;
+    }
     if (!shown_) return;
     if (!stillShown) return clear();
     if (applying_) return;  // the field being typed in stays as the user typed it
@@ -280,12 +332,19 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
         return;
     }
     before_[slot] = field->text();
+    if (typingKey_ == 0 || typingSlot_ != slot) {
+        typingKey_ = SongDocument::newJoinKey();
+        typingSlot_ = slot;
+    }
     applying_ = true;
-    const bool changed = o_->editing_.change("Notendetails ändern", o_->currTrack, o_->markedNotes(), [&](EventO& e) {
-        if (slot == 0) e.Starttime = static_cast<int32_t>(v);
-        else if (slot == 1) e.Length = static_cast<int32_t>(v);
-        else e.value2 = static_cast<uint8_t>(v);
-    });
+    const bool changed = o_->editing_.change(
+        "Notendetails ändern", o_->currTrack, o_->markedNotes(),
+        [&](EventO& e) {
+            if (slot == 0) e.Starttime = static_cast<int32_t>(v);
+            else if (slot == 1) e.Length = static_cast<int32_t>(v);
+            else e.value2 = static_cast<uint8_t>(v);
+        },
+        typingKey_);
     applying_ = false;
     if (changed) o_->edited();
 }
@@ -296,13 +355,10 @@ void NoteDetails::applyRelativeVelocity() {
         dialogs().message(kVelocityChangeMessage, "Notendetails", MsgIcon::Warning);
         return;
     }
-    applying_ = true;
+    endTyping();  // its own step, never joined to typing in the fields
     const bool changed = o_->editing_.change("Lautstärke ändern", o_->currTrack, o_->markedNotes(),
                                              [&](EventO& e) { e.value2 = change->apply(e.value2); });
-    applying_ = false;
     if (!changed) return;
-    if (shown_) Lautstärke->setText(QString::number(shown_->value2));
-    before_[2] = Lautstärke->text();
     LautstärkeRelativ->selectAll();  // a second Enter changes them again; typing replaces the change
     o_->edited();
 }

@@ -3,12 +3,15 @@
 // velocity, note name, octave, channel) and a relative change of velocity, whose edits change every marked
 // note, and the frame
 // "Noten einfügen" with the six length buttons that choose the default length and make notes.
-// The panel shows one note at a time and forgets it when the note leaves the track or the editor shows
-// another track; it shows the note's values anew after every change of the song.
+// The panel shows one note, or after a rubber band or "Alle markieren" the marked notes (a field is empty
+// where their values differ). It forgets them when they leave the track or the editor shows another track,
+// and shows their values anew after every change of the song. The keystrokes typed into one field are one
+// undo step, which ends when the field is left, Enter is pressed or other notes are shown.
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "core/songedit.h"
 #include "model/model.h"
@@ -38,8 +41,11 @@ public:
 
     void fillLists();                    // start-up
     void show(const EventPtr& note);     // SetNote
+    // The values the notes share; one note is shown as show() does, none clears the panel.
+    void showNotes(const std::vector<EventPtr>& notes);
     void clear();
-    EventPtr shown() const { return shown_; }
+    EventPtr shown() const { return shown_; }  // the one note shown, nullptr for none or several
+    bool showsGroup() const { return group_; }
     // After a change of the song: the shown note's values anew, or nothing when it is gone.
     void songChanged(const ChangeNotice& n, bool stillShown);
     void showStart(int64_t ticks);
@@ -61,9 +67,13 @@ private:
     void octaveChosen(int pos);
     void fillNoteNames(int octave, const QString& keep);
     void showNoteName(int note);
+    void endTyping() { typingKey_ = 0; }
 
     NotenObj* o_;
     EventPtr shown_;
+    bool group_ = false;        // showing the marked notes
+    int typingKey_ = 0;         // the undo step the keystrokes of typingSlot_ join, 0: none
+    int typingSlot_ = -1;
     bool suppress_ = false;     // the panel fills itself: choices are no edits
     bool applying_ = false;     // the panel's own edit: the field being typed in stays as it is
     int lastOctaveChoice_ = 0;

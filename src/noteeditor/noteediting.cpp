@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/songdocument.h"
+#include "tools/align.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ int32_t clampTicks(int64_t v) {
 
 }  // namespace
 
-bool NoteEditing::run(const char* name, const std::function<void(SongEdit&)>& fn) {
-    if (doc_) return doc_->edit(QString::fromUtf8(name), fn);
+bool NoteEditing::run(const char* name, const std::function<void(SongEdit&)>& fn, int joinKey) {
+    if (doc_) return doc_->edit(QString::fromUtf8(name), fn, joinKey);
     File scratch;  // a track of no song: its list changes, nothing is recorded
     SongEdit e(scratch);
     fn(e);
@@ -53,20 +54,26 @@ bool NoteEditing::move(const TrackPtr& t, const EventPtr& dragged, int64_t start
 }
 
 bool NoteEditing::change(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
-                         const std::function<void(EventO&)>& set) {
+                         const std::function<void(EventO&)>& set, int joinKey) {
     if (notes.empty()) return false;
-    return run(name, [&](SongEdit& e) {
-        e.reserveEvents(notes.size());
-        for (const EventPtr& n : notes) {
-            EventO v = *n;
-            set(v);
-            e.setEvent(t, n, v);
-        }
-    });
+    return run(
+        name,
+        [&](SongEdit& e) {
+            e.reserveEvents(notes.size());
+            for (const EventPtr& n : notes) {
+                EventO v = *n;
+                set(v);
+                e.setEvent(t, n, v);
+            }
+        },
+        joinKey);
 }
 
-bool NoteEditing::align(const char* name, const TrackPtr& t, const AlignParams& params) {
-    return run(name, [&](SongEdit& e) { autoAlign(e, t, params); });
+bool NoteEditing::alignStarts(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
+                              const std::function<int32_t(int32_t)>& place) {
+    std::unordered_set<const EventO*> only;
+    for (const EventPtr& n : notes) only.insert(n.get());
+    return run(name, [&](SongEdit& e) { ::alignStarts(e, t, only, place); });
 }
 
 bool NoteEditing::begin(const char* name) {

@@ -12,7 +12,6 @@
 #include "core/songedit.h"
 #include "model/model.h"
 #include "noteeditor/lanevalues.h"
-#include "tools/align.h"
 
 class SongDocument;
 
@@ -32,12 +31,14 @@ public:
     // clamped to what a note can hold.
     bool move(const TrackPtr& t, const EventPtr& dragged, int64_t start, int pitch,
               const std::vector<EventPtr>& others, int64_t dTime);
-    // name: the step's name; set gives each note its new values.
+    // name: the step's name; set gives each note its new values. Changes with the same joinKey (not 0) made
+    // one after the other are one step (SongDocument::edit).
     bool change(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
-                const std::function<void(EventO&)>& set);
+                const std::function<void(EventO&)>& set, int joinKey = 0);
 
-    // The auto-align computation on the track (the note editor's "Q").
-    bool align(const char* name, const TrackPtr& t, const AlignParams& params);
+    // The auto-align computation of the starts of notes to place(start) (the note editor's "Q").
+    bool alignStarts(const char* name, const TrackPtr& t, const std::vector<EventPtr>& notes,
+                     const std::function<int32_t(int32_t)>& place);
 
     // A change that grows while a key is held or the mouse drags: one step from begin to end.
     bool begin(const char* name);
@@ -56,7 +57,7 @@ public:
                      const std::vector<LanePoint>& values);
 
 private:
-    bool run(const char* name, const std::function<void(SongEdit&)>& fn);
+    bool run(const char* name, const std::function<void(SongEdit&)>& fn, int joinKey = 0);
     void part(const std::function<void(SongEdit&)>& fn);
 
     Follow follow_;

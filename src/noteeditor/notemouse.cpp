@@ -150,7 +150,11 @@ void NoteMouse::release(QMouseEvent* e) {
             return;
         }
         case Mode::Band: {
-            s.bandVisible = false;
+            if (s.bandVisible) {
+                s.bandVisible = false;
+                // The fields edit the marked notes, so they show those, not a note the band left out.
+                o_->details_->showNotes(o_->markedNotes());
+            }
             // The cursor goes to the middle of the band: for a plain click, the click point, on the raster
             // unless Shift is held. No scrolling.
             double x = (c.x() + anchorX_) / 2;

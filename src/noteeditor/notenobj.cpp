@@ -32,7 +32,6 @@
 #include "noteeditor/notekeys.h"
 #include "noteeditor/notelane.h"
 #include "noteeditor/notemouse.h"
-#include "tools/align.h"
 
 using namespace notegeo;
 
@@ -363,8 +362,8 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
         activeNote_ = 0;
         details_->clear();
         trackNewlyShown_ = true;
-    } else if (details_->shown() &&
-               std::find(noteCol.begin(), noteCol.end(), details_->shown()) == noteCol.end()) {
+    } else if (details_->showsGroup() ||  // the marks are gone
+               (details_->shown() && std::find(noteCol.begin(), noteCol.end(), details_->shown()) == noteCol.end())) {
         details_->clear();
     }
     ClampSel();
@@ -754,14 +753,8 @@ void NotenObj::Quantisieren() {
     if (!currTrack || !grid_.snapping()) return;
     const std::vector<EventPtr> marked = markedNotes();
     if (marked.empty()) return;
-    std::unordered_set<const EventO*> only;
-    for (const EventPtr& e : marked) only.insert(e.get());
-    AlignParams p;
-    p.what = AlignWhat::Startzeiten;
-    p.types = {"NoteOn"};
-    p.only = &only;
-    p.snap = [this](int32_t t) { return clampTicks(grid_.snap(std::max<int64_t>(0, t))); };
-    if (editing_.align("Noten quantisieren", currTrack, p)) edited();
+    const auto place = [this](int32_t t) { return clampTicks(grid_.snap(std::max<int64_t>(0, t))); };
+    if (editing_.alignStarts("Noten quantisieren", currTrack, marked, place)) edited();
 }
 
 NoteGrid NotenObj::stepGrid() const {
@@ -809,17 +802,20 @@ void NotenObj::buildRasterBox() {
     connect(RasterCmb, &QComboBox::activated, this, [this](int i) {
         if (auto r = rasterFromName(RasterCmb->itemText(i).toStdString())) setRaster(*r);
     });
-    l->addWidget(RasterCmb, 0, 0, 1, 2);
+    l->addWidget(RasterCmb, 0, 0, 1, 3);
+    l->addWidget(new QLabel("Zeilen", RasterBox), 1, 0);
     RowsHigherCb = new QToolButton(RasterBox);
-    RowsHigherCb->setText("Zeilen +");
+    RowsHigherCb->setText("+");
     RowsHigherCb->setToolTip("Höhere Zeilen: weniger Oktaven im Blick (Strg+Umschalt+Mausrad)");
     RowsLowerCb = new QToolButton(RasterBox);
-    RowsLowerCb->setText("Zeilen −");
+    RowsLowerCb->setText("−");
     RowsLowerCb->setToolTip("Niedrigere Zeilen: bis zu zehn Oktaven im Blick (Strg+Umschalt+Mausrad)");
     connect(RowsHigherCb, &QToolButton::clicked, this, [this] { rowsHigher(); });
     connect(RowsLowerCb, &QToolButton::clicked, this, [this] { rowsLower(); });
-    l->addWidget(RowsHigherCb, 1, 0);
-    l->addWidget(RowsLowerCb, 1, 1);
+    for (QToolButton* b : {RowsHigherCb, RowsLowerCb}) b->setFixedSize(20, 20);
+    l->addWidget(RowsHigherCb, 1, 1);
+    l->addWidget(RowsLowerCb, 1, 2);
+    l->setColumnStretch(0, 1);
 }
 
 // ---------------------------------------------------------------- the lane and the other tracks
@@ -901,6 +897,7 @@ std::vector<EventPtr> NotenObj::markedNotes() const {
 
 void NotenObj::MarkAll() {
     for (int i = 0; i < shownCount(); ++i) scene_.views[i].marked = true;
+    details_->showNotes(markedNotes());
     Picture1->update();
     updateLane();
 }

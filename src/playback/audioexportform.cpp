@@ -1,5 +1,6 @@
 #include "playback/audioexportform.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,8 +28,8 @@ const char* const kJob = "Als Audiodatei exportieren";
 QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 std::string pathBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
-void warn(const QString& text) {
-    dialogs().message(text.toStdString(), "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+void warn(const QString& text, const std::string& details = {}) {
+    dialogs().message(text.toStdString(), "Klangora", MsgIcon::Warning, MsgButtons::Ok, details);
 }
 
 // Beside the song, named after it, as a WAV file.
@@ -49,6 +50,9 @@ AudioExportForm::AudioExportForm(QWidget* parent) : QWidget(parent) {
     TrackLst = new QListWidget(this);
     ZielTxt = new QLineEdit(this);
     ZielCb = new QPushButton(QStringLiteral("Durchsuchen..."), this);
+    NormalisierenChk =
+        new QCheckBox(QStringLiteral("Normalisieren (lautester Wert bei −1 dBFS, ohne zu übersteuern)"), this);
+    NormalisierenChk->setChecked(true);
     SoundFontTxt = new QLineEdit(this);
     SoundFontCb = new QPushButton(QStringLiteral("Durchsuchen..."), this);
     ExportierenCb = new QPushButton(QStringLiteral("Exportieren"), this);
@@ -62,6 +66,7 @@ AudioExportForm::AudioExportForm(QWidget* parent) : QWidget(parent) {
     ziel->addWidget(ZielTxt, 1);
     ziel->addWidget(ZielCb);
     form->addRow(QStringLiteral("Audiodatei:"), ziel);
+    form->addRow(QString(), NormalisierenChk);
     auto* sf = new QHBoxLayout;
     sf->addWidget(SoundFontTxt, 1);
     sf->addWidget(SoundFontCb);
@@ -161,6 +166,7 @@ void AudioExportForm::Exportieren_Click() {
     audio::RenderRequest rq;
     rq.outPath = pathBytes(target);
     rq.soundFont = pathBytes(SoundFontTxt->text().trimmed());
+    rq.normalize = NormalisierenChk->isChecked();
     std::string error;
     {
         // Only the writing of the MIDI bytes reads the song; the rendering works on those.
@@ -197,7 +203,7 @@ void AudioExportForm::Exportieren_Click() {
     statusIdle();
     exporting_ = false;
     ExportierenCb->setEnabled(true);
-    if (!r.ok && !r.cancelled) warn(QString::fromStdString(r.error));
+    if (!r.ok && !r.cancelled) warn(QString::fromStdString(r.error), r.details);
     if (closeAfterExport_) close();
 }
 

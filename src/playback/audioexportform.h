@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -23,6 +24,7 @@ public:
     QListWidget* TrackLst;     // ticked = audible
     QLineEdit* ZielTxt;        // the audio file
     QPushButton* ZielCb;       // "Durchsuchen..."
+    QCheckBox* NormalisierenChk;  // loudest sample at -1 dBFS; on by default
     QLineEdit* SoundFontTxt;
     QPushButton* SoundFontCb;  // "Durchsuchen..."
     QPushButton* ExportierenCb;

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +182,72 @@ std::vector<std::string> supportedExtensions() {
     return out;
 }
 
+namespace {
+constexpr double kRate = 44100;
+
+// A synth and player on the song, set up the same way for every pass over it. gainFactor scales the
+// synth's gain; everything else, and so every sample but for that factor, is the same in each pass.
+bool startPass(Synth& s, const RenderRequest& rq, const FileType& type, double gainFactor, RenderOutcome& out) {
+    s.settings = newSettings();
+    fluid_settings_setnum(s.settings, "synth.sample-rate", kRate);
+    // The player follows the rendered samples, not the clock: faster than real time.
+    fluid_settings_setstr(s.settings, "player.timing-source", "sample");
+    fluid_settings_setstr(s.settings, "audio.file.type", type.fluidType);
+    fluid_settings_setstr(s.settings, "audio.file.format", "s16");
+    if (gainFactor != 1.0) {
+        double gain = 0.2, low = 0, high = 10;
+        fluid_settings_getnum(s.settings, "synth.gain", &gain);
+        fluid_settings_getnum_range(s.settings, "synth.gain", &low, &high);
+        fluid_settings_setnum(s.settings, "synth.gain", std::clamp(gain * gainFactor, low, high));
+    }
+    s.synth = new_fluid_synth(s.settings);
+    if (!s.synth) {
+        out.error = "Der Synthesizer FluidSynth kann nicht gestartet werden. Bitte installieren Sie das Paket "
+                    "„libfluidsynth3“ neu.";
+        out.details = lastFluidError();
+        return false;
+    }
+    int errNo = 0;
+    if (!loadSoundFont(s.synth, rq.soundFont, &out.error, &errNo)) return false;
+    s.player = new_fluid_player(s.synth);
+    if (!s.player || fluid_player_add_mem(s.player, rq.midiBytes.data(), rq.midiBytes.size()) != FLUID_OK ||
+        fluid_player_play(s.player) != FLUID_OK) {
+        out.error = "Das Lied kann nicht abgespielt werden.";
+        out.details = lastFluidError();
+        return false;
+    }
+    return true;
+}
+
+int periodOf(const Synth& s) {
+    int period = 64;
+    fluid_settings_getint(s.settings, "audio.period-size", &period);
+    return period;
+}
+
+// Plays the song until its last event and, with release, until its last notes have died away (at most 10 s:
+// a note held by the pedal would ring for ever on a looped sample). block renders one period and returns
+// false to stop; done reports the share of the song played. Counts the periods rendered.
+bool playThrough(Synth& s, int64_t len, bool release, const std::function<bool(double done)>& block,
+                 int64_t& blocks, int64_t& songBlocks) {
+    const int64_t maxReleaseBlocks = int64_t(10 * kRate / periodOf(s));
+    blocks = 0;
+    bool going = true;
+    while (going && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING &&
+           fluid_player_get_current_tick(s.player) < len) {
+        going = block(len ? double(fluid_player_get_current_tick(s.player)) / double(len) : 1.0);
+        ++blocks;
+    }
+    songBlocks = blocks;
+    if (release)
+        while (going && fluid_synth_get_active_voice_count(s.synth) > 0 && blocks - songBlocks < maxReleaseBlocks) {
+            going = block(1.0);
+            ++blocks;
+        }
+    return going;
+}
+}  // namespace
+
 RenderOutcome renderToFile(const RenderRequest& rq) {
     RenderOutcome out;
     const std::string ext = lowerExtension(rq.outPath);
@@ -200,34 +267,39 @@ RenderOutcome renderToFile(const RenderRequest& rq) {
         out.error = "Das Lied kann nicht als MIDI-Datei gelesen werden.";
         return out;
     }
+    // The share of the progress the writing has: with normalising, a first pass measures the peak.
+    const double writeFrom = rq.normalize ? 0.5 : 0.0;
+    auto report = [&](double done) {
+        if (!rq.progress || rq.progress(done)) return true;
+        out.cancelled = true;
+        return false;
+    };
+
+    double gainFactor = 1.0;
+    if (rq.normalize) {
+        Synth m;
+        if (!startPass(m, rq, *type, 1.0, out)) return out;
+        const int period = periodOf(m);
+        const int64_t reportEvery = std::max<int64_t>(1, int64_t(0.1 * kRate / period));
+        std::vector<float> left(static_cast<size_t>(period)), right(static_cast<size_t>(period));
+        float peak = 0;
+        int64_t blocks = 0, songBlocks = 0;
+        const bool measured = playThrough(
+            m, len, rq.release,
+            [&](double done) {
+                fluid_synth_write_float(m.synth, period, left.data(), 0, 1, right.data(), 0, 1);
+                for (int i = 0; i < period; ++i) peak = std::max({peak, std::abs(left[size_t(i)]), std::abs(right[size_t(i)])});
+                return (blocks + 1) % reportEvery != 0 || report(done * writeFrom);
+            },
+            blocks, songBlocks);
+        if (!measured) return out;
+        if (peak > 0) gainFactor = kNormalizedPeak / double(peak);
+        out.gainFactor = gainFactor;
+    }
 
     Synth s;
-    s.settings = newSettings();
-    constexpr double kRate = 44100;
-    fluid_settings_setnum(s.settings, "synth.sample-rate", kRate);
-    // The player follows the rendered samples, not the clock: faster than real time.
-    fluid_settings_setstr(s.settings, "player.timing-source", "sample");
-    fluid_settings_setstr(s.settings, "audio.file.type", type->fluidType);
-    fluid_settings_setstr(s.settings, "audio.file.format", "s16");
-    s.synth = new_fluid_synth(s.settings);
-    if (!s.synth) {
-        out.error = "Der Synthesizer FluidSynth kann nicht gestartet werden.";
-        return out;
-    }
-    int errNo = 0;
-    if (!loadSoundFont(s.synth, rq.soundFont, &out.error, &errNo)) return out;
-    s.player = new_fluid_player(s.synth);
-    if (!s.player || fluid_player_add_mem(s.player, rq.midiBytes.data(), rq.midiBytes.size()) != FLUID_OK ||
-        fluid_player_play(s.player) != FLUID_OK) {
-        out.error = "Das Lied kann nicht abgespielt werden.";
-        return out;
-    }
-    int period = 64;
-    fluid_settings_getint(s.settings, "audio.period-size", &period);
-    const int64_t reportEvery = std::max<int64_t>(1, int64_t(0.1 * kRate / period));
-    // A note held by the pedal at the end would ring for ever on a looped sample.
-    const int64_t maxReleaseBlocks = int64_t(10 * kRate / period);
-
+    if (!startPass(s, rq, *type, gainFactor, out)) return out;
+    const int64_t reportEvery = std::max<int64_t>(1, int64_t(0.1 * kRate / periodOf(s)));
     int64_t blocks = 0, songBlocks = 0;
     std::string why;
     const bool written = writeFileThrough(
@@ -237,33 +309,30 @@ RenderOutcome renderToFile(const RenderRequest& rq) {
             setFluidLogQuiet(true);
             fluid_file_renderer_t* renderer = new_fluid_file_renderer(s.synth);
             setFluidLogQuiet(false);
-            if (!renderer) return "FluidSynth kann die Datei nicht anlegen (" + lastFluidError() + ").";
-            auto step = [&](double done) {
-                if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
-                    why = "Der Klang konnte nicht vollständig geschrieben werden.";
-                    return false;
-                }
-                ++blocks;
-                if (blocks % reportEvery == 0 && rq.progress && !rq.progress(done)) {
-                    out.cancelled = true;
-                    why = "abgebrochen.";
-                    return false;
-                }
-                return true;
-            };
-            bool going = true;
-            // Until the song's last event; the player alone would go on while the last notes die away.
-            while (going && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING &&
-                   fluid_player_get_current_tick(s.player) < len)
-                going = step(len ? double(fluid_player_get_current_tick(s.player)) / double(len) : 1.0);
-            songBlocks = blocks;
-            if (rq.release)
-                while (going && fluid_synth_get_active_voice_count(s.synth) > 0 && blocks - songBlocks < maxReleaseBlocks)
-                    going = step(1.0);
+            if (!renderer) {
+                out.details = lastFluidError();
+                return "FluidSynth kann die Audiodatei nicht anlegen. Bitte prüfen Sie, ob das Verzeichnis "
+                       "beschreibbar ist und genug Platz hat.";
+            }
+            const bool done = playThrough(
+                s, len, rq.release,
+                [&](double share) {
+                    if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
+                        why = "Der Klang konnte nicht vollständig geschrieben werden.";
+                        return false;
+                    }
+                    if ((blocks + 1) % reportEvery == 0 && !report(writeFrom + share * (1 - writeFrom))) {
+                        why = "abgebrochen.";
+                        return false;
+                    }
+                    return true;
+                },
+                blocks, songBlocks);
             delete_fluid_file_renderer(renderer);  // closes the file
-            return going ? std::string() : why;
+            return done ? std::string() : why;
         },
         &out.error);
+    const int period = periodOf(s);
     out.songSeconds = double(songBlocks) * period / kRate;
     out.seconds = double(blocks) * period / kRate;
     if (!written) {

@@ -42,6 +42,9 @@ struct RenderRequest {
     std::string outPath;     // its extension picks the type (supportedExtensions)
     std::string soundFont;   // "" = soundFontPath's choice
     bool release = true;     // go on after the last event until the last notes have died away
+    // Louder or softer so that the loudest sample is at kNormalizedPeak (-1 dBFS); a first pass over the
+    // song measures it. Without, the synth's own level (FluidSynth's standard gain).
+    bool normalize = false;
     // Called about every 50 ms of song time with the share done (0..1); false cancels.
     std::function<bool(double done)> progress;
 };
@@ -49,10 +52,15 @@ struct RenderRequest {
 struct RenderOutcome {
     bool ok = false;
     bool cancelled = false;  // the old file at outPath (if any) is untouched then
-    std::string error;       // German, when neither ok nor cancelled
+    std::string error;       // German, when neither ok nor cancelled: what is wrong and what to do
+    std::string details;     // FluidSynth's own words about the failure, "" when it gave none
     double seconds = 0;      // length of the audio written
     double songSeconds = 0;  // time of the song's last event
+    double gainFactor = 1;   // what normalising multiplied the level by
 };
+
+// -1 dBFS: the peak a normalised export reaches, with room left for the conversion to 16 bits.
+inline constexpr double kNormalizedPeak = 0.8912509381337456;
 
 // 44.1 kHz, 16-bit stereo, written to a temporary file beside outPath and renamed over it.
 RenderOutcome renderToFile(const RenderRequest& request);

@@ -29,7 +29,7 @@ bool KeyboardInput::open(const std::string& name, bool quiet) {
             QMetaObject::invokeMethod(this, [this, a] { received(a); }, Qt::QueuedConnection);
         },
         error);
-    if (!ok && !quiet) dialogs().message(error, "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+    if (!ok && !quiet) dialogs().message(error, "Klangora", MsgIcon::Warning, MsgButtons::Ok, port_.errorDetails());
     return ok;
 }
 

@@ -158,6 +158,7 @@ MidiOutPort::~MidiOutPort() { close(); }
 
 bool MidiOutPort::open(const std::string& wanted, std::string& error) {
     close();
+    details_.clear();
     unsigned index = 0;
     ErrorSink probe;
     const std::string name = findMidiPort(listMidiPorts().outputs, wanted);
@@ -174,8 +175,10 @@ bool MidiOutPort::open(const std::string& wanted, std::string& error) {
         d->sink.last = e.getMessage();
     }
     if (!port->isPortOpen() || !d->sink.last.empty()) {
-        error = "Der MIDI-Anschluss „" + name + "“ kann nicht geöffnet werden (" + d->sink.last +
-                "). Klangora spielt stattdessen über den eingebauten Synthesizer.";
+        error = "Der MIDI-Anschluss „" + name + "“ kann nicht geöffnet werden. Klangora spielt stattdessen über "
+                "den eingebauten Synthesizer. Bitte prüfen Sie, ob das Gerät eingeschaltet ist und kein anderes "
+                "Programm den Anschluss für sich allein belegt.";
+        details_ = d->sink.last;
         return false;
     }
     d->port = std::move(port);
@@ -233,6 +236,7 @@ MidiInPort::~MidiInPort() { close(); }
 
 bool MidiInPort::open(const std::string& wanted, Handler handler, std::string& error) {
     close();
+    details_.clear();
     unsigned index = 0;
     ErrorSink probe;
     const std::string name = findMidiPort(listMidiPorts().inputs, wanted);
@@ -253,7 +257,9 @@ bool MidiInPort::open(const std::string& wanted, Handler handler, std::string& e
         d->sink.last = e.getMessage();
     }
     if (!port->isPortOpen() || !d->sink.last.empty()) {
-        error = "Der MIDI-Eingang „" + name + "“ kann nicht geöffnet werden (" + d->sink.last + ").";
+        error = "Der MIDI-Eingang „" + name + "“ kann nicht geöffnet werden. Bitte prüfen Sie, ob das Gerät "
+                "eingeschaltet ist und kein anderes Programm den Anschluss für sich allein belegt.";
+        details_ = d->sink.last;
         d->handler = nullptr;
         return false;
     }

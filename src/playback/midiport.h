@@ -30,6 +30,8 @@ public:
     bool open(const std::string& name, std::string& error);
     void close();
     bool isOpen() const;
+    // The MIDI system's own words about the last failed open, "" when it gave none.
+    const std::string& errorDetails() const { return details_; }
     const std::string& name() const { return name_; }
     void send(const unsigned char* data, size_t size);
     void send(const std::string& bytes);
@@ -40,6 +42,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     std::string name_;
+    std::string details_;
 };
 
 class MidiInPort {
@@ -54,10 +57,12 @@ public:
     bool open(const std::string& name, Handler handler, std::string& error);
     void close();
     bool isOpen() const;
+    const std::string& errorDetails() const { return details_; }  // as MidiOutPort's
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+    std::string details_;
 };
 
 // "Der MIDI-Anschluss „NAME“ ist nicht mehr vorhanden. ..." (shared by window and command line).

@@ -71,6 +71,7 @@ void PlayForm::openDevice(const QString& path) {
         return;
     }
     const QString problem = device().errorText();
+    const QString details = device().errorDetails();
     command(QStringLiteral("Close"));
     portFallback_ = true;
     if (reportedPort_ != midiOutputPort) {
@@ -79,7 +80,8 @@ void PlayForm::openDevice(const QString& path) {
         if (holdErrorReports)
             showHelpText(problem);
         else
-            dialogs().message(problem.toStdString(), "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+            dialogs().message(problem.toStdString(), "Klangora", MsgIcon::Warning, MsgButtons::Ok,
+                              details.toStdString());
     }
     device().fileName = path;
     command(QStringLiteral("Open"));
@@ -130,7 +132,8 @@ void PlayForm::Timer1_Timer() {
         const QString text = QStringLiteral("Beim Abspielen ist folgender Fehler aufgetreten:\nFehlernummer:%1\n%2")
                                  .arg(dev.errorNumber())
                                  .arg(dev.errorText());
-        dialogs().message(text.toStdString(), "Klangora", MsgIcon::Critical, MsgButtons::Ok);
+        dialogs().message(text.toStdString(), "Klangora", MsgIcon::Critical, MsgButtons::Ok,
+                          dev.errorDetails().toStdString());
         EndPlay();
         errCode = false;
         return;

@@ -23,7 +23,7 @@ bool MidiPortDevice::doOpen() {
     const std::string wanted = portName.toStdString();
     if (!port_.isOpen() || port_.name() != wanted) {
         if (!port_.open(wanted, error)) {
-            fail(ErrPort, QString::fromStdString(error));
+            fail(ErrPort, QString::fromStdString(error), QString::fromStdString(port_.errorDetails()));
             return false;
         }
     }

@@ -215,13 +215,13 @@ bool FluidSynthDevice::doOpen() {
         }
         setFluidLogQuiet(false);
         if (!d->driver) {
-            QString detail = lastFluidError();
+            const QString detail = lastFluidError();
             fail(ErrNoAudio,
                  QStringLiteral("Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire "
                                 "oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an "
                                 "und starten Sie den Sound-Server (Paket „pipewire-pulse“ oder "
-                                "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen.") +
-                     (detail.isEmpty() ? QString() : QStringLiteral("\n(FluidSynth: %1)").arg(detail)));
+                                "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen."),
+                 detail.isEmpty() ? QString() : QStringLiteral("FluidSynth: %1").arg(detail));
             return false;
         }
     }

@@ -21,7 +21,8 @@ public:
     virtual qint64 position() const = 0;
     virtual qint64 length() const = 0;
     int errorNumber() const { return errNo_; }
-    QString errorText() const { return errText_; }  // "" = no error
+    QString errorText() const { return errText_; }  // "" = no error; German: what is wrong, what to do
+    QString errorDetails() const { return errDetails_; }  // the library's own words about it, "" = none
     bool isOpen() const { return open_; }
 
     // Device error numbers.
@@ -34,9 +35,10 @@ protected:
     virtual bool doPlay() = 0;
     virtual void doStop() = 0;
     virtual void doClose() = 0;
-    void fail(int no, const QString& text) {
+    void fail(int no, const QString& text, const QString& details = {}) {
         errNo_ = no;
         errText_ = text;
+        errDetails_ = details;
     }
     void clearError() { fail(NoError, {}); }
 
@@ -44,6 +46,7 @@ private:
     QString last_;
     int errNo_ = NoError;
     QString errText_;
+    QString errDetails_;
     bool open_ = false;
 };
 

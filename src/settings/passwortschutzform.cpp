@@ -31,10 +31,13 @@ PasswortschutzForm::PasswortschutzForm(QWidget* parent) : QWidget(parent) {
     g->addWidget(new QLabel(U("Passwort:"), this), 1, 0);
     Text1 = new QLineEdit(this);
     Text1->setEchoMode(QLineEdit::Password);
+    // Qt's own mask is a dot; the window shows each character as "*".
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     g->addWidget(Text1, 1, 1);
     g->addWidget(new QLabel(U("Passwort wiederholen:"), this), 2, 0);
     Text2 = new QLineEdit(this);
     Text2->setEchoMode(QLineEdit::Password);
+    Text2->setStyleSheet(Text1->styleSheet());
     g->addWidget(Text2, 2, 1);
     Label2 = new QLabel(U("Achtung! Sollten Sie eine Midi-Datei mit einem Passwort versehen, so wird sie für alle "
                           "anderen Musikprogramme sowie musikabspielenden Programme unlesbar. Der Passwortschutz kann "

@@ -105,8 +105,8 @@ void UserPropertiesForm::buildControls() {
     auto* g = new QGridLayout(hot);
     auto* explain = new QLabel(
         U("Mit den hier festgelegten Tasten erstellen Sie im Noteneditor (Registerkarte \"Noten\" des Dateifensters "
-          "oder Beat-Fenster) eine Note in der Länge, die fett dargestellt ist. Legen Sie fest, welche Taste welche "
-          "Note erzeugt."),
+          "oder Beat-Fenster) eine Note in der Länge, deren Schaltfläche unter \"Noten einfügen\" weiß "
+          "hervorgehoben ist. Legen Sie fest, welche Taste welche Note erzeugt."),
         hot);
     explain->setWordWrap(true);
     g->addWidget(explain, 0, 0, 1, 3);

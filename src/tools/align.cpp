@@ -13,6 +13,12 @@ int32_t toInt32(double v) {
     return static_cast<int32_t>(std::clamp<int64_t>(roundEven(v), INT32_MIN, INT32_MAX));
 }
 
+void moveStart(SongEdit& edit, const TrackPtr& track, const EventPtr& e, int32_t start) {
+    if (start == e->Starttime) return;
+    edit.touchEvent(track, e);
+    e->Starttime = start;
+}
+
 }  // namespace
 
 const std::vector<std::string>& alignTypes() {
@@ -32,8 +38,7 @@ int32_t alignToGrid(int32_t value, double grid) {
 }
 
 ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& params) {
-    const bool snapStarts = params.snap && params.what == AlignWhat::Startzeiten;
-    const std::optional<double> grid = snapStarts ? std::optional<double>(1.0) : leadingNumber(params.grid);
+    const std::optional<double> grid = leadingNumber(params.grid);
     // A step of 0 would divide by zero; a negative one or none at all means nothing either.
     if (!grid || !std::isfinite(*grid) || *grid <= 0) return ToolOutcome::refused(kAlignTitle, kAlignNumberMessage);
     if (params.types.empty()) return ToolOutcome::refused(kAlignTitle, kAlignTypeMessage);
@@ -44,7 +49,6 @@ ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& 
     const int32_t oneStep = std::max(1, toInt32(step));
     for (const EventPtr& e : track->eventsCol) {
         if (!checked.count(alignTypeKey(e->description))) continue;
-        if (params.only && !params.only->count(e.get())) continue;
         if (params.what == AlignWhat::Notenlängen) {
             if (e->description != "NoteOn") continue;
             int32_t length = alignToGrid(e->Length, step);
@@ -53,11 +57,15 @@ ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& 
             edit.touchEvent(track, e);
             e->Length = length;
         } else {
-            const int32_t start = snapStarts ? params.snap(e->Starttime) : alignToGrid(e->Starttime, step);
-            if (start == e->Starttime) continue;
-            edit.touchEvent(track, e);
-            e->Starttime = start;
+            moveStart(edit, track, e, alignToGrid(e->Starttime, step));
         }
     }
     return ToolOutcome::done();
+}
+
+void alignStarts(SongEdit& edit, const TrackPtr& track, const std::unordered_set<const EventO*>& events,
+                 const std::function<int32_t(int32_t)>& place) {
+    if (!track) return;
+    for (const EventPtr& e : track->eventsCol)
+        if (events.count(e.get())) moveStart(edit, track, e, place(e->Starttime));
 }

@@ -18,10 +18,6 @@ struct AlignParams {
     std::string grid;  // the text of "Runden auf:" (a typed number; fractions allowed)
     AlignWhat what = AlignWhat::Notenlängen;
     std::vector<std::string> types;  // the checked rows of the type list, by their text
-    // Start times go to snap(start) instead of a multiple of grid (the note editor's "Raster").
-    std::function<int32_t(int32_t)> snap;
-    // When set, only these events take part (the note editor's marked notes).
-    const std::unordered_set<const EventO*>* only = nullptr;
 };
 
 inline constexpr const char* kAlignTitle = "Autoausrichtung";
@@ -41,3 +37,8 @@ int32_t alignToGrid(int32_t value, double grid);
 // before anything changes. A note length that would round to 0 becomes one grid step (at least one tick),
 // so no note is made silent.
 ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& params);
+
+// "Startzeiten" on another grid than the multiples of one step (the note editor's "Q" on its "Raster"):
+// each of the given events of track gets the start place(Starttime).
+void alignStarts(SongEdit& edit, const TrackPtr& track, const std::unordered_set<const EventO*>& events,
+                 const std::function<int32_t(int32_t)>& place);

@@ -334,6 +334,10 @@ std::array<std::string, 5> hitRowTexts(const EventO& e, std::string_view type) {
 
 std::string hitCountText(size_t n) { return "Angezeigte Events: " + std::to_string(n); }
 
+std::string staleHitCountText(size_t n) {
+    return hitCountText(n) + " – die Liste ist nicht mehr aktuell, „Filtern“ erstellt sie neu.";
+}
+
 // ---------------------------------------------------------------- actions
 
 std::optional<Operator> operatorFromText(std::string_view text) {

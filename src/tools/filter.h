@@ -120,6 +120,8 @@ std::array<std::string, 5> hitColumnHeaders(std::string_view type);
 std::array<std::string, 5> hitRowTexts(const EventO& e, std::string_view type);
 // "Angezeigte Events: n"
 std::string hitCountText(size_t n);
+// The count of a list that the song has moved away from (filtering by hand), with what to do about it.
+std::string staleHitCountText(size_t n);
 
 // ---- actions on the hits ----
 

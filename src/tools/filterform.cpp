@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/dialogs.h"
 #include "core/shell.h"
@@ -369,13 +370,36 @@ void FilterForm::onSongChanged(SongDocument* d, const ChangeNotice& n) {
         }
     }
     if (!sourceTrack || !(n.trackList || n.touches(sourceTrack.get()))) return;
-    // Hits deleted or retyped elsewhere leave the list before any action runs; the others show their values.
+    if (!acting_) return followSourceTrack();
+    // The window's own action: it refills or rebuilds the list itself afterwards.
     if (dropVanishedHits(doc_->song(), hitCol) > 0) {
         hitModel->reload();
         showCount();
     } else {
         hitModel->refresh();
     }
+}
+
+// A change made elsewhere (another window, undo, redo). With automatic filtering the list is built anew and
+// the rows the user unticked stay unticked; without it, the hits that left the track go and a list that no
+// longer matches what the filter would find says so.
+void FilterForm::followSourceTrack() {
+    if (FilterSofortErstellen->isChecked()) {
+        std::unordered_set<const EventO*> unticked;
+        for (const FilterHit& h : hitCol.rows)
+            if (!h.checked) unticked.insert(h.event.get());
+        BuildFilter();
+        if (unticked.empty()) return;
+        for (FilterHit& h : hitCol.rows) h.checked = !unticked.count(h.event.get());
+        hitModel->refresh();
+        return;
+    }
+    if (dropVanishedHits(doc_->song(), hitCol) > 0) hitModel->reload();
+    else hitModel->refresh();
+    const FilterHits now = ::BuildFilter(sourceTrack, gatherSettings());
+    const bool same = std::equal(now.rows.begin(), now.rows.end(), hitCol.rows.begin(), hitCol.rows.end(),
+                                 [](const FilterHit& a, const FilterHit& b) { return a.event == b.event; });
+    Anzahl->setText(U(same ? hitCountText(hitCol.size()) : staleHitCountText(hitCol.size())));
 }
 
 // ---------------------------------------------------------------- type and conditions
@@ -496,10 +520,12 @@ bool FilterForm::runAction(const char* name, const std::function<ToolOutcome(Son
     if (!doc_) return false;
     ToolOutcome out;
     bool ran = false;
+    acting_ = true;
     doc_->edit(U(name), [&](SongEdit& e) {
         ran = true;
         out = fn(e);
     });
+    acting_ = false;
     if (!out.ok()) {
         dialogs().message(out.message, out.title, MsgIcon::Warning, MsgButtons::Ok);
         return false;

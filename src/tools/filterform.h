@@ -129,6 +129,7 @@ private:
     void fillTrackCombo();
     void onSongsChanged();
     void onSongChanged(SongDocument* d, const ChangeNotice& n);
+    void followSourceTrack();
     void selectSong(SongDocument* d);
     std::string chosenType() const;
     FilterSettings gatherSettings() const;
@@ -143,6 +144,7 @@ private:
     FilterHits hitCol;
     bool suppressRefilter = false;
     bool fillingCombos = false;
+    bool acting_ = false;  // one of the window's own actions is changing the song
 };
 
 // Registers the filter window's opener under its window name "FilterForm" (called once by the main window).

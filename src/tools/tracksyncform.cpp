@@ -72,6 +72,7 @@ protected:
         const int64_t to = int64_t(std::ceil(endPx / perTick));
         QColor faint = palette().windowText().color();
         faint.setAlpha(140);
+        p.setClipRect(kAxisWidth, 0, width() - kAxisWidth, height());  // not over the track numbers' corner
         for (const BarMark& m : barMarks(*view_->barMap_, from, to, sc)) {
             const int x = kAxisWidth + int(std::lround(double(m.tick) * perTick)) - scroll;
             const bool bar = m.beat == 1;

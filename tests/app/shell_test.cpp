@@ -11,8 +11,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QUrl>
 #include <cstdlib>
@@ -426,6 +428,34 @@ TEST_F(MainWindowShell, OpenToolWindowBlocksSongCommands) {
     EXPECT_EQ(fake.count("message"), 0);
     EXPECT_EQ(main->HelpLbl->text(), helpText(QStringLiteral("EchoForm")));
     openToolForm = nullptr;
+}
+
+// The main window, a song's window and a tool window carry the icon of the desktop entry, not Qt's.
+TEST_F(MainWindowShell, WindowsCarryKlangorasOwnIcon) {
+    QSvgRenderer svg(QString::fromLocal8Bit(qgetenv("KLANGORA_TEST_DATA")) + "/desktop/de.klangora.Klangora.svg");
+    ASSERT_TRUE(svg.isValid());
+    QImage want(48, 48, QImage::Format_ARGB32_Premultiplied);
+    want.fill(Qt::transparent);
+    QPainter p(&want);
+    svg.render(&p);
+    p.end();
+    auto drawn = [](const QIcon& icon) {
+        return icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    newSong();
+    QMdiSubWindow* songFrame = main->mdiArea->subWindowList().value(0);
+    ASSERT_TRUE(songFrame);
+    act("mnuFilter")->trigger();
+    ASSERT_TRUE(openToolForm);
+    const std::pair<const char*, QIcon> windows[] = {
+        {"main window", main->windowIcon()},
+        {"song window", songFrame->windowIcon()},
+        {"tool window", openToolForm->parentWidget() ? openToolForm->parentWidget()->windowIcon()
+                                                     : openToolForm->windowIcon()},
+        {"message boxes", QApplication::windowIcon()},
+    };
+    for (const auto& [what, icon] : windows) EXPECT_EQ(drawn(icon), want) << what;
+    openToolForm->close();
 }
 
 TEST_F(MainWindowShell, DroppedMidiFilesOpen) {

@@ -143,7 +143,8 @@ TEST_F(Cli, SaveWithPasswordAndInfo) {
 
 TEST_F(Cli, OtherReadersAgreeWithKlangora) {
     if (std::system("/usr/bin/python3 -c 'import mido' 2>/dev/null") != 0) GTEST_SKIP() << "python3-mido missing";
-    const std::string script = fs::path(__FILE__).parent_path() / "mido_crosscheck.py";
+    // Beside this file; __FILE__ is relative when the compiler runs through ccache, the fixtures path never is.
+    const std::string script = env("KLANGORA_TEST_FIXTURES") + "/../cli/mido_crosscheck.py";
     const Result r = run("/dev/null; /usr/bin/python3 '" + script + "' '" + cli + "' '" + fixtures + "' '" +
                       (dir / "mido").string() + "'");
     EXPECT_EQ(r.status, 0) << r.out << r.err;

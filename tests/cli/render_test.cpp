@@ -105,6 +105,28 @@ TEST_F(RenderCli, SongPlusReleaseAndMutedTracksAreSilent) {
     }
 }
 
+// --normalize brings the loudest sample to -1 dBFS by one factor for the whole song (quiet songs louder,
+// never clipped); without it the level stays the synthesiser's own.
+TEST_F(RenderCli, NormalizeBringsTheLoudestSampleToMinusOneDbfs) {
+    ASSERT_EQ(run("'" + song + "' '" + at("leise.wav") + "'").status, 0);
+    const Outcome r = run("'" + song + "' '" + at("laut.wav") + "' --normalize");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const WavFile quiet = readWavFile(at("leise.wav")), loud = readWavFile(at("laut.wav"));
+    ASSERT_TRUE(quiet.ok);
+    ASSERT_TRUE(loud.ok);
+    const int minusOneDb = int(32767 * 0.8912509);  // 29203
+    EXPECT_LT(quiet.peak(), minusOneDb / 2) << "the test song should start quiet";
+    EXPECT_LE(loud.peak(), minusOneDb + 2);
+    EXPECT_GE(loud.peak(), int(minusOneDb * 0.98));
+    // One factor everywhere: each second keeps its share of the loudest one.
+    const double factor = double(loud.peak()) / quiet.peak();
+    for (double t : {0.0, 1.0, 2.0, 3.0}) {
+        const double want = quiet.peak(t, t + 1) * factor;
+        EXPECT_NEAR(loud.peak(t, t + 1), want, want * 0.02 + 3) << t;
+    }
+    EXPECT_NEAR(loud.seconds(), quiet.seconds(), 0.1);
+}
+
 TEST_F(RenderCli, FlacAndOggByTheirExtension) {
     for (const auto& [name, magic] : {std::pair{"lied.flac", "fLaC"}, std::pair{"lied.OGG", "OggS"}}) {
         const Outcome r = run("'" + song + "' '" + at(name) + "'");

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -248,25 +249,44 @@ TEST_F(FileWindow, DiagramZoomStaysWithinItsLimits) {
 
 // ---------------------------------------------------------------- event list rows
 
+// "Takt" is where the event plays in the song: its track's Startzeit counts, and every track's signatures.
+TEST_F(FileWindow, TheTaktColumnFollowsTheSignaturesOfEveryTrack) {
+    FileForm* w = open({track("Takt", {ev("Takt;", 0, 3, 4)}), track("Noten", {ev("NoteOn", 600, 60, 100, 1, 96)})});
+    selectTrack(w, 2);
+    w->selectTab("Events");
+    ASSERT_EQ(w->eventsRowCount(), 1);
+    EXPECT_EQ(w->EventsPic->model->headerData(evtext::ColBar, Qt::Horizontal).toString(), "Takt");
+    EXPECT_EQ(rowTexts(w, 0)[evtext::ColBar], "3:1:024");  // 3/4 at 96 ticks a quarter: bars of 288
+    SongDocument* doc = w->document();
+    doc->edit("Takt", [](SongEdit& e) { e.append(e.song().trackCol[0], ev("Takt;", 288, 2, 4)); });
+    EXPECT_EQ(rowTexts(w, 0)[evtext::ColBar], "3:2:024");  // 2/4 from bar 2: bars of 192
+    doc->edit("Startzeit", [](SongEdit& e) { e.setStartzeit(e.song().trackCol[1], 96); });
+    EXPECT_EQ(rowTexts(w, 0)[evtext::ColBar], "4:1:024");
+    EXPECT_EQ(rowTexts(w, 0)[evtext::ColStart], "0000000600");
+    doc->undo();
+    doc->undo();
+    EXPECT_EQ(rowTexts(w, 0)[evtext::ColBar], "3:1:024");
+}
+
 TEST_F(FileWindow, EventRowsShowEveryTypeInItsColumns) {
     struct Case {
         EventPtr e;
-        QStringList cols;  // the seven columns
+        QStringList cols;  // the eight columns
     } cases[] = {
-        {ev("Text;x", 480), {"0000000480", "0:02.500", "Text", "x", "", "", ""}},
-        {ev("Tempo;120", 0), {"0000000000", "0:00.000", "Tempo", "120", "", "", ""}},
-        {ev("Takt;", 0, 3, 4), {"0000000000", "0:00.000", "Takt", "3", "4", "", ""}},
-        {ev("NoteOn", 96, 60, 100, 10, 96), {"0000000096", "0:00.500", "NoteOn", "C 5", "100", "96", "10"}},
-        {ev("PitchWheel", 0, 0, 64, 3), {"0000000000", "0:00.000", "PitchWheel", "0", "", "", "3"}},
-        {ev("PitchWheel", 0, 0, 0, 3), {"0000000000", "0:00.000", "PitchWheel", "-8192", "", "", "3"}},
-        {ev("PitchWheel", 0, 127, 127, 3), {"0000000000", "0:00.000", "PitchWheel", "8191", "", "", "3"}},
-        {ev("ChannelPressure", 0, 77, 0, 2), {"0000000000", "0:00.000", "ChannelPressure", "77", "", "", "2"}},
-        {ev("SysEx;", 0), {"0000000000", "0:00.000", "SysEx", "0", "", "", ""}},
-        {ev("Lyric;la la", 0), {"0000000000", "0:00.000", "Lyric", "la la", "", "", ""}},
+        {ev("Text;x", 480), {"0000000480", "2:2:000", "0:02.500", "Text", "x", "", "", ""}},
+        {ev("Tempo;120", 0), {"0000000000", "1:1:000", "0:00.000", "Tempo", "120", "", "", ""}},
+        {ev("Takt;", 0, 3, 4), {"0000000000", "1:1:000", "0:00.000", "Takt", "3", "4", "", ""}},
+        {ev("NoteOn", 96, 60, 100, 10, 96), {"0000000096", "1:2:000", "0:00.500", "NoteOn", "C 5", "100", "96", "10"}},
+        {ev("PitchWheel", 0, 0, 64, 3), {"0000000000", "1:1:000", "0:00.000", "PitchWheel", "0", "", "", "3"}},
+        {ev("PitchWheel", 0, 0, 0, 3), {"0000000000", "1:1:000", "0:00.000", "PitchWheel", "-8192", "", "", "3"}},
+        {ev("PitchWheel", 0, 127, 127, 3), {"0000000000", "1:1:000", "0:00.000", "PitchWheel", "8191", "", "", "3"}},
+        {ev("ChannelPressure", 0, 77, 0, 2), {"0000000000", "1:1:000", "0:00.000", "ChannelPressure", "77", "", "", "2"}},
+        {ev("SysEx;", 0), {"0000000000", "1:1:000", "0:00.000", "SysEx", "0", "", "", ""}},
+        {ev("Lyric;la la", 0), {"0000000000", "1:1:000", "0:00.000", "Lyric", "la la", "", "", ""}},
         {ev(std::string("Meta;\x54\x60\x00\x03\x00\x00", 11), 0),
-         {"0000000000", "0:00.000", "Meta", "54: 60 00 03 00 00", "", "", ""}},
-        {ev(std::string("SysExF7;\x43\x10\xF7", 11), 0), {"0000000000", "0:00.000", "SysExF7", "43 10 F7", "", "", ""}},
-        {ev("Header;Zweiter Name", 0), {"0000000000", "0:00.000", "Header", "Zweiter Name", "", "", ""}},
+         {"0000000000", "1:1:000", "0:00.000", "Meta", "54: 60 00 03 00 00", "", "", ""}},
+        {ev(std::string("SysExF7;\x43\x10\xF7", 11), 0), {"0000000000", "1:1:000", "0:00.000", "SysExF7", "43 10 F7", "", "", ""}},
+        {ev("Header;Zweiter Name", 0), {"0000000000", "1:1:000", "0:00.000", "Header", "Zweiter Name", "", "", ""}},
     };
     for (const auto& c : cases) {
         FileForm* w = open({track("A", {c.e})});
@@ -455,6 +475,45 @@ TEST_F(FileWindow, SelectingARowFillsTheEditorAndReplaceKeepsTheObject) {
     p->EventLst->clearSelection();
     p->Edit_Click();
     EXPECT_EQ(fake().last()->text, "Kein Event selektiert");
+}
+
+// "Ersetzen" with a new start moves the row to its place in time; it stays the one selected and current row,
+// in view, and the editor goes on showing it (a second "Ersetzen" changes the same event again).
+TEST_F(FileWindow, ReplaceKeepsTheEditedEventSelectedAndInView) {
+    std::vector<EventPtr> evs{ev("Tempo;120", 0)};
+    for (int i = 0; i < 200; ++i) evs.push_back(ev("NoteOn", i * 10, 60 + i % 12, 100, 1, 10));
+    FileForm* w = open({track("Bass"), track("A", evs)});
+    selectTrack(w, 2);
+    w->resize(900, 600);
+    w->show();
+    w->selectTab("Events");
+    auto* p = w->EventsPic;
+    const EventPtr target = evs[4];
+    struct Case { const char* start; int32_t want; };
+    for (const Case& c : {Case{"1995", 1995}, Case{"5", 5}, Case{"1000", 1000}}) {
+        SCOPED_TRACE(c.start);
+        // The row clicked as a user clicks it: the editor shows its event.
+        const int from = p->model->rowOf(target.get());
+        p->EventLst->scrollTo(p->model->index(from, 2));
+        const QPoint at = p->EventLst->visualRect(p->model->index(from, 2)).center();
+        QWidget* vp = p->EventLst->viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(vp, &press);
+        QApplication::sendEvent(vp, &release);
+        ASSERT_EQ(p->Value1Cmb->currentIndex(), 63);
+        p->StarttimeTxt->setText(QString::fromLatin1(c.start));
+        p->Edit->click();
+        QApplication::processEvents();
+        ASSERT_EQ(target->Starttime, c.want);
+        const int row = p->model->rowOf(target.get());
+        EXPECT_NE(row, from);
+        EXPECT_EQ(p->selectedRows(), std::vector<int>{row});
+        EXPECT_EQ(p->EventLst->currentIndex().row(), row);
+        const QRect shown = p->EventLst->visualRect(p->model->index(row, 0));
+        EXPECT_TRUE(p->EventLst->viewport()->rect().contains(shown)) << "the row is out of view";
+        EXPECT_EQ(p->StarttimeTxt->text(), QString::fromLatin1(c.start));
+    }
 }
 
 TEST_F(FileWindow, DeletingSelectedRowsRemovesExactlyThoseEvents) {

@@ -243,7 +243,7 @@ TEST_F(MusicianEdit, RelativeVelocityChangesTheMarkedNotesInOneStep) {
         EXPECT_TRUE(fake.prompts.empty());
         EXPECT_EQ(velocities(), c.after);
         EXPECT_EQ(steps(), 1);
-        EXPECT_EQ(ed->Lautstärke->text(), QString::number(c.after[0]));
+        EXPECT_EQ(ed->Lautstärke->text(), QString::number(c.after[0]));  // the note shown, as it is now
         ASSERT_TRUE(doc->undo());
         EXPECT_EQ(bytesOf(song), before);
     }

@@ -206,6 +206,62 @@ TEST_F(NoteEditor, RubberBandMarksNotesByTheirCentres) {
     EXPECT_EQ(ed->selNote(), 80);
 }
 
+// After a rubber band the detail fields show the marked notes (empty where they differ), and what is typed
+// there changes exactly those notes.
+TEST_F(NoteEditor, AfterARubberBandTheFieldsShowTheMarkedNotes) {
+    // At 200 ticks/cm: notes at 1 cm and 2 cm on row 60, one far right on row 72.
+    show({note(200, 192, 60, 90), note(400, 96, 60, 70), note(3000, 192, 72, 90)});
+    ed->SetNote(track->eventsCol[2]);
+    struct Shown { const char *start, *length, *velocity, *name, *octave, *channel; };
+    auto fields = [&] {
+        return std::vector<QString>{ed->Startzeit->text(), ed->Länge->text(), ed->Lautstärke->text(),
+                                    ed->Notenwert->currentText(), ed->Oktave->currentText(), ed->KanalCmb->currentText()};
+    };
+    auto want = [](const Shown& w) {
+        return std::vector<QString>{w.start, w.length, w.velocity, w.name, w.octave, w.channel};
+    };
+    struct Case { double x1, x2; int row1, row2; std::vector<int> marked; Shown shown; };
+    const Case cases[] = {
+        {0.5, 3.0, 58, 62, {0, 1}, {"", "", "", "C", "5", "3"}},
+        {0.5, 1.6, 58, 62, {0}, {"200", "192", "90", "C", "5", "3"}},
+        {0.5, 16.0, 58, 74, {0, 1, 2}, {"", "", "", "", "", "3"}},
+        {8.0, 9.0, 58, 62, {}, {"", "", "", "", "", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x2);
+        press(c.x1, rowMid(c.row1));
+        drag(c.x2, rowMid(c.row2));
+        release(c.x2, rowMid(c.row2));
+        ASSERT_EQ(markedViews(), c.marked);
+        EXPECT_EQ(fields(), want(c.shown));
+    }
+    // Notes of one octave but different names show the octave only.
+    track->eventsCol[1]->value1 = 62;
+    ed->DrawNotes(track);
+    press(0.5, rowMid(58));
+    drag(3.0, rowMid(63));
+    release(3.0, rowMid(63));
+    ASSERT_EQ(markedViews(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(ed->Notenwert->currentText(), "");
+    EXPECT_EQ(ed->Oktave->currentText(), "5");
+    // Typed values go to the two marked notes only; the field keeps what was typed, the others their texts.
+    ed->Lautstärke->setText("64");
+    emit ed->Lautstärke->textEdited("64");
+    EXPECT_EQ(track->eventsCol[0]->value2, 64);
+    EXPECT_EQ(track->eventsCol[1]->value2, 64);
+    EXPECT_EQ(track->eventsCol[2]->value2, 90);
+    EXPECT_EQ(ed->Startzeit->text(), "");
+    // Undo shows the marked notes' values as they are again.
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(ed->Lautstärke->text(), "");
+    ASSERT_TRUE(doc->redo());
+    EXPECT_EQ(ed->Lautstärke->text(), "64");
+    // "Alle markieren" shows what all notes share.
+    ed->MarkAll();
+    EXPECT_EQ(ed->Länge->text(), "");
+    EXPECT_EQ(ed->KanalCmb->currentText(), "3");
+}
+
 TEST_F(NoteEditor, CopyAndPasteKeepRelativeTimes) {
     struct Case { std::vector<int32_t> starts; double cursorTicks; std::vector<int32_t> pasted; };
     const Case cases[] = {

@@ -1,6 +1,8 @@
 // Every edit the note editor makes through keys and mouse is one step of the song's history: undo gives
 // back exactly the events before, redo exactly those after, and the editor shows what the song holds.
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -146,6 +148,87 @@ TEST_F(NoteEditorUndo, EachEditIsOneStepThatUndoAndRedoRestoreExactly) {
         cursorAt(0, 62);
     }
     EXPECT_EQ(fieldsOf(*track), original);
+    EXPECT_FALSE(doc->isModified());
+}
+
+// Keystrokes typed into a detail field, as the field receives them.
+void typeKeys(QLineEdit* field, const QString& keys) {
+    for (QChar c : keys) {
+        const int k = c == '\b' ? Qt::Key_Backspace : c == '\r' ? Qt::Key_Return : Qt::Key_0 + (c.unicode() - '0');
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+// The keystrokes of one field are one step, whose first undo gives back the values from before the typing
+// (not those after the first keystroke). The step ends when the field is left, Enter is pressed or other
+// notes are shown; what is typed then is the next step.
+TEST_F(NoteEditorUndo, TheKeystrokesOfOneFieldAreOneStep) {
+    ed->setNoteMarked(0, true);
+    ed->setNoteMarked(2, true);
+    ed->SetNote(track->eventsCol[0]);
+    const auto original = fieldsOf(*track);
+    auto vel = [&](int i) { return int(track->eventsCol[size_t(i)]->value2); };
+
+    ed->Lautstärke->selectAll();
+    typeKeys(ed->Lautstärke, "50");
+    EXPECT_EQ(vel(0), 50);
+    EXPECT_EQ(vel(3), 50);
+    EXPECT_EQ(vel(2), 90);
+    EXPECT_EQ(doc->history()->count(), 1);
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(fieldsOf(*track), original);
+    ASSERT_TRUE(doc->redo());
+    EXPECT_EQ(vel(0), 50);
+    ASSERT_TRUE(doc->undo());
+
+    // Typing 3300 puts the marked notes at 3300 in one step; undo puts them back where they were.
+    ed->Startzeit->selectAll();
+    typeKeys(ed->Startzeit, "3300");
+    EXPECT_EQ(track->eventsCol[0]->Starttime, 3300);
+    EXPECT_EQ(track->eventsCol[3]->Starttime, 3300);
+    EXPECT_EQ(doc->history()->count(), 1);
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(fieldsOf(*track), original);
+
+    struct Ender { const char* what; std::function<void()> end; };
+    const Ender enders[] = {
+        {"Enter", [&] { typeKeys(ed->Lautstärke, "\r"); }},
+        {"field left",
+         [&] {
+             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+             QApplication::sendEvent(ed->Lautstärke, &out);
+         }},
+        {"another note shown", [&] { ed->SetNote(track->eventsCol[3]); }},
+    };
+    for (const Ender& e : enders) {
+        SCOPED_TRACE(e.what);
+        const int steps = doc->history()->index();
+        ed->SetNote(track->eventsCol[0]);
+        ed->Lautstärke->selectAll();
+        typeKeys(ed->Lautstärke, "7");
+        e.end();
+        ed->Lautstärke->selectAll();
+        typeKeys(ed->Lautstärke, "66");
+        EXPECT_EQ(vel(0), 66);
+        EXPECT_EQ(doc->history()->index(), steps + 2);
+        ASSERT_TRUE(doc->undo());
+        EXPECT_EQ(vel(0), 7);
+        EXPECT_EQ(vel(3), 7);
+        ASSERT_TRUE(doc->undo());
+        EXPECT_EQ(fieldsOf(*track), original);
+    }
+    // Saving in between starts a new step as well: the saved state stays reachable.
+    ed->SetNote(track->eventsCol[0]);
+    ed->Lautstärke->selectAll();
+    typeKeys(ed->Lautstärke, "4");
+    doc->setSaved();
+    typeKeys(ed->Lautstärke, "4");
+    EXPECT_EQ(vel(0), 44);
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(vel(0), 4);
     EXPECT_FALSE(doc->isModified());
 }
 

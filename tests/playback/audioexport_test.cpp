@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,22 @@ TEST_F(AudioExport, UntickedTracksAreSilentAndTheSongIsOnlyRead) {
     EXPECT_FALSE(doc->isModified());
     EXPECT_FALSE(doc->isBusy());
     EXPECT_TRUE(form->ExportierenCb->isEnabled());
+}
+
+// The window normalises by default: the loudest sample lands at -1 dBFS; unticked, the synthesiser's level.
+TEST_F(AudioExport, NormalisingToMinusOneDbfsIsOnByDefault) {
+    EXPECT_TRUE(form->NormalisierenChk->isChecked());
+    exportTo(at("laut.wav"));
+    form->NormalisierenChk->setChecked(false);
+    exportTo(at("leise.wav"));
+    EXPECT_EQ(fake().count("message"), 0);
+    const WavFile loud = readWavFile(at("laut.wav").toStdString()), quiet = readWavFile(at("leise.wav").toStdString());
+    ASSERT_TRUE(loud.ok);
+    ASSERT_TRUE(quiet.ok);
+    const int minusOneDb = int(32767 * 0.8912509);
+    EXPECT_LE(loud.peak(), minusOneDb + 2);
+    EXPECT_GE(loud.peak(), int(minusOneDb * 0.98));
+    EXPECT_LT(quiet.peak(), minusOneDb / 2);
 }
 
 TEST_F(AudioExport, AbbrechenDuringTheExportKeepsTheOldFile) {

@@ -22,6 +22,7 @@ struct RecordingDevice : SequencerDevice {
     qint64 len = 100;
     int failNo = 0;            // "open" fails with this error when set
     QString failText;
+    QString failDetails;
 
     qint64 position() const override { return isOpen() ? pos : 0; }
     qint64 length() const override { return isOpen() ? len : 0; }
@@ -36,7 +37,7 @@ protected:
         }
         openedBytes = f.readAll();
         if (failNo) {
-            fail(failNo, failText);
+            fail(failNo, failText, failDetails);
             return false;
         }
         pos = 0;

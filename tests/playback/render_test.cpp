@@ -158,6 +158,46 @@ TEST(RealDevice, MissingSoundFontIsReportedOnce) {
     p.shutdown();
 }
 
+// Without any audio output the device says in German what is wrong and what to do; FluidSynth's own
+// (English) words are kept apart as details, and the playback window puts them into the box's details.
+TEST(RealDevice, NoAudioOutputIsSaidInGermanWithFluidSynthsWordsApart) {
+    QTemporaryDir dir;
+    EnvGuard alsa("ALSA_CONFIG_PATH", QFile::encodeName(dir.filePath("keine-alsa.conf")));
+    EnvGuard pulse("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath("kein-pulse")));
+    EnvGuard pipewire("PIPEWIRE_REMOTE", QFile::encodeName(dir.filePath("kein-pipewire")));
+    FluidSynthDevice dev;
+    dev.fileName = fixture("scale-2s.mid");
+    dev.command("Open");
+    if (dev.errorNumber() == SequencerDevice::NoError) GTEST_SKIP() << "an audio output opened all the same";
+    ASSERT_EQ(dev.errorNumber(), SequencerDevice::ErrNoAudio) << dev.errorText().toStdString();
+    EXPECT_TRUE(dev.errorText().startsWith(QStringLiteral("Es wurde keine Audioausgabe gefunden"))) << dev.errorText().toStdString();
+    EXPECT_TRUE(dev.errorText().contains(QStringLiteral("Bitte schließen Sie ein Audiogerät an")));
+    EXPECT_FALSE(dev.errorText().contains(QStringLiteral("FluidSynth:"))) << dev.errorText().toStdString();
+    EXPECT_FALSE(dev.errorText().contains(QStringLiteral("Failed"))) << dev.errorText().toStdString();
+    EXPECT_TRUE(dev.errorDetails().startsWith(QStringLiteral("FluidSynth: "))) << dev.errorDetails().toStdString();
+    dev.command("Close");
+    EXPECT_TRUE(dev.errorDetails().isEmpty());
+    dev.shutdown();
+
+    FakeDialogs fake;
+    setDialogs(&fake);
+    RecordingDevice rec;
+    rec.failNo = SequencerDevice::ErrNoAudio;
+    rec.failText = QStringLiteral("Es wurde keine Audioausgabe gefunden.");
+    rec.failDetails = QStringLiteral("FluidSynth: Failed to open the \"default\" audio device");
+    PlayForm& p = playForm();
+    p.setDevice(&rec);
+    const QString play = dir.filePath("Lied.mid.kgp");
+    ASSERT_TRUE(QFile::copy(fixture("scale-2s.mid"), play));
+    playMidiFile(play);
+    p.Timer1_Timer();
+    ASSERT_EQ(fake.count("message"), 1);
+    EXPECT_EQ(fake.last()->text,
+              "Beim Abspielen ist folgender Fehler aufgetreten:\nFehlernummer:4\nEs wurde keine Audioausgabe gefunden.");
+    EXPECT_EQ(fake.last()->details, "FluidSynth: Failed to open the \"default\" audio device");
+    p.setDevice(nullptr);
+}
+
 TEST(RealDevice, UnreadableFileIsAnErrorNotAHang) {
     QTemporaryDir dir;
     const QString bad = dir.filePath("kaputt.mid");

@@ -102,6 +102,15 @@ TEST_F(Password, LockShownAndHiddenWithTheStoredPasswordEachOneStep) {
     EXPECT_FALSE(locked(d));
 }
 
+// Both password boxes show every typed character as "*".
+TEST_F(Password, TheBoxesEchoEveryCharacterAsAStar) {
+    open("a.mid", "geheim");
+    PasswortschutzForm* w = form();
+    w->Text2->setText(QStringLiteral("geheim"));
+    EXPECT_EQ(w->Text1->displayText(), QStringLiteral("******"));
+    EXPECT_EQ(w->Text2->displayText(), QStringLiteral("******"));
+}
+
 TEST_F(Password, ChoosingAnotherSongNeverChangesALock) {
     SongDocument* plain = open("eins.mid");
     SongDocument* guarded = open("zwei.mid", "alt");

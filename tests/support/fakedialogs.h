@@ -13,6 +13,7 @@ struct FakeDialogs : Dialogs {
         std::string title;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
+        std::string details;
     };
     std::vector<Prompt> prompts;
     std::deque<MsgResult> messageAnswers;            // default: Ok / Yes
@@ -21,8 +22,8 @@ struct FakeDialogs : Dialogs {
     std::deque<std::optional<uint32_t>> colourAnswers;
 
     MsgResult message(const std::string& text, const std::string& title, MsgIcon icon,
-                      MsgButtons buttons) override {
-        prompts.push_back({"message", text, title, icon, buttons});
+                      MsgButtons buttons, const std::string& details = {}) override {
+        prompts.push_back({"message", text, title, icon, buttons, details});
         if (messageAnswers.empty())
             return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
                                                                                       : MsgResult::Ok;

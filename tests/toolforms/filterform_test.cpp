@@ -477,14 +477,18 @@ TEST_F(FilterWindow, RefusedActionsShowWhyAndChangeNothing) {
 
 TEST_F(FilterWindow, EventsDeletedElsewhereLeaveTheListAndNoActionHitsAnotherEvent) {
     openFilter();
+    // Filtering by hand: the list stays as it was built while the song changes elsewhere.
+    form->FilterSofortErstellen->setChecked(false);
     const EventPtr at10 = track(2)->eventsCol[5];
     // The file window deletes a hit: it leaves the list before any action runs.
     doc->edit(QStringLiteral("Events löschen"), [&](SongEdit& e) { e.remove(track(2), at10); });
     EXPECT_EQ(hitStarts(), (std::vector<int>{1, 21, 100, 1920}));
     EXPECT_EQ(form->Anzahl->text(), QStringLiteral("Angezeigte Events: 4"));
-    // An undo elsewhere brings it back to the track, not into the list; an event added elsewhere in front shifts
-    // every position. The action still changes exactly the listed events.
+    // An undo elsewhere brings it back to the track, not into the list (which says it is out of date); an
+    // event added elsewhere in front shifts every position. The action still changes exactly the listed events.
     ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(hitStarts(), (std::vector<int>{1, 21, 100, 1920}));
+    EXPECT_TRUE(form->Anzahl->text().contains(U("nicht mehr aktuell"))) << form->Anzahl->text().toStdString();
     const EventPtr added = ev("NoteOn", 0, 1, 40, 50, 10);
     doc->edit(QStringLiteral("Event hinzufügen"), [&](SongEdit& e) { e.insert(track(2), 0, added); });
     form->Was->setCurrentText(U("Lautstärke"));
@@ -506,6 +510,62 @@ TEST_F(FilterWindow, EventsDeletedElsewhereLeaveTheListAndNoActionHitsAnotherEve
     form->Invert->click();
     EXPECT_EQ(added->value2, 50);
     EXPECT_EQ(at10->value2, 7);
+}
+
+// With automatic filtering the hit list follows every change of the song, undo and redo of the window's own
+// actions included, and keeps the rows the user unticked; filtering by hand, a list that hits came back to
+// says that it is out of date until "Filtern" builds it anew.
+TEST_F(FilterWindow, TheHitListFollowsUndoAndRedo) {
+    const std::vector<int> all{1, 10, 21, 100, 1920};
+    struct Action { const char* what; std::function<void(FilterWindow&)> run; };
+    const Action actions[] = {
+        {"Löschen", [](FilterWindow& t) { t.form->Löschen->click(); }},
+        {"Umwandeln",
+         [](FilterWindow& t) {
+             t.form->UmwandelnCmb->setCurrentText(QStringLiteral("Aftertouch"));
+             t.form->Umwandeln->click();
+         }},
+    };
+    for (const Action& a : actions) {
+        SCOPED_TRACE(a.what);
+        TearDown();
+        doc = open(song());
+        openFilter();
+        ASSERT_EQ(hitStarts(), all);
+        a.run(*this);
+        EXPECT_EQ(hitStarts(), std::vector<int>{});
+        ASSERT_TRUE(doc->undo());
+        EXPECT_EQ(hitStarts(), all);
+        EXPECT_EQ(form->Anzahl->text(), QStringLiteral("Angezeigte Events: 5"));
+        for (int r = 0; r < 5; ++r) EXPECT_TRUE(checked(r)) << r;
+        ASSERT_TRUE(doc->redo());
+        EXPECT_EQ(hitStarts(), std::vector<int>{});
+        EXPECT_EQ(form->Anzahl->text(), QStringLiteral("Angezeigte Events: 0"));
+        ASSERT_TRUE(doc->undo());
+        EXPECT_EQ(hitStarts(), all);
+    }
+    // A change elsewhere rebuilds the list; a row unticked before stays unticked.
+    toggle(1);
+    ASSERT_FALSE(checked(1));
+    doc->edit(QStringLiteral("Event hinzufügen"),
+              [&](SongEdit& e) { e.append(track(2), ev("NoteOn", 50, 1, 40, 50, 10)); });
+    EXPECT_EQ(hitStarts(), (std::vector<int>{1, 10, 21, 100, 1920, 50}));  // in track order
+    EXPECT_FALSE(checked(1));
+    EXPECT_TRUE(checked(5));
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(hitStarts(), all);
+
+    // Filtering by hand: the list keeps what "Löschen" left and says that it is out of date after the undo.
+    form->FilterSofortErstellen->setChecked(false);
+    form->Löschen->click();
+    EXPECT_EQ(form->Anzahl->text(), QStringLiteral("Angezeigte Events: 1"));  // the unticked row stays
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(hitStarts(), std::vector<int>{10});
+    EXPECT_EQ(form->Anzahl->text(),
+              U("Angezeigte Events: 1 – die Liste ist nicht mehr aktuell, „Filtern“ erstellt sie neu."));
+    form->FilterNowCb->click();
+    EXPECT_EQ(hitStarts(), all);
+    EXPECT_EQ(form->Anzahl->text(), QStringLiteral("Angezeigte Events: 5"));
 }
 
 TEST_F(FilterWindow, FollowsSongsAndTracksOpenedClosedAndChangedElsewhere) {
