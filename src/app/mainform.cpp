@@ -40,6 +40,7 @@
 #include "tools/beatwindows.h"
 #include "tools/generatorwindows.h"
 #include "tools/tracktoolform.h"
+#include "tools/transposeform.h"
 #include "playback/audioexportform.h"
 
 namespace {
@@ -50,7 +51,7 @@ const char* const kSongCommands[] = {
     "mnuSpeichern", "mnuSpeichernUnter", "mnuKanaeleImportieren", "mnuKanaeleExportieren",
     "mnuPresetErstellen", "mnuAudioExport", "mnuSchliessen", "mnuFilter", "mnuDateieigenschaften", "mnuAutoausrichten",
     "mnuEffekte", "mnuBeat", "mnuEcho", "mnuLeadIn", "mnuTrackSplitten", "mnuTracksZusammenfassen",
-    "mnuTracksynchronisation", "mnuKlavier", "mnuPasswortschutz"};
+    "mnuTracksynchronisation", "mnuKlavier", "mnuPasswortschutz", "mnuTransponieren"};
 
 bool isMidiPath(const QString& p) {
     const QString s = QFileInfo(p).suffix().toLower();
@@ -73,6 +74,7 @@ MainForm::MainForm() {
     registerBeatWindows();
     registerGeneratorWindows();
     registerTrackToolWindows();
+    registerTransposeWindow();
     registerSettingsWindows();
     registerAudioExportWindow();
     registerMidiPortWindows();
@@ -256,6 +258,7 @@ void MainForm::buildMenus() {
     add(m, QStringLiteral("Dateieigenschaften"), "mnuDateieigenschaften", false,
         tool("PropertyForm", "Dateieigenschaften"));
     add(m, QStringLiteral("Autoausrichten"), "mnuAutoausrichten", false, tool("KorrekturForm", "Autoausrichten"));
+    add(m, QStringLiteral("Transponieren..."), "mnuTransponieren", false, tool("TransposeForm", "Transponieren"));
     connect(m, &QMenu::aboutToShow, this, &MainForm::updateEditMenu);
 
     m = mb->addMenu(QStringLiteral("&Einfügen"));

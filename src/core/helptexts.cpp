@@ -90,6 +90,10 @@ const std::vector<std::pair<std::string, std::string>>& table() {
          "Sollte kein Ton ertönen, so könnte eine mögliche Fehlerquelle sein, dass sich Noten auf dem ersten Track "
          "befinden. Um das Stück trotzdem hören zu können, verschieben Sie diese Noten auf einen anderen Track oder "
          "speichern Sie die Datei ab und spielen Sie sie mit einem externen Player (z.B. WinAmp) ab."},
+        {"TransposeForm",
+         "Hier verschieben Sie Noten um Halbtöne nach oben oder unten: die im Notenfeld markierten, die des "
+         "angezeigten Tracks oder die des ganzen Liedes. Noten auf Kanal 10 (Schlagzeug) bleiben, außer Sie haken "
+         "\"Schlagzeug mitnehmen\" an."},
         {"SplitForm",
          "Hier teilen Sie einen Track nach Kanälen auf. Jeder Kanal, der im gewählten Track vorkommt, erhält einen "
          "eigenen neuen Track mit seinen Events. Mit \"Ursprünglichen Track löschen\" wird der geteilte Track "

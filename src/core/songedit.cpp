@@ -240,7 +240,18 @@ ChangeNotice SongEdit::takeRecent() {
     recent_ = ChangeNotice{};
     // An event changed again later in the step is listed again: its first values are recorded already.
     fieldsRecent_.clear();
+    recentTaken_ = true;
     return n;
+}
+
+void SongEdit::reserveEvents(size_t n) {
+    fieldsSaved_.reserve(fieldsSaved_.size() + n);
+    if (fieldsStep_ == SIZE_MAX) {
+        reserveHint_ = n;  // taken when the first event is recorded: an edit that changes nothing stays empty
+        return;
+    }
+    auto& saved = std::get<SongChange::FieldsStep>(change_.steps_[fieldsStep_]).saved;
+    saved.reserve(saved.size() + n);
 }
 
 const Track* SongEdit::trackOf(const EventO* e) {
@@ -263,13 +274,17 @@ void SongEdit::touchEvent(const TrackPtr& t, const EventPtr& e) {
     if (!e) return;
     noteTrack(t.get());
     if (!fieldsSaved_.insert(e.get()).second) {
+        if (!recentTaken_) return;  // listed in recent_ since its first touch
         if (fieldsRecent_.insert(e.get()).second && recent_.detailed) recent_.changed.push_back(e);
         return;
     }
-    fieldsRecent_.insert(e.get());
+    // Until the first takeRecent every touched event is listed in recent_ by its first touch, so the set
+    // of recently listed events is needed only in a step that grows.
+    if (recentTaken_) fieldsRecent_.insert(e.get());
     if (fieldsStep_ == SIZE_MAX) {
         fieldsStep_ = change_.steps_.size();
         change_.steps_.emplace_back(SongChange::FieldsStep{});
+        std::get<SongChange::FieldsStep>(change_.steps_[fieldsStep_]).saved.reserve(reserveHint_);
     }
     std::get<SongChange::FieldsStep>(change_.steps_[fieldsStep_]).saved.emplace_back(e, EventFields::of(*e));
     noteEvent(&ChangeNotice::changed, e);
@@ -453,6 +468,8 @@ SongChange SongEdit::take() {
     fieldsStep_ = SIZE_MAX;
     fieldsSaved_.clear();
     fieldsRecent_.clear();
+    recentTaken_ = false;
+    reserveHint_ = 0;
     recent_ = ChangeNotice{};
     trackFieldsSaved_.clear();
     songFieldsSaved_ = false;

@@ -119,6 +119,8 @@ public:
     // The same when the caller does not know the track: the song's events are looked up once per edit.
     void setEvent(const EventPtr& e, const EventO& v);
     void touchEvent(const EventPtr& e);
+    // Room for n more events to be touched (a tool about to change many).
+    void reserveEvents(size_t n);
 
     // ---- event lists ----
     void append(const TrackPtr& t, EventPtr e);
@@ -173,6 +175,8 @@ private:
     std::unordered_set<const EventO*> fieldsSaved_;    // events whose old values are recorded
     std::unordered_set<const Track*> trackFieldsSaved_;
     bool songFieldsSaved_ = false;
-    std::unordered_set<const EventO*> fieldsRecent_;   // listed as changed in recent_
+    std::unordered_set<const EventO*> fieldsRecent_;   // listed as changed in recent_ (after a takeRecent)
+    bool recentTaken_ = false;
+    size_t reserveHint_ = 0;
     std::unordered_map<const EventO*, const Track*> owner_;  // built on first use by the track-less calls
 };

@@ -14,6 +14,7 @@
 
 #include "core/barruler.h"
 #include "core/settings.h"
+#include "core/songdocument.h"
 #include "noteeditor/notekeys.h"
 #include "noteeditor/notemouse.h"
 #include "noteeditor/noteloop.h"
@@ -132,6 +133,7 @@ void NoteCanvas::paintEvent(QPaintEvent* ev) {
     const int rowLo = std::clamp(static_cast<int>(std::floor((kPicHeight - yHi) / kRow)), 0, 127);
 
     paintGrid(p, xLo, xHi, yLo, yHi, rowLo, rowHi);
+    if (o_->otherTracksShown_) paintOtherTracks(p, xLo, xHi, rowLo, rowHi);
     o_->loop_->paintCanvas(p, clip);
     paintNotes(p, xLo, xHi, rowLo, rowHi);
     const double rowPx = kRow * py;
@@ -180,6 +182,32 @@ void NoteCanvas::paintGrid(QPainter& p, double xLo, double xHi, double yLo, doub
             }
         }
     }
+}
+
+// Each other track in a pale colour of its own, without outlines or captions: they are there to be seen,
+// not to be taken for the track's own notes.
+void NoteCanvas::paintOtherTracks(QPainter& p, double xLo, double xHi, int rowLo, int rowHi) {
+    const SongDocument* doc = o_->document();
+    if (!doc || !o_->currTrack) return;
+    const double f = o_->faktor, offset = o_->currTrack->Startzeit;
+    o_->otherTracks_.notesIn(doc->song(), o_->currTrack.get(), xLo * f + offset, xHi * f + offset, rowLo, rowHi,
+                             others_);
+    const double px = o_->pxPerCmX(), rowPx = kRow * o_->pxPerCmY();
+    p.setPen(Qt::NoPen);
+    std::vector<QRectF> rects;
+    for (size_t i = 0; i < others_.size();) {
+        const int track = others_[i].track;
+        rects.clear();
+        for (; i < others_.size() && others_[i].track == track; ++i) {
+            const OtherTracks::Note& n = others_[i];
+            rects.emplace_back(X((n.start - offset) / f), Y(o_->CalcYPos(n.pitch)), std::max(1.0, n.length / f * px),
+                               rowPx);
+        }
+        // Hues a golden angle apart, so that neighbouring tracks differ.
+        p.setBrush(QColor::fromHsvF(std::fmod(track * 0.381966, 1.0), 0.28, 0.97));
+        p.drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
+    p.setBrush(Qt::NoBrush);  // the note outlines are drawn with drawRect
 }
 
 // Notes through the index, in view order: later views lie on top.

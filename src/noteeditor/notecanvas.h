@@ -1,6 +1,6 @@
 #pragma once
-// Painting of the note editor: the viewport with keyboard strip, grid, note bars, cursor, rubber band and
-// the outline of a dragged note (NoteCanvas), and the time ruler above it (NoteRuler). Both paint only
+// Painting of the note editor: the viewport with keyboard strip, grid, the other tracks' notes, note bars,
+// cursor, rubber band and the outline of a dragged note (NoteCanvas), and the time ruler above it (NoteRuler). Both paint only
 // what lies in view, from the editor's scene. Input on the viewport goes to the editor's key and mouse
 // handlers.
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "noteeditor/notegrid.h"
+#include "noteeditor/othertracks.h"
 
 class NotenObj;
 class QPainter;
@@ -37,6 +38,7 @@ protected:
 private:
     void paintGrid(QPainter& p, double xLo, double xHi, double yLo, double yHi, int rowLo, int rowHi);
     void paintNotes(QPainter& p, double xLo, double xHi, int rowLo, int rowHi);
+    void paintOtherTracks(QPainter& p, double xLo, double xHi, int rowLo, int rowHi);
     void paintKeyboard(QPainter& p, const QRect& clip, int rowLo, int rowHi);
     QFont rowFont() const;  // the note size, smaller where a row is too low for it
     const QImage& caption(int note, bool whiteText, const QFont& f);
@@ -47,6 +49,7 @@ private:
     QFont captionFont_;
     std::array<QImage, 256> captionCache_;  // note * 2 + white text
     std::vector<NoteGrid::Line> lines_;     // of the last paint, kept for its memory
+    std::vector<OtherTracks::Note> others_;  // the same
 };
 
 // The time ruler above the canvas, in bars and beats of the shown track's song. It scrolls with the canvas;

@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "core/songdocument.h"
 #include "noteeditor/notenobj.h"
+#include "tools/velocitychange.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
     });
     addField("Länge", Länge);
     addField("Lautstärke", Lautstärke);
+    LautstärkeRelativ = new QLineEdit(detailsBox);
+    LautstärkeRelativ->setPlaceholderText("+10, -10, *0.8, 80%");
+    LautstärkeRelativ->setToolTip("Ändert die Lautstärke der markierten Noten: +10, -10, *0.8 oder 80%, mit Enter");
+    connect(LautstärkeRelativ, &QLineEdit::returnPressed, this, [this] { applyRelativeVelocity(); });
+    addField("Lautstärke ändern", LautstärkeRelativ);
     addField("Notenwert", Notenwert);
     addField("Oktave", Oktave);
     addField("Kanal", KanalCmb);
@@ -341,4 +347,18 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
         typingKey_);
     applying_ = false;
     if (changed) o_->edited();
+}
+
+void NoteDetails::applyRelativeVelocity() {
+    const auto change = parseVelocityChange(LautstärkeRelativ->text().toStdString());
+    if (!change) {
+        dialogs().message(kVelocityChangeMessage, "Notendetails", MsgIcon::Warning);
+        return;
+    }
+    endTyping();  // its own step, never joined to typing in the fields
+    const bool changed = o_->editing_.change("Lautstärke ändern", o_->currTrack, o_->markedNotes(),
+                                             [&](EventO& e) { e.value2 = change->apply(e.value2); });
+    if (!changed) return;
+    LautstärkeRelativ->selectAll();  // a second Enter changes them again; typing replaces the change
+    o_->edited();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The note editor's detail panel: the frame "Notendetails" with the fields of one note (start, length,
-// velocity, note name, octave, channel), whose edits change every marked note, and the frame
+// velocity, note name, octave, channel) and a relative change of velocity, whose edits change every marked
+// note, and the frame
 // "Noten einfügen" with the six length buttons that choose the default length and make notes.
 // The panel shows one note, or after a rubber band or "Alle markieren" the marked notes (a field is empty
 // where their values differ). It forgets them when they leave the track or the editor shows another track,
@@ -32,6 +33,7 @@ public:
     QLabel* TaktLbl = nullptr;         // the start in bars and beats, under Startzeit
     QLineEdit* Länge = nullptr;
     QLineEdit* Lautstärke = nullptr;
+    QLineEdit* LautstärkeRelativ = nullptr;  // "Lautstärke ändern": "+10", "-10", "*0.8", "80%" with Enter
     QComboBox* Notenwert = nullptr;
     QComboBox* Oktave = nullptr;
     QComboBox* KanalCmb = nullptr;
@@ -61,6 +63,7 @@ private:
     void fieldEdited(QLineEdit* field);
     void channelChosen(int pos);
     void applyNoteValue();
+    void applyRelativeVelocity();
     void octaveChosen(int pos);
     void fillNoteNames(int octave, const QString& keep);
     void showNoteName(int note);

@@ -59,6 +59,7 @@ bool NoteEditing::change(const char* name, const TrackPtr& t, const std::vector<
     return run(
         name,
         [&](SongEdit& e) {
+            e.reserveEvents(notes.size());
             for (const EventPtr& n : notes) {
                 EventO v = *n;
                 set(v);
@@ -119,6 +120,22 @@ void NoteEditing::resizeInStep(const TrackPtr& t, const EventPtr& note, const Ev
             e.setEvent(t, o, v);
         }
     });
+}
+
+void NoteEditing::velocitiesInStep(const TrackPtr& t, const std::vector<std::pair<EventPtr, int>>& velocities) {
+    part([&](SongEdit& e) {
+        for (const auto& [note, v] : velocities) {
+            const auto value = static_cast<uint8_t>(std::clamp(v, 1, 127));
+            if (note->value2 == value) continue;
+            e.touchEvent(t, note);
+            note->value2 = value;
+        }
+    });
+}
+
+bool NoteEditing::replaceLane(const char* name, const TrackPtr& t, int controller, int channel, int64_t from,
+                              int64_t to, const std::vector<LanePoint>& values) {
+    return run(name, [&](SongEdit& e) { replaceLaneEvents(e, t, controller, channel, from, to, values); });
 }
 
 void NoteEditing::end() {

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/songedit.h"
 #include "model/model.h"
+#include "noteeditor/lanevalues.h"
 
 class SongDocument;
 
@@ -46,7 +48,13 @@ public:
     // The note gets new values; the others change their length by lengthDelta (never below 0).
     void resizeInStep(const TrackPtr& t, const EventPtr& note, const EventO& values,
                       const std::vector<EventPtr>& others, int lengthDelta);
+    // The notes get the velocities given with them.
+    void velocitiesInStep(const TrackPtr& t, const std::vector<std::pair<EventPtr, int>>& velocities);
     void end();
+
+    // The lane's events of a controller (or the pitch wheel) in [from, to] replaced by values (lanevalues.h).
+    bool replaceLane(const char* name, const TrackPtr& t, int controller, int channel, int64_t from, int64_t to,
+                     const std::vector<LanePoint>& values);
 
 private:
     bool run(const char* name, const std::function<void(SongEdit&)>& fn, int joinKey = 0);

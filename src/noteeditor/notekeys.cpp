@@ -28,6 +28,21 @@ void NoteKeys::keyDown(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods =
         e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = e->key();
+    // Ctrl with the cursor keys moves the marked notes: a semitone (with Shift an octave) or a raster step.
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        const int by = mods & Qt::ShiftModifier ? 12 : 1;
+        switch (key) {
+            case Qt::Key_Up: o_->moveMarked(by, 0); return;
+            case Qt::Key_Down: o_->moveMarked(-by, 0); return;
+            case Qt::Key_Left:
+                if (by == 1) o_->moveMarked(0, -1);
+                return;
+            case Qt::Key_Right:
+                if (by == 1) o_->moveMarked(0, 1);
+                return;
+            default: break;
+        }
+    }
     if (mods == Qt::ControlModifier) {
         switch (key) {
             case Qt::Key_A: o_->MarkAll(); break;

@@ -1,6 +1,6 @@
 #pragma once
 // Keys on the note editor's canvas: cursor moves, notes at the cursor (Enter, digits, note letters,
-// hotkeys), deleting, the clipboard keys, and growing a note while the space bar is held (one step of
+// hotkeys), moving the marked notes (Ctrl with the cursor keys), deleting, the clipboard keys, and growing a note while the space bar is held (one step of
 // the song's history from the press to the release).
 
 class NotenObj;

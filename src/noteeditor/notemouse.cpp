@@ -24,10 +24,6 @@ int32_t clampTicks(double v) {
     return static_cast<int32_t>(std::clamp(v, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
-bool ctrlAlone(Qt::KeyboardModifiers mods) {
-    return (mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;
-}
-
 // Shift places freely, off the raster.
 bool freely(Qt::KeyboardModifiers mods) { return mods & Qt::ShiftModifier; }
 
@@ -49,6 +45,16 @@ void NoteMouse::press(QMouseEvent* e) {
     const int k = o_->hitNote(c.x(), c.y());
     if (k >= 0) {
         const double xRel = c.x() - o_->scene_.views[k].left;
+        if (e->modifiers() & Qt::ControlModifier) {  // Ctrl+click adds or removes one note, nothing moves
+            o_->setNoteMarked(k, !o_->isNoteMarked(k));
+            if (o_->isNoteMarked(k)) o_->SetNote(o_->noteCol[k]);
+            return;
+        }
+        // An unmarked note is marked alone and moves alone; a marked one takes every marked note along.
+        if (!o_->isNoteMarked(k)) {
+            o_->UnmarkAll();
+            o_->setNoteMarked(k, true);
+        }
         overNote(k, xRel, Qt::NoButton, e->modifiers());
         pressedView_ = k;
         pressPos_ = e->position();
@@ -72,7 +78,7 @@ void NoteMouse::press(QMouseEvent* e) {
     s.bandW = s.bandH = 0;
     mode_ = Mode::Band;
     bandMarked_.clear();
-    o_->UnmarkAll();
+    if (!(e->modifiers() & Qt::ShiftModifier)) o_->UnmarkAll();  // Shift: the band adds to the marks
 }
 
 void NoteMouse::move(QMouseEvent* e) {
@@ -131,7 +137,6 @@ void NoteMouse::release(QMouseEvent* e) {
                 o_->activeNote_ = 0;
                 grabOffset_ = 0;
                 dragHandled_ = false;
-                o_->keepMarks_ = false;
                 return;
             }
             dragStarted_ = false;
@@ -147,7 +152,6 @@ void NoteMouse::release(QMouseEvent* e) {
         case Mode::Band: {
             if (s.bandVisible) {
                 s.bandVisible = false;
-                o_->keepMarks_ = true;
                 // The fields edit the marked notes, so they show those, not a note the band left out.
                 o_->details_->showNotes(o_->markedNotes());
             }
@@ -165,7 +169,6 @@ void NoteMouse::release(QMouseEvent* e) {
 }
 
 void NoteMouse::overNote(int i, double x, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    if (ctrlAlone(mods)) o_->keepMarks_ = true;
     const NoteView& v = o_->scene_.views[i];
     if (mode_ == Mode::None) o_->Picture1->setCursor(inEdgeZone(i, x) ? Qt::SizeHorCursor : Qt::ArrowCursor);
     if (x <= kEdge) resizeEdge_ = "left";
@@ -216,8 +219,7 @@ void NoteMouse::resizeTo(int i, double x, bool free) {
     o_->edited();
 }
 
-void NoteMouse::overCanvas(double x, double y, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    if (ctrlAlone(mods)) o_->keepMarks_ = true;
+void NoteMouse::overCanvas(double x, double y, Qt::MouseButtons buttons, Qt::KeyboardModifiers) {
     NoteScene& s = o_->scene_;
     if (mode_ == Mode::Band && s.bandVisible && (buttons & Qt::LeftButton)) {
         s.bandL = std::min(anchorX_, x);
@@ -226,13 +228,13 @@ void NoteMouse::overCanvas(double x, double y, Qt::MouseButtons buttons, Qt::Key
         s.bandH = std::abs(y - anchorY_);
         markBand();
         o_->Picture1->update();
+        o_->updateLane();
     }
     showPointer(x, y);
 }
 
-// Every shown note whose centre lies strictly inside the band is marked, every other one not. The press
-// unmarked everything, so only the notes the band marked last time and those of the rows it touches now
-// can change.
+// Every shown note whose centre lies strictly inside the band is marked, and the band's marks replace those
+// it made on its last move. The marks from before the band (kept with Shift) stay: the band only adds.
 void NoteMouse::markBand() {
     NoteScene& s = o_->scene_;
     for (int k : bandMarked_)
@@ -245,7 +247,7 @@ void NoteMouse::markBand() {
         if (k >= shown) continue;
         NoteView& v = s.views[k];
         const double cx = v.left + v.width / 2, cy = v.top + kRow / 2;
-        if (cx > s.bandL && cx < s.bandL + s.bandW && cy > s.bandT && cy < s.bandT + s.bandH) {
+        if (!v.marked && cx > s.bandL && cx < s.bandL + s.bandW && cy > s.bandT && cy < s.bandT + s.bandH) {
             v.marked = true;
             bandMarked_.push_back(k);
         }
@@ -257,8 +259,8 @@ void NoteMouse::showPointer(double x, double y) {
     o_->panels_[1]->setText(QString::fromLatin1(noteName(o_->CalcNote(y)).c_str()));
 }
 
+// The first drag-over comes from the pressed note: it becomes the dragged one.
 void NoteMouse::dragOverNote(int j, double xRel) {
-    if (!o_->keepMarks_) o_->UnmarkAll();
     if (dragHandled_) return;
     dragHandled_ = true;
     o_->setNoteMarked(j, true);
@@ -304,7 +306,6 @@ void NoteMouse::drop(double x, double y, bool onNote, bool free) {
     if (!onNote && others.empty()) o_->setNoteMarked(active - 1, false);
     grabOffset_ = 0;
     active = 0;
-    if (onNote) o_->keepMarks_ = false;
     o_->edited();
 }
 

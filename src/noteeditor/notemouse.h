@@ -3,6 +3,8 @@
 // resize it (and the other marked notes with it, one step per drag), dragging notes to another time and
 // pitch, the context menu, the pointer read-out and the velocity tooltip. On a raster clicks, drags and
 // pulled ends land on its lines; Shift places freely.
+// Marks: pressing an unmarked note marks it alone (it alone moves or changes its length), pressing a marked
+// one takes all marked notes along; Ctrl+click adds or removes one note; a band with Shift adds to the marks.
 
 #include <QPointF>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "noteeditor/notenobj.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -29,6 +30,7 @@
 #include "noteeditor/notecanvas.h"
 #include "noteeditor/notedetails.h"
 #include "noteeditor/notekeys.h"
+#include "noteeditor/notelane.h"
 #include "noteeditor/notemouse.h"
 #include "noteeditor/noteloop.h"
 #include "noteeditor/noteplayline.h"
@@ -37,7 +39,7 @@ using namespace notegeo;
 
 namespace {
 
-constexpr double kRightColumn = 3.3;  // cm: VScroll, details and length buttons
+constexpr double kRightColumn = 4.0;  // cm: VScroll, details, length buttons, raster and display choices
 constexpr double kEndRoom = 5.0;      // cm of canvas behind the track's last event, to write on
 
 // Whole numbers round half to even, as everywhere in the program.
@@ -85,16 +87,21 @@ NotenObj::NotenObj(QWidget* parent)
     TaktLbl = details_->TaktLbl;
     Länge = details_->Länge;
     Lautstärke = details_->Lautstärke;
+    LautstärkeRelativ = details_->LautstärkeRelativ;
     Notenwert = details_->Notenwert;
     Oktave = details_->Oktave;
     KanalCmb = details_->KanalCmb;
     Ansicht = details_->lengthsBox;
     LengthL = details_->LengthL;
     for (QWidget* w : {static_cast<QWidget*>(Startzeit), static_cast<QWidget*>(Länge),
-                       static_cast<QWidget*>(Lautstärke), static_cast<QWidget*>(Notenwert),
+                       static_cast<QWidget*>(Lautstärke), static_cast<QWidget*>(LautstärkeRelativ),
+                       static_cast<QWidget*>(Notenwert),
                        static_cast<QWidget*>(Oktave), static_cast<QWidget*>(KanalCmb)})
         w->installEventFilter(this);
     buildRasterBox();
+    lane_ = new NoteLane(this);
+    LaneCmb = lane_->LaneCmb;
+    buildAnzeigeBox();
 
     Events = new QMenu(this);
     actAusschneiden = Events->addAction("Ausschneiden", this, [this] { Ausschneiden_Click(); });
@@ -237,6 +244,7 @@ void NotenObj::activate() {
 void NotenObj::setDocument(SongDocument* doc) {
     if (SongDocument* old = editing_.document()) disconnect(old, nullptr, this, nullptr);
     editing_.setDocument(doc);
+    otherTracks_.clear();
     if (!doc) return;
     connect(doc, &SongDocument::changed, this, [this](const ChangeNotice& n) { followSong(n); });
     auflösung = doc->song().auflösung;
@@ -253,10 +261,13 @@ void NotenObj::followSong(const ChangeNotice& n) {
     }
     // Bars may have moved (a signature, a track's Startzeit): the grid, ruler and read-outs follow.
     grid_.offset = currTrack ? currTrack->Startzeit : 0;
+    otherTracks_.follow(n);
     ShowSelInfo();
     Frame1->update();
     Picture1->update();
+    updateLane();
     if (!currTrack || !n.touches(currTrack.get())) return;
+    lane_->invalidate();
     bool all = !n.detailed || !n.removed.empty();
     if (!all && n.changed.size() + n.added.size() > 16) scene_.index.invalidate();  // one sort, not many moves
     if (!all && !n.changed.empty()) {
@@ -299,6 +310,7 @@ void NotenObj::followSong(const ChangeNotice& n) {
     details_->songChanged(n, shown && std::find(noteCol.begin(), noteCol.end(), shown) != noteCol.end());
     if (activeNote_ > static_cast<int>(noteCol.size())) activeNote_ = 0;
     Picture1->update();
+    updateLane();
 }
 
 void NotenObj::refreshAllViews() {
@@ -317,6 +329,7 @@ void NotenObj::refreshAllViews() {
             scene_.views[i].marked = marked.count(e.get()) > 0;
         }
     Picture1->update();
+    updateLane();
 }
 
 // ---------------------------------------------------------------- views
@@ -387,6 +400,7 @@ void NotenObj::DrawNotes(const TrackPtr& nTrack) {
     scroll_Change();
     progressValue = 100;
     Picture1->update();
+    lane_->invalidate();
 }
 
 void NotenObj::DrawNote(const EventPtr& nEvent) {
@@ -408,6 +422,7 @@ void NotenObj::RedrawNote(const EventPtr& e, int index) {
     if (!e || index < 0 || index >= scene_.labelsUsed) return;
     setView(index, *e);
     Picture1->update();
+    updateLane();
 }
 
 void NotenObj::DrawGrid() {
@@ -519,6 +534,7 @@ void NotenObj::scroll_Change() {
     if (scroll->value() == scroll->maximum() && scroll->maximum() > 0) scene_.canvasLeft = -(scene_.canvasWidth - vpW);
     Picture1->update();
     Frame1->update();
+    updateLane();
 }
 
 void NotenObj::VScroll_Change() {
@@ -637,10 +653,13 @@ void NotenObj::layoutChildren() {
     const int statusH = StatusBar1->sizeHint().height();
     const int rulerH = static_cast<int>(std::lround(kRulerHeight * py));
     const int vpW = std::max(10, w - static_cast<int>(std::lround(kRightColumn * px)));
-    const int vpH = std::max(10, h - rulerH - sb - statusH);
+    const int laneH = laneShown_ ? std::clamp(laneHeight_, kMinLane, std::max(kMinLane, h / 2)) : 0;
+    const int vpH = std::max(10, h - rulerH - sb - statusH - laneH);
     Frame1->setGeometry(0, 0, vpW, rulerH);  // also above the keyboard strip, so "0" shows whole
     Picture1->setGeometry(0, rulerH, vpW, vpH);
-    scroll->setGeometry(0, rulerH + vpH, vpW, sb);
+    lane_->setGeometry(0, rulerH + vpH, vpW, laneH);
+    lane_->setVisible(laneH > 0);
+    scroll->setGeometry(0, rulerH + vpH + laneH, vpW, sb);
     VScroll->setGeometry(vpW, rulerH, sb, vpH);
     StatusBar1->setGeometry(0, h - statusH, vpW + sb, statusH);
     const int detailLeft = vpW + sb + static_cast<int>(std::lround(0.185 * px));
@@ -649,7 +668,9 @@ void NotenObj::layoutChildren() {
     NotenDetails->setGeometry(detailLeft, 0, detailW, dh);
     const int ah = Ansicht->sizeHint().height();
     Ansicht->setGeometry(detailLeft, dh + 4, detailW, ah);
-    RasterBox->setGeometry(detailLeft, dh + ah + 8, detailW, RasterBox->sizeHint().height());
+    const int rh = RasterBox->sizeHint().height();
+    RasterBox->setGeometry(detailLeft, dh + ah + 8, detailW, rh);
+    AnzeigeBox->setGeometry(detailLeft, dh + ah + rh + 12, detailW, AnzeigeBox->sizeHint().height());
     laidOut_ = true;
     updateScrollRanges();
     VScroll_Change();
@@ -764,6 +785,39 @@ void NotenObj::Quantisieren() {
     if (editing_.alignStarts("Noten quantisieren", currTrack, marked, place)) edited();
 }
 
+NoteGrid NotenObj::stepGrid() const {
+    NoteGrid g = grid_;
+    if (!g.snapping()) g.raster = Raster{16, false};
+    return g;
+}
+
+void NotenObj::moveMarked(int semitones, int steps) {
+    const std::vector<EventPtr> marked = markedNotes();
+    if (marked.empty() || !currTrack) return;
+    int lo = 127, hi = 0;
+    int64_t first = std::numeric_limits<int64_t>::max();
+    for (const EventPtr& e : marked) {
+        lo = std::min<int>(lo, e->value1);
+        hi = std::max<int>(hi, e->value1);
+        first = std::min<int64_t>(first, e->Starttime);
+    }
+    const int dPitch = std::clamp(semitones, -lo, 127 - hi);
+    int64_t dTime = 0;
+    if (steps != 0) {
+        // One step of the raster where the earliest note stands: the one after it going right, the one
+        // before it going left, so that notes on the raster stay on it.
+        const NoteGrid g = stepGrid();
+        dTime = steps > 0 ? g.step(first) : -std::min(first, g.step(std::max<int64_t>(0, first - 1)));
+    }
+    if (dPitch == 0 && dTime == 0) return;
+    const char* name = dTime != 0 ? "Noten verschieben" : "Noten transponieren";
+    if (editing_.change(name, currTrack, marked, [&](EventO& e) {
+            e.value1 = static_cast<uint8_t>(e.value1 + dPitch);
+            e.Starttime = clampTicks(e.Starttime + dTime);
+        }))
+        edited();
+}
+
 void NotenObj::buildRasterBox() {
     RasterBox = new QGroupBox("Raster", this);
     auto* l = new QGridLayout(RasterBox);
@@ -792,6 +846,51 @@ void NotenObj::buildRasterBox() {
     l->setColumnStretch(0, 1);
 }
 
+// ---------------------------------------------------------------- the lane and the other tracks
+
+void NotenObj::buildAnzeigeBox() {
+    AnzeigeBox = new QGroupBox("Anzeige", this);
+    auto* l = new QGridLayout(AnzeigeBox);
+    l->setContentsMargins(4, 2, 4, 4);
+    l->setSpacing(2);
+    AndereTracksChk = new QCheckBox("Andere Tracks", AnzeigeBox);
+    AndereTracksChk->setToolTip("Zeigt die Noten der anderen Tracks blass hinter denen dieses Tracks");
+    connect(AndereTracksChk, &QCheckBox::toggled, this, [this](bool on) { setOtherTracksShown(on); });
+    l->addWidget(AndereTracksChk, 0, 0);
+    LaneChk = new QCheckBox("Leiste zeigen", AnzeigeBox);
+    LaneChk->setChecked(laneShown_);
+    LaneChk->setToolTip("Die Leiste unter den Noten: Anschlagstärke, Controller oder PitchWheel");
+    connect(LaneChk, &QCheckBox::toggled, this, [this](bool on) { setLaneShown(on); });
+    l->addWidget(LaneChk, 1, 0);
+    LaneCmb->setParent(AnzeigeBox);
+    l->addWidget(LaneCmb, 2, 0);
+}
+
+void NotenObj::updateLane() {
+    if (lane_ && lane_->isVisible()) lane_->update();
+}
+
+int NotenObj::laneHeight() const { return laneShown_ ? lane_->height() : 0; }
+
+void NotenObj::setLaneHeight(int pixels) {
+    laneHeight_ = std::clamp(pixels, kMinLane, std::max(kMinLane, height() / 2));
+    layoutChildren();
+}
+
+void NotenObj::setLaneShown(bool on) {
+    if (LaneChk->isChecked() != on) LaneChk->setChecked(on);  // comes back here
+    if (laneShown_ == on) return;
+    laneShown_ = on;
+    layoutChildren();
+}
+
+void NotenObj::setOtherTracksShown(bool on) {
+    if (AndereTracksChk->isChecked() != on) AndereTracksChk->setChecked(on);
+    if (otherTracksShown_ == on) return;
+    otherTracksShown_ = on;
+    Picture1->update();
+}
+
 // ---------------------------------------------------------------- marks
 
 bool NotenObj::isNoteMarked(int i) const { return i >= 0 && i < scene_.labelsUsed && scene_.views[i].marked; }
@@ -800,6 +899,7 @@ void NotenObj::setNoteMarked(int i, bool m) {
     if (i < 0 || i >= scene_.labelsUsed || scene_.views[i].marked == m) return;
     scene_.views[i].marked = m;
     Picture1->update();
+    updateLane();
 }
 
 bool NotenObj::IsMarked() const { return FirstMarked() >= 0; }
@@ -827,11 +927,13 @@ void NotenObj::MarkAll() {
     for (int i = 0; i < shownCount(); ++i) scene_.views[i].marked = true;
     details_->showNotes(markedNotes());
     Picture1->update();
+    updateLane();
 }
 
 void NotenObj::UnmarkAll() {
     for (auto& v : scene_.views) v.marked = false;
     Picture1->update();
+    updateLane();
 }
 
 // ---------------------------------------------------------------- clipboard

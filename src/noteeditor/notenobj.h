@@ -9,7 +9,9 @@
 //  - NoteGrid (notegrid.h): bar, beat and raster lines from the song's bar map, and snapping to them;
 //  - NoteEditing (noteediting.h): every change of the notes as a step of the song's history;
 //  - NoteKeys, NoteMouse (notekeys.h, notemouse.h): key and mouse handling;
-//  - NoteDetails (notedetails.h): the "Notendetails" fields and the length buttons.
+//  - NoteDetails (notedetails.h): the "Notendetails" fields and the length buttons;
+//  - NoteLane (notelane.h): the velocity, controller and pitch-wheel lane under the canvas;
+//  - OtherTracks (othertracks.h): the song's other tracks, drawn faintly behind ("Andere Tracks").
 // NotenObj ties them together and keeps the names the hosts use.
 //
 // Host wiring:
@@ -37,6 +39,7 @@
 #include "noteeditor/noteediting.h"
 #include "noteeditor/notegrid.h"
 #include "noteeditor/notescene.h"
+#include "noteeditor/othertracks.h"
 
 class SongDocument;
 class QScrollBar;
@@ -49,7 +52,9 @@ class QToolButton;
 class QMenu;
 class QAction;
 class QTimer;
+class QCheckBox;
 class NoteCanvas;
+class NoteLane;
 class NoteRuler;
 class NoteKeys;
 class NoteMouse;
@@ -163,6 +168,26 @@ public:
     // What "Bereich in Schleife" plays (song ticks [from, to)): the ruler's range, else the marked notes'
     // span; nullopt when there is neither.
     std::optional<std::pair<int64_t, int64_t>> loopSpan() const;
+    // ---- moving marked notes ----
+    // The marked notes by semitones and by steps of stepGrid() in time, one step of the history each call.
+    // The group keeps its shape: it stops where a note would pass 0 or 127 or start before tick 0.
+    // Nothing without marks.
+    void moveMarked(int semitones, int steps);
+    // The raster that keys and the lane step by: "Raster", or sixteenths (resolution / 4) with "Aus".
+    NoteGrid stepGrid() const;
+    std::vector<EventPtr> markedNotes() const;
+
+    // ---- the lane and the other tracks ----
+    NoteLane* lane() const { return lane_; }
+    // Height of the lane in pixels (kept between kMinLane and half the editor); 0 while it is hidden.
+    int laneHeight() const;
+    void setLaneHeight(int pixels);
+    static constexpr int kMinLane = 30;
+    bool laneShown() const { return laneShown_; }
+    void setLaneShown(bool on);
+    // "Andere Tracks": the notes of the song's other tracks behind the shown track's.
+    bool otherTracksShown() const { return otherTracksShown_; }
+    void setOtherTracksShown(bool on);
 
     // ---- zoom ----
     // Time zoom to newFaktor (kept within 50..500), keeping the tick under the viewport x (pixels) in place.
@@ -185,6 +210,7 @@ public:
     QLabel* TaktLbl = nullptr;
     QLineEdit* Länge = nullptr;
     QLineEdit* Lautstärke = nullptr;
+    QLineEdit* LautstärkeRelativ = nullptr;
     QComboBox* Notenwert = nullptr;
     QComboBox* Oktave = nullptr;
     QComboBox* KanalCmb = nullptr;
@@ -194,6 +220,10 @@ public:
     QComboBox* RasterCmb = nullptr;
     QToolButton* RowsHigherCb = nullptr;
     QToolButton* RowsLowerCb = nullptr;
+    QGroupBox* AnzeigeBox = nullptr;    // "Anzeige": other tracks and the lane
+    QCheckBox* AndereTracksChk = nullptr;
+    QComboBox* LaneCmb = nullptr;
+    QCheckBox* LaneChk = nullptr;       // "Leiste zeigen"
     QMenu* Events = nullptr;
     QAction* actQuantisieren = nullptr;
     QAction* actAusschneiden = nullptr;
@@ -220,6 +250,7 @@ private:
     friend class NoteDetails;
     friend class NotePlayLine;
     friend class NoteLoopRange;
+    friend class NoteLane;
 
     // Cursor and scrolling.
     void ClampSel();
@@ -240,13 +271,14 @@ private:
     void followSong(const ChangeNotice& n);   // every change of the song, the editor's own included
     void refreshAllViews();                   // noteCol anew from the track, marks kept
     std::vector<int> markedViews() const;
-    std::vector<EventPtr> markedNotes() const;
     int shownCount() const;
     int hitNote(double x, double y) const;    // view under a canvas point, -1
     int64_t tickAt(double x) const;           // canvas cm -> whole ticks
     // x (canvas cm) on the raster unless free; ticks of the result.
     int64_t snapX(double x, bool free) const;
     void buildRasterBox();
+    void buildAnzeigeBox();
+    void updateLane();  // repaints the lane with the canvas's scroll, zoom and marks
     QPointF toCanvas(const QPointF& widgetPos) const;   // viewport px -> canvas cm
     int FitFontSize(double hCm) const;
     void DrawKeyboard();
@@ -270,11 +302,15 @@ private:
     NoteDetails* details_ = nullptr;
     std::unique_ptr<NotePlayLine> playLine_;
     std::unique_ptr<NoteLoopRange> loop_;
+    NoteLane* lane_ = nullptr;
+    int laneHeight_ = 90;
+    bool laneShown_ = true;
+    bool otherTracksShown_ = false;
+    OtherTracks otherTracks_;
     std::array<QLabel*, 4> panels_{};
     QStringList NoteCmb;
 
     int activeNote_ = 0;      // 1-based note being grown or dragged, 0: none
-    bool keepMarks_ = false;
     int noteFontSize_ = 8;
     int64_t trackEnd_ = 0;    // ticks: the canvas reaches past this
     bool laidOut_ = false;

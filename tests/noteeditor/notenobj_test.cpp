@@ -346,7 +346,7 @@ TEST_F(NoteEditor, GroupDragIsClampedAtTickZeroAndNote127) {
     cursorAt(0, 62);  // scrolls the rows in view
     ed->setNoteMarked(0, true);
     ed->setNoteMarked(1, true);
-    ctrlHover(20, rowMid(10));  // Ctrl held over the canvas keeps the marks for the drag
+    ctrlHover(20, rowMid(10));  // a Ctrl hover changes nothing: pressing a marked note takes the marks along
     // Grab note 0 in its middle (1.0 + 0.48 cm) and drop it 5 rows up with its start at -56 ticks.
     double gx = 1.0 + 0.48, gy = rowMid(60);
     press(gx, gy);
@@ -362,12 +362,14 @@ TEST_F(NoteEditor, GroupDragIsClampedAtTickZeroAndNote127) {
     EXPECT_TRUE(song.changed);
 }
 
-TEST_F(NoteEditor, DragWithoutCtrlMovesOnlyTheDraggedNote) {
+TEST_F(NoteEditor, PressingAnUnmarkedNoteDragsItAlone) {
     show({note(200, 192, 60), note(1000, 192, 62), note(2000, 192, 64)});
     cursorAt(0, 60);
-    ed->MarkAll();
+    ed->setNoteMarked(1, true);
+    ed->setNoteMarked(2, true);
     double gx = 1.0 + 0.48, gy = rowMid(60);
     press(gx, gy);
+    EXPECT_EQ(markedViews(), (std::vector<int>{0}));  // marked alone
     drag(5.0 + 0.3, rowMid(62));  // over note 1 on the way
     drag(gx + 3.0, rowMid(58));
     release(gx + 3.0, rowMid(58));

@@ -244,6 +244,7 @@ TEST_F(NoteEditorUndo, AMixedSessionUndoneCompletelyRestoresTheTrack) {
     key(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
     ed->setNoteMarked(1, true);
     key(Qt::Key_Delete);
+    cursorAt(200, 60);  // the first note in view again, whatever the viewport's width
     press(mid(0), rowMid(60));
     drag(mid(0) + 1.5, rowMid(66));
     release(mid(0) + 1.5, rowMid(66));

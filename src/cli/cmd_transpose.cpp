@@ -1,0 +1,41 @@
+// klangora-cli transpose: moves the notes of one track or of the whole song by semitones, as
+// "Bearbeiten > Transponieren..." does.
+#include <cstdio>
+
+#include "cli/command.h"
+#include "cli/trackargs.h"
+#include "tools/transpose.h"
+
+namespace {
+
+const char* const kUsage = "klangora-cli transpose IN OUT --semitones N (--track N | --all) [--include-drums]";
+
+int runTranspose(const std::vector<std::string>& argv) {
+    const cli::Args args(argv, {"--semitones", "--track"}, {"--all", "--include-drums"});
+    if (!args.valid()) return cli::usageError(kUsage, args.error());
+    if (args.positional().size() != 2) return cli::usageError(kUsage);
+    const auto semitones = cli::intOption(args, "--semitones");
+    if (!semitones) return cli::usageError(kUsage, "--semitones braucht eine ganze Zahl von Halbtönen");
+    const bool all = args.has("--all");
+    if (all == args.has("--track")) return cli::usageError(kUsage, "entweder --track N oder --all angeben");
+    const auto track = all ? std::optional<long long>() : cli::intOption(args, "--track");
+    if (!all && !track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+
+    File song;
+    if (!cli::loadSong(song, args.positional()[0])) return 1;
+    if (track && cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    TransposeParams p;
+    p.semitones = *semitones;
+    p.scope = all ? TransposeScope::Song : TransposeScope::Track;
+    if (track) p.track = trackAt(song, *track);
+    p.includeDrums = args.has("--include-drums");
+    SongEdit edit(song);
+    const TransposeResult r = transpose(edit, p);
+    if (!r.outcome.ok()) return cli::refuse(r.outcome.message);
+    std::printf("%zu %s transponiert\n", r.moved, r.moved == 1 ? "Note" : "Noten");
+    return cli::saveSong(song, args.positional()[1]);
+}
+
+}  // namespace
+
+KLANGORA_CLI_COMMAND("transpose", kUsage, runTranspose);

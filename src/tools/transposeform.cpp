@@ -1,0 +1,138 @@
+#include "tools/transposeform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/dialogs.h"
+#include "core/shell.h"
+#include "noteeditor/notenobj.h"
+#include "tools/trackrows.h"
+#include "tools/transpose.h"
+
+using namespace tooltext;
+
+TransposeForm::TransposeForm(QWidget* parent) : TrackToolForm("TransposeForm", kTransposeTitle, parent) {
+    auto* explanation = new QLabel(
+        U("Verschiebt Noten um eine Anzahl Halbtöne nach oben (positiv) oder unten (negativ). Noten auf Kanal 10 "
+          "(Schlagzeug) bleiben, wo sie sind, außer Sie nehmen das Schlagzeug mit."),
+        this);
+    explanation->setWordWrap(true);
+    ZielLbl = new QLabel(this);
+    ZielLbl->setWordWrap(true);
+
+    HalbtoeneSpin = new QSpinBox(this);
+    HalbtoeneSpin->setRange(-127, 127);
+    HalbtoeneSpin->setValue(12);
+    auto* amount = new QFormLayout;
+    amount->addRow(U("Halbtöne:"), HalbtoeneSpin);
+
+    auto* which = new QGroupBox(U("Welche Noten"), this);
+    auto* whichLay = new QVBoxLayout(which);
+    MarkierteOpt = new QRadioButton(U("Markierte Noten"), which);
+    TrackOpt = new QRadioButton(U("Angezeigter Track"), which);
+    SongOpt = new QRadioButton(U("Ganzer Song"), which);
+    auto* group = new QButtonGroup(this);
+    for (QRadioButton* b : {MarkierteOpt, TrackOpt, SongOpt}) {
+        group->addButton(b);
+        whichLay->addWidget(b);
+    }
+    SchlagzeugChk = new QCheckBox(U("Schlagzeug mitnehmen"), this);
+
+    OkCb = new QPushButton(U("Ok"), this);
+    AbbrechenCb = new QPushButton(U("Abbrechen"), this);
+    OkCb->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OkCb);
+    buttons->addWidget(AbbrechenCb);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(explanation);
+    lay->addWidget(ZielLbl);
+    lay->addLayout(amount);
+    lay->addWidget(which);
+    lay->addWidget(SchlagzeugChk);
+    lay->addStretch(1);
+    lay->addLayout(buttons);
+
+    connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });
+    connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setFocusPolicy(Qt::StrongFocus);
+    refresh();
+    // Marked notes are what the user most likely means when there are some.
+    (MarkierteOpt->isEnabled() ? MarkierteOpt : TrackOpt)->setChecked(true);
+}
+
+NotenObj* TransposeForm::editorOf(SongDocument* doc, const TrackPtr& track) {
+    NotenObj* ed = activeEditor;
+    return ed && doc && ed->document() == doc && ed->currTrack == track ? ed : nullptr;
+}
+
+void TransposeForm::focusInEvent(QFocusEvent* e) {
+    refresh();
+    TrackToolForm::focusInEvent(e);
+}
+
+void TransposeForm::refresh() {
+    SongDocument* doc = songRegistry().current();
+    const TrackPtr track = doc ? shownTrack(doc) : nullptr;
+    NotenObj* ed = editorOf(doc, track);
+    const size_t marked = ed ? ed->markedNotes().size() : 0;
+    QString where = U("Kein Lied geöffnet.");
+    if (doc) {
+        where = U("Lied: ") + doc->displayName();
+        if (track) {
+            const auto& tracks = doc->song().trackCol;
+            const auto it = std::find(tracks.begin(), tracks.end(), track);
+            if (it != tracks.end()) where += U(", Track: ") + fromBytes(trackRowText(size_t(it - tracks.begin()) + 1, *track));
+        }
+        where += U(", ") + QString::number(marked) + (marked == 1 ? U(" markierte Note") : U(" markierte Noten"));
+    }
+    ZielLbl->setText(where);
+    MarkierteOpt->setEnabled(marked > 0);
+    TrackOpt->setEnabled(track != nullptr);
+    if (!MarkierteOpt->isEnabled() && MarkierteOpt->isChecked()) TrackOpt->setChecked(true);
+    OkCb->setEnabled(doc != nullptr);
+}
+
+void TransposeForm::OkCb_Click() {
+    refresh();
+    SongDocument* doc = songRegistry().current();
+    if (!doc) return;
+    TransposeParams p;
+    p.semitones = HalbtoeneSpin->value();
+    p.includeDrums = SchlagzeugChk->isChecked();
+    p.track = shownTrack(doc);
+    std::unordered_set<const EventO*> marked;
+    if (MarkierteOpt->isChecked()) {
+        NotenObj* ed = editorOf(doc, p.track);
+        if (ed)
+            for (const EventPtr& e : ed->markedNotes()) marked.insert(e.get());
+        if (marked.empty()) {
+            dialogs().message("Es sind keine Noten markiert.", kTransposeTitle, MsgIcon::Warning);
+            return;
+        }
+        p.scope = TransposeScope::Marked;
+        p.marked = &marked;
+    } else {
+        p.scope = SongOpt->isChecked() ? TransposeScope::Song : TransposeScope::Track;
+    }
+    if (p.scope != TransposeScope::Song && !p.track) return;
+    if (runStep(doc, "Transponieren", [&](SongEdit& e) { return transpose(e, p).outcome; })) closeWindow();
+}
+
+void registerTransposeWindow() {
+    registerWindowOpener(QStringLiteral("TransposeForm"), [] {
+        if (!focusOpenTool()) showTrackTool(new TransposeForm, {460, 360});
+    });
+}
