@@ -33,10 +33,7 @@
 #include "playback/midiportsform.h"
 #include "playback/playform.h"
 #include "settings/settingswindows.h"
-#include "tools/filterform.h"
-#include "tools/beatwindows.h"
-#include "tools/generatorwindows.h"
-#include "tools/tracktoolform.h"
+#include "tools/toolwindows.h"
 #include "playback/audioexportform.h"
 
 namespace {
@@ -64,11 +61,8 @@ MainForm::MainForm() {
     setAcceptDrops(true);
     buildStrips();
     buildMenus();
-    registerFilterWindows();
+    registerToolWindows();
     registerFileWindowOpeners();
-    registerBeatWindows();
-    registerGeneratorWindows();
-    registerTrackToolWindows();
     registerSettingsWindows();
     registerAudioExportWindow();
     registerMidiPortWindows();

@@ -1,7 +1,6 @@
 // The echo wizard: pages, their checks and buttons, the instrument audition and the echo as one undo step.
 #include "tools/echoform.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,11 +17,12 @@
 #include "core/dialogs.h"
 #include "core/numbers.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songdocument.h"
 #include "playback/auditionforms.h"
 #include "tools/beats.h"
 #include "tools/echo.h"
-#include "tools/generatorwindows.h"
+#include "tools/toolform.h"
 
 namespace {
 
@@ -32,8 +32,6 @@ const char* const kIntro =
 const char* const kNext = "Weiter >";
 const char* const kFinish = "Fertig stellen";
 const char* const kStepName = "Echo erstellen";
-const char* const kBusy =
-    "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.";
 
 struct PageText {
     const char* heading;
@@ -57,16 +55,13 @@ const PageText kPageTexts[EchoForm::kPages] = {
 QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
-void report(const ToolOutcome& r) { dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok); }
-
 // The delay and volume boxes hold 0..5000.
 constexpr int kBoxLimit = 5000;
 
 }  // namespace
 
-EchoForm::EchoForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("EchoForm"));
-    setWindowTitle(QStringLiteral("Echo erstellen"));
+EchoForm::EchoForm(QWidget* parent)
+    : ToolWindow("EchoForm", QStringLiteral("Echo erstellen"), {620, 400}, Kind::Tool, parent) {
 
     auto* intro = new QLabel(QString::fromUtf8(kIntro), this);
     intro->setWordWrap(true);
@@ -138,29 +133,22 @@ EchoForm::EchoForm(QWidget* parent) : QWidget(parent) {
     lay->addWidget(intro);
     lay->addWidget(pages, 1);
     lay->addLayout(buttons);
-    resize(620, 400);
 
     for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb, Hörprobe}) b->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
     connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
     connect(Hörprobe, &QPushButton::clicked, this, [this] { Hörprobe_Click(); });
+    setDialogButtons(WeiterCb, AbbrechenCb);
 
     source_ = new SongTrackChoice(this, Combo1, Combo2);
     source_->trackChosen = [this] { Combo2_Click(); };
-    openToolForm = this;
     showPage(0);
-    DoRefresh();
-}
-
-EchoForm::~EchoForm() {
-    if (openToolForm == this) openToolForm = nullptr;
+    source_->start();
 }
 
 SongDocument* EchoForm::document() const { return source_->document(); }
 long long EchoForm::trackNr() const { return source_->trackNr(); }
-
-void EchoForm::DoRefresh() { source_->refill(); }
 
 void EchoForm::Combo2_Click() {
     const SongDocument* d = document();
@@ -191,7 +179,7 @@ bool EchoForm::CheckPage() {
                               source ? source->Startzeit : 0);
     }
     if (r.ok()) return true;
-    report(r);
+    showRefusal(r);
     return false;
 }
 
@@ -236,24 +224,15 @@ bool EchoForm::CreateEcho() {
     s.name = bytes(Bezeichnung->text());
     if (!doc || s.track == 0) {
         static const File none;
-        report(checkEchoSource(none, 0));
+        showRefusal(checkEchoSource(none, 0));
         return false;
     }
     WeiterCb->setEnabled(false);
     statusBusy(QStringLiteral("Track erstellen..."), 0);
-    ToolOutcome r;
-    const bool ran = doc->edit(QString::fromUtf8(kStepName), [&](SongEdit& e) { r = createEcho(e, s); });
+    const bool done = runToolStep(doc, QString::fromUtf8(kStepName), [&](SongEdit& e) { return createEcho(e, s); });
     statusIdle();
     WeiterCb->setEnabled(true);
-    if (!ran) {
-        report(ToolOutcome::refused(kEchoTitle, kBusy));
-        return false;
-    }
-    if (!r.ok()) {
-        report(r);
-        return false;
-    }
-    return true;
+    return done;
 }
 
 // ---------------------------------------------------------------- window
@@ -261,7 +240,7 @@ bool EchoForm::CreateEcho() {
 bool EchoForm::eventFilter(QObject* watched, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (e->type() != QEvent::KeyPress || (box != Verzögerung && box != Lautstärke))
-        return QWidget::eventFilter(watched, e);
+        return ToolWindow::eventFilter(watched, e);
     const auto* key = static_cast<QKeyEvent*>(e);
     const auto limit = [box] {
         if (box->text().isEmpty()) return;
@@ -281,25 +260,4 @@ bool EchoForm::eventFilter(QObject* watched, QEvent* e) {
     box->event(e);
     limit();
     return true;
-}
-
-void EchoForm::paintEvent(QPaintEvent* e) {
-    showHelpText(helpText(objectName()));
-    QWidget::paintEvent(e);
-}
-
-void EchoForm::closeEvent(QCloseEvent* e) {
-    if (openToolForm == this) openToolForm = nullptr;
-    hideHelpPicture();
-    QWidget::closeEvent(e);
-}
-
-void EchoForm::closeWindow() {
-    closeChildWindow(this);
-}
-
-void EchoForm::keyPressEvent(QKeyEvent* e) {
-    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if (!dialogKey(e, WeiterCb->isEnabled(), [this] { WeiterCb_Click(); }, [this] { AbbrechenCb_Click(); }))
-        QWidget::keyPressEvent(e);
 }

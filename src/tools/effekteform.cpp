@@ -2,7 +2,6 @@
 #include "tools/effekteform.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -23,8 +22,9 @@
 #include "core/helpers.h"
 #include "core/settings.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songdocument.h"
-#include "tools/generatorwindows.h"
+#include "tools/toolform.h"
 
 namespace {
 
@@ -46,17 +46,12 @@ const char* const kDrawText =
 const char* const kNext = "Weiter >";
 const char* const kFinish = "Fertig stellen";
 const char* const kStepName = "Effekte einfügen";
-const char* const kBusy =
-    "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.";
 
 // 8775 x 4215 twips at 15 twips per pixel.
 constexpr int kAreaWidth = 585;
 constexpr int kAreaHeight = 281;
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-void report(const ToolOutcome& r) { dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok); }
+using tooltext::U;
 
 QWidget* pageWith(QWidget* parent, const char* heading, const char* text, QVBoxLayout*& body) {
     auto* page = new QWidget(parent);
@@ -180,9 +175,8 @@ void EffectCanvas::keyReleaseEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- window
 
-EffekteForm::EffekteForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("EffekteForm"));
-    setWindowTitle(QStringLiteral("Effekte einfügen"));
+EffekteForm::EffekteForm(QWidget* parent)
+    : ToolWindow("EffekteForm", QStringLiteral("Effekte einfügen"), {860, 600}, Kind::Tool, parent) {
 
     auto* intro = new QLabel(U(kIntro), this);
     intro->setWordWrap(true);
@@ -266,7 +260,6 @@ EffekteForm::EffekteForm(QWidget* parent) : QWidget(parent) {
     lay->addWidget(intro);
     lay->addWidget(pages, 1);
     lay->addLayout(buttons);
-    resize(860, 600);
 
     for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb}) b->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
@@ -278,17 +271,13 @@ EffekteForm::EffekteForm(QWidget* parent) : QWidget(parent) {
     connect(Farbe[1], &QPushButton::clicked, this, [this] { Pic->setEraser(true); });
     connect(ClearScreen, &QPushButton::clicked, this, [this] { Pic->clear(); });
     Pic->positionChanged = [this](QPoint p) { showPosition(p); };
+    setDialogButtons(WeiterCb, AbbrechenCb);
 
     source_ = new SongTrackChoice(this, Combo1, Combo2);
-    openToolForm = this;
     showPage(0);
-    source_->refill();
+    source_->start();
     EffectOnCmb->setCurrentIndex(0);
     EffectOnCmb_Click();
-}
-
-EffekteForm::~EffekteForm() {
-    if (openToolForm == this) openToolForm = nullptr;
 }
 
 SongDocument* EffekteForm::document() const { return source_->document(); }
@@ -319,7 +308,7 @@ EffectSettings EffekteForm::settings() const {
     s.kind = kind();
     s.track = trackNr();
     s.allTracks = AufAlleChk->isChecked();
-    s.interval = bytes(TempoIntervalTxt->text());
+    s.interval = tooltext::bytesOf(TempoIntervalTxt->text());
     return s;
 }
 
@@ -347,7 +336,7 @@ bool EffekteForm::CheckPage() {
     const SongDocument* d = document();
     const ToolOutcome r = checkEffectSettings(d ? d->song() : none, settings());
     if (r.ok()) return true;
-    report(r);
+    showRefusal(r);
     return false;
 }
 
@@ -380,7 +369,7 @@ bool EffekteForm::Finish() {
     SongDocument* doc = document();
     const EffectSettings s = settings();
     if (!doc) {
-        report(checkEffectSettings(File{}, s));
+        showRefusal(checkEffectSettings(File{}, s));
         return false;
     }
     statusBusy(QStringLiteral("Bild analysieren"), 0);
@@ -395,41 +384,9 @@ bool EffekteForm::Finish() {
                                                : QString::number(toFirst ? 1 : s.track) + QLatin1Char(' ') + what,
                    90);
     }
-    ToolOutcome r;
     WeiterCb->setEnabled(false);
-    if (!doc->edit(U(kStepName), [&](SongEdit& e) { r = applyEffect(e, s, values); }))
-        r = ToolOutcome::refused("Klangora", kBusy);
+    const bool done = runToolStep(doc, U(kStepName), [&](SongEdit& e) { return applyEffect(e, s, values); });
     WeiterCb->setEnabled(true);
     statusIdle();
-    if (r.ok()) return true;
-    report(r);
-    return false;
-}
-
-// ---------------------------------------------------------------- window
-
-void EffekteForm::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    showHelpText(helpText(objectName()));
-}
-
-void EffekteForm::mousePressEvent(QMouseEvent* e) {
-    showHelpText(helpText(objectName()));
-    QWidget::mousePressEvent(e);
-}
-
-void EffekteForm::closeEvent(QCloseEvent* e) {
-    if (openToolForm == this) openToolForm = nullptr;
-    hideHelpPicture();
-    QWidget::closeEvent(e);
-}
-
-void EffekteForm::closeWindow() {
-    closeChildWindow(this);
-}
-
-void EffekteForm::keyPressEvent(QKeyEvent* e) {
-    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if (!dialogKey(e, WeiterCb->isEnabled(), [this] { WeiterCb_Click(); }, [this] { AbbrechenCb_Click(); }))
-        QWidget::keyPressEvent(e);
+    return done;
 }

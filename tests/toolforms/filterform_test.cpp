@@ -23,6 +23,7 @@
 #include "support/fakedialogs.h"
 #include "support/songbuild.h"
 #include "tools/filterform.h"
+#include "tools/toolwindows.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ public:  // the tables of actions below reach the fixture through a reference
         loadNoteNames();
         loadInstrumentNames();
         loadControllerNames();
-        registerFilterWindows();
+        registerToolWindows();
         doc = open(song());
     }
     void TearDown() override {

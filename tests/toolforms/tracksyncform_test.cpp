@@ -61,8 +61,9 @@ TEST_F(SyncWindow, BarsStandForStartzeitAndLengthAtEachZoom) {
     const double ppc = view->pixelsPerCm();
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tracksynchronisation"));
     EXPECT_EQ(form->zoom(), 1.0);
-    EXPECT_EQ(form->selectedTrack(), -1);
-    EXPECT_EQ(form->Combo2->currentIndex(), -1);
+    // The window starts at the track the song's file window shows.
+    EXPECT_EQ(form->selectedTrack(), 0);
+    EXPECT_EQ(form->Combo2->currentIndex(), 0);
     EXPECT_NEAR(view->barRect(2).left() / ppc, 3.84, 0.01);
     EXPECT_NEAR(view->barRect(2).width() / ppc, 2.0, 0.01);
     // The empty track shows no caption; the track after it still shows its own.
@@ -146,6 +147,8 @@ TEST_F(SyncWindow, TypedStartzeitIsOneStepWhenCommitted) {
 }
 
 TEST_F(SyncWindow, TypingWithNoTrackChosenChangesNothing) {
+    form->Combo2->setCurrentIndex(-1);
+    EXPECT_EQ(form->selectedTrack(), -1);
     const std::string before = snapshot(doc->song());
     form->RealTimeLbl->setText(QStringLiteral("alt"));
     type(QStringLiteral("500"));
