@@ -136,6 +136,8 @@ void MainForm::buildStrips() {
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setBackground(QColor(0x6d, 0x7b, 0x8d));
+    // A window that closes hands over to the one active before it, so the song worked on stays current.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     mdiArea->viewport()->installEventFilter(this);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sw) {
         if (!sw) return;

@@ -3,10 +3,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 ToolWindow::ToolWindow(const char* windowName, const QString& caption, QSize workingSize, Kind kind, QWidget* parent)
@@ -104,4 +109,30 @@ void raiseWindow(QWidget* w) {
     }
     w->raise();
     w->activateWindow();
+}
+
+QLabel* explanationLabel(const char* text, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QGroupBox* sourceBox(QWidget* parent, QComboBox*& songs, QComboBox*& tracks, const char* title) {
+    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* lay = new QVBoxLayout(box);
+    songs = new QComboBox(box);
+    tracks = new QComboBox(box);
+    songs->setObjectName(QStringLiteral("Combo1"));
+    tracks->setObjectName(QStringLiteral("Combo2"));
+    tracks->setMaxVisibleItems(20);
+    lay->addWidget(songs);
+    lay->addWidget(tracks);
+    return box;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* b : buttons) row->addWidget(b);
+    return row;
 }

@@ -6,9 +6,14 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <initializer_list>
 
 #include "core/shell.h"
 
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QPushButton;
 
 class ToolWindow : public QWidget {
@@ -58,6 +63,13 @@ private:
 void showToolWindow(ToolWindow* w);
 // Shows a window (and its frame) again and brings it to the front.
 void raiseWindow(QWidget* w);
+
+// A word-wrapped explanation at the top of a window.
+QLabel* explanationLabel(const char* text, QWidget* parent);
+// "Quelle angeben": the song and the track drop-downs of a track tool, one above the other.
+QGroupBox* sourceBox(QWidget* parent, QComboBox*& songs, QComboBox*& tracks, const char* title = "Quelle angeben");
+// The buttons of a window's bottom row, at its right.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 
 // Opens a new tool window unless another one is open, which then comes to the front (nullptr then).
 template <class W>

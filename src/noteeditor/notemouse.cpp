@@ -20,9 +20,7 @@ using namespace notegeo;
 
 namespace {
 
-int32_t clampTicks(double v) {
-    return static_cast<int32_t>(std::clamp(v, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
-}
+int32_t clampTicks(double v) { return clampFileTick(int64_t(std::clamp(v, 0.0, double(kLastFileTick)))); }
 
 bool ctrlAlone(Qt::KeyboardModifiers mods) {
     return (mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;

@@ -70,13 +70,9 @@ AudioExportForm::AudioExportForm(QWidget* parent)
                                this);
     formats->setWordWrap(true);
     form->addRow(QString(), formats);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ExportierenCb);
-    buttons->addWidget(AbbrechenCb);
     auto* v = new QVBoxLayout(this);
     v->addLayout(form);
-    v->addLayout(buttons);
+    v->addLayout(buttonRow({ExportierenCb, AbbrechenCb}));
 
     connect(ZielCb, &QPushButton::clicked, this, [this] {
         const std::string name = dialogs().saveFileName(

@@ -36,8 +36,6 @@ void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
 // A file stores a tempo as 1..0xFFFFFF microseconds per quarter note.
 constexpr double kFastestTempo = 60000000.0;
 constexpr double kSlowestTempo = 60000000.0 / 16777215.0;
-// The furthest tick a single delta (four bytes of seven bits) reaches from the track's start.
-constexpr int32_t kLastTick = 0x0FFFFFFF;
 
 QString timeText(int32_t t) { return QString::fromStdString(padLeft(8, '0', std::to_string(t))); }
 
@@ -79,7 +77,7 @@ std::optional<double> propertyTempo(const QString& text) {
 std::optional<int32_t> propertyTime(const QString& text) {
     const double v = readNumber(text.toStdString());
     const int64_t t = roundEven(v);
-    if (t < 0 || t > kLastTick) {
+    if (t < 0 || t > kLastFileTick) {
         warn("Die Zeit muss zwischen 0 und 268435455 Ticks liegen.");
         return std::nullopt;
     }
@@ -278,13 +276,9 @@ void PropertyForm::buildControls() {
         g->addWidget(InstrLst, 4, 0, 1, 2);
     }
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     OkCb = button("Ok");
     AbbrechenCb = button("Abbrechen");
-    bottom->addWidget(OkCb);
-    bottom->addWidget(AbbrechenCb);
-    top->addLayout(bottom);
+    top->addLayout(buttonRow({OkCb, AbbrechenCb}));
     for (QListWidget* l : {MMLst, TempoLst, TxtLst, InstrLst}) l->installEventFilter(this);
 }
 

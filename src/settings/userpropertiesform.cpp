@@ -154,13 +154,9 @@ void UserPropertiesForm::buildControls() {
     v->addStretch();
     panels->addWidget(other);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     OkCb = new QPushButton(U("Ok"), this);
     AbbrechenCb = new QPushButton(U("Abbrechen"), this);
-    bottom->addWidget(OkCb);
-    bottom->addWidget(AbbrechenCb);
-    top->addLayout(bottom);
+    top->addLayout(buttonRow({OkCb, AbbrechenCb}));
 }
 
 void UserPropertiesForm::TabStrip1_Click() { panels->setCurrentIndex(TabStrip1->currentIndex()); }

@@ -35,8 +35,6 @@ namespace {
 const char* const kIntro =
     "Mit dem Assistenten sind Sie in der Lage, einen Beat in Ihr Musikstück einzufügen. Bitte folgen Sie den "
     "unten aufgeführten Anweisungen.";
-const char* const kNext = "Weiter >";
-const char* const kFinish = "Fertig stellen";
 const char* const kStepName = "Beat erstellen";
 
 struct PageText {
@@ -68,34 +66,18 @@ const PageText kPageTexts[BeatForm::kPages] = {
 using namespace tooltext;
 
 BeatForm::BeatForm(QWidget* parent)
-    : ToolWindow("BeatForm", QStringLiteral("Beat erstellen"), {900, 640}, Kind::Tool, parent) {
-
-    DlgLbl = new QLabel(QString::fromUtf8(kIntro), this);
-    DlgLbl->setWordWrap(true);
-    DlgPic = new QStackedWidget(this);
-    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
-    ZurückCb->setEnabled(false);
-    WeiterCb = new QPushButton(QString::fromUtf8(kNext), this);
-    WeiterCb->setDefault(true);
-    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
-
+    : ToolWindow("BeatForm", QStringLiteral("Beat erstellen"), {900, 640}, Kind::Tool, parent), wizard_(this, kIntro) {
+    DlgLbl = wizard_.intro;
+    DlgPic = wizard_.pages;
+    ZurückCb = wizard_.back;
+    WeiterCb = wizard_.next;
+    AbbrechenCb = wizard_.cancel;
     QFormLayout* forms[kPages] = {};
     QVBoxLayout* pageLayouts[kPages] = {};
     for (int i = 0; i < kPages; ++i) {
-        auto* page = new QWidget(DlgPic);
-        auto* v = new QVBoxLayout(page);
-        auto* heading = new QLabel(QString::fromUtf8(kPageTexts[i].heading), page);
-        QFont f = heading->font();
-        f.setBold(true);
-        heading->setFont(f);
-        auto* text = new QLabel(QString::fromUtf8(kPageTexts[i].text), page);
-        text->setWordWrap(true);
-        v->addWidget(heading);
-        v->addWidget(text);
+        pageLayouts[i] = wizard_.addPage(kPageTexts[i].heading, kPageTexts[i].text);
         forms[i] = new QFormLayout;
-        v->addLayout(forms[i]);
-        pageLayouts[i] = v;
-        DlgPic->addWidget(page);
+        pageLayouts[i]->addLayout(forms[i]);
     }
 
     Combo1 = new QComboBox;
@@ -138,19 +120,8 @@ BeatForm::BeatForm(QWidget* parent)
     pageLayouts[3]->addWidget(NotenObj1, 1);
     for (int i = 0; i < 3; ++i) pageLayouts[i]->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ZurückCb);
-    buttons->addWidget(WeiterCb);
-    buttons->addSpacing(12);
-    buttons->addWidget(AbbrechenCb);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(DlgLbl);
-    lay->addWidget(DlgPic, 1);
-    lay->addLayout(buttons);
-
     // Enter on a button presses that button; elsewhere it goes on.
-    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb, HörprobeCb, PresetPlayCb, StopCb}) b->setAutoDefault(true);
+    for (QPushButton* b : {HörprobeCb, PresetPlayCb, StopCb}) b->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
     connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
@@ -211,7 +182,7 @@ void BeatForm::Combo3_Click() {
 
 void BeatForm::showPage(int nr) {
     pageNr = nr;
-    DlgPic->setCurrentIndex(nr);
+    wizard_.show(nr);
     if (nr == kPages - 1) {
         // The Edit menu and the piano address the pattern while it is drawn.
         activeEditor = NotenObj1;
@@ -248,7 +219,7 @@ bool BeatForm::CheckPage() {
 void BeatForm::WeiterCb_Click() {
     if (working_ || !CheckPage()) return;
     WeiterCb->setEnabled(false);
-    if (pageNr + 1 >= kPages) {
+    if (wizard_.onLastPage()) {
         if (FinishBeat()) {
             closeWindow();
             return;
@@ -261,24 +232,16 @@ void BeatForm::WeiterCb_Click() {
         WeiterCb->setEnabled(true);
         return;
     }
-    ZurückCb->setEnabled(true);
     showPage(pageNr + 1);
     WeiterCb->setEnabled(true);
-    WeiterCb->setText(QString::fromUtf8(pageNr == kPages - 1 ? kFinish : kNext));
 }
 
 void BeatForm::ZurückCb_Click() {
-    if (working_ || pageNr == 0) return;
-    showPage(pageNr - 1);
-    if (pageNr == 0) ZurückCb->setEnabled(false);
-    WeiterCb->setText(QString::fromUtf8(kNext));
+    if (!working_ && pageNr > 0) showPage(pageNr - 1);
 }
 
 void BeatForm::AbbrechenCb_Click() {
-    if (working_) return;
-    if (dialogs().message(kBeatCancelQuestion, kBeatCancelTitle, MsgIcon::Warning, MsgButtons::YesNo) ==
-        MsgResult::Yes)
-        closeWindow();
+    if (!working_ && WizardFrame::confirmCancel("Beat")) closeWindow();
 }
 
 // ---------------------------------------------------------------- presets

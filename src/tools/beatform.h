@@ -9,6 +9,7 @@
 
 #include "core/toolwindow.h"
 #include "model/model.h"
+#include "tools/toolform.h"
 
 class NotenObj;
 class QCheckBox;
@@ -88,6 +89,7 @@ private:
     bool presetChosen() const;
     std::string presetName() const;
 
+    WizardFrame wizard_;
     SongChoice* songs_ = nullptr;
     TrackChoice* alignTo_ = nullptr;
     bool working_ = false;  // generation runs: the window stays

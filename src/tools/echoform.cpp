@@ -29,8 +29,6 @@ namespace {
 const char* const kIntro =
     "Dieser Assistent hilft Ihnen beim Erstellen eines Echos von einem Track. Bitte folgen Sie den unten "
     "aufgeführten Anweisungen.";
-const char* const kNext = "Weiter >";
-const char* const kFinish = "Fertig stellen";
 const char* const kStepName = "Echo erstellen";
 
 struct PageText {
@@ -52,48 +50,32 @@ const PageText kPageTexts[EchoForm::kPages] = {
      "abzuschließen, klicken Sie auf \"Fertig stellen\"."},
 };
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 // The delay and volume boxes hold 0..5000.
 constexpr int kBoxLimit = 5000;
 
 }  // namespace
 
+using namespace tooltext;
+
 EchoForm::EchoForm(QWidget* parent)
-    : ToolWindow("EchoForm", QStringLiteral("Echo erstellen"), {620, 400}, Kind::Tool, parent) {
-
-    auto* intro = new QLabel(QString::fromUtf8(kIntro), this);
-    intro->setWordWrap(true);
-    pages = new QStackedWidget(this);
-    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
-    ZurückCb->setEnabled(false);
-    WeiterCb = new QPushButton(QString::fromUtf8(kNext), this);
-    WeiterCb->setDefault(true);
-    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
-
+    : ToolWindow("EchoForm", QStringLiteral("Echo erstellen"), {620, 400}, Kind::Tool, parent), wizard_(this, kIntro) {
+    pages = wizard_.pages;
+    ZurückCb = wizard_.back;
+    WeiterCb = wizard_.next;
+    AbbrechenCb = wizard_.cancel;
     QFormLayout* forms[kPages] = {};
     for (int i = 0; i < kPages; ++i) {
-        auto* page = new QWidget(pages);
-        auto* v = new QVBoxLayout(page);
-        auto* heading = new QLabel(QString::fromUtf8(kPageTexts[i].heading), page);
-        QFont f = heading->font();
-        f.setBold(true);
-        heading->setFont(f);
-        auto* text = new QLabel(QString::fromUtf8(kPageTexts[i].text), page);
-        text->setWordWrap(true);
-        v->addWidget(heading);
-        v->addWidget(text);
+        QVBoxLayout* body = wizard_.addPage(kPageTexts[i].heading, kPageTexts[i].text);
         forms[i] = new QFormLayout;
         if (i == 0) {
-            auto* frame = new QGroupBox(QStringLiteral("Quelle angeben"), page);
+            auto* frame = new QGroupBox(QStringLiteral("Quelle angeben"), pages->widget(i));
             frame->setLayout(forms[i]);
-            v->addWidget(frame);
+            body->addWidget(frame);
         } else {
-            v->addLayout(forms[i]);
+            body->addLayout(forms[i]);
         }
-        v->addStretch(1);
-        pages->addWidget(page);
+        body->addStretch(1);
     }
 
     Combo1 = new QComboBox;
@@ -110,7 +92,7 @@ EchoForm::EchoForm(QWidget* parent)
         box->installEventFilter(this);
     }
     Combo3 = new QComboBox;
-    for (const std::string& e : instrumentEntries()) Combo3->addItem(latin1(e));
+    for (const std::string& e : instrumentEntries()) Combo3->addItem(fromBytes(e));
     Combo3->setCurrentIndex(0);
     Hörprobe = new QPushButton(QStringLiteral("Hörprobe"));
     auto* instrumentRow = new QHBoxLayout;
@@ -123,18 +105,7 @@ EchoForm::EchoForm(QWidget* parent)
     Bezeichnung = new QLineEdit;
     forms[2]->addRow(QStringLiteral("Bezeichnung:"), Bezeichnung);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ZurückCb);
-    buttons->addWidget(WeiterCb);
-    buttons->addSpacing(12);
-    buttons->addWidget(AbbrechenCb);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(intro);
-    lay->addWidget(pages, 1);
-    lay->addLayout(buttons);
-
-    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb, Hörprobe}) b->setAutoDefault(true);
+    Hörprobe->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
     connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
@@ -153,7 +124,7 @@ long long EchoForm::trackNr() const { return source_->trackNr(); }
 void EchoForm::Combo2_Click() {
     const SongDocument* d = document();
     if (!d || trackNr() == 0) return;
-    Bezeichnung->setText(latin1(echoDefaultName(d->song(), trackNr())));
+    Bezeichnung->setText(fromBytes(echoDefaultName(d->song(), trackNr())));
     Lautstärke->setText(QStringLiteral("80"));
 }
 
@@ -161,7 +132,7 @@ void EchoForm::Combo2_Click() {
 
 void EchoForm::showPage(int nr) {
     pageNr = nr;
-    pages->setCurrentIndex(nr);
+    wizard_.show(nr);
     // The page's first field takes the typing.
     QWidget* first[kPages] = {Combo1, Verzögerung, Bezeichnung};
     first[nr]->setFocus();
@@ -175,7 +146,7 @@ bool EchoForm::CheckPage() {
         r = checkEchoSource(d ? d->song() : none, trackNr());
     } else if (pageNr == 1) {
         const auto source = source_->track();
-        r = checkEchoSettings(bytes(Lautstärke->text()), Combo3->currentIndex(), bytes(Verzögerung->text()),
+        r = checkEchoSettings(bytesOf(Lautstärke->text()), Combo3->currentIndex(), bytesOf(Verzögerung->text()),
                               source ? source->Startzeit : 0);
     }
     if (r.ok()) return true;
@@ -185,27 +156,19 @@ bool EchoForm::CheckPage() {
 
 void EchoForm::WeiterCb_Click() {
     if (!WeiterCb->isEnabled() || !CheckPage()) return;
-    if (pageNr + 1 >= kPages) {
+    if (wizard_.onLastPage()) {
         if (CreateEcho()) closeWindow();
         return;
     }
-    ZurückCb->setEnabled(true);
     showPage(pageNr + 1);
-    WeiterCb->setText(QString::fromUtf8(pageNr == kPages - 1 ? kFinish : kNext));
 }
 
 void EchoForm::ZurückCb_Click() {
-    if (pageNr == 0) return;
-    showPage(pageNr - 1);
-    if (pageNr == 0) ZurückCb->setEnabled(false);
-    WeiterCb->setText(QString::fromUtf8(kNext));
+    if (pageNr > 0) showPage(pageNr - 1);
 }
 
 void EchoForm::AbbrechenCb_Click() {
-    if (dialogs().message("Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Echo-Fenster "
-                          "wird dann geschlossen.",
-                          "Assistenten beenden?", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes)
-        closeWindow();
+    if (WizardFrame::confirmCancel("Echo")) closeWindow();
 }
 
 void EchoForm::Hörprobe_Click() {
@@ -218,10 +181,10 @@ bool EchoForm::CreateEcho() {
     SongDocument* doc = document();
     EchoSettings s;
     s.track = trackNr();
-    s.delay = bytes(Verzögerung->text());
-    s.volume = bytes(Lautstärke->text());
+    s.delay = bytesOf(Verzögerung->text());
+    s.volume = bytesOf(Lautstärke->text());
     s.instrument = Combo3->currentIndex();
-    s.name = bytes(Bezeichnung->text());
+    s.name = bytesOf(Bezeichnung->text());
     if (!doc || s.track == 0) {
         static const File none;
         showRefusal(checkEchoSource(none, 0));
@@ -244,11 +207,11 @@ bool EchoForm::eventFilter(QObject* watched, QEvent* e) {
     const auto* key = static_cast<QKeyEvent*>(e);
     const auto limit = [box] {
         if (box->text().isEmpty()) return;
-        const int64_t v = std::clamp<int64_t>(roundEven(readNumber(bytes(box->text()))), 0, kBoxLimit);
+        const int64_t v = std::clamp<int64_t>(roundEven(readNumber(bytesOf(box->text()))), 0, kBoxLimit);
         if (box->text() != QString::number(v)) box->setText(QString::number(v));
     };
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-        const int64_t v = roundEven(readNumber(bytes(box->text()))) + (key->key() == Qt::Key_Up ? 1 : -1);
+        const int64_t v = roundEven(readNumber(bytesOf(box->text()))) + (key->key() == Qt::Key_Up ? 1 : -1);
         box->setText(QString::number(std::clamp<int64_t>(v, 0, kBoxLimit)));
         return true;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/toolwindow.h"
+#include "tools/toolform.h"
 
 class QComboBox;
 class QLabel;
@@ -55,5 +56,6 @@ private:
     bool CreateEcho();
     void showPage(int nr);
 
+    WizardFrame wizard_;
     SongTrackChoice* source_ = nullptr;  // a child of the window
 };

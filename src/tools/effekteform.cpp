@@ -43,8 +43,6 @@ const char* const kDrawText =
     "derselben X-Koordinate liegen, nur der oberste beachtet wird. Um Ihre Zeichnung zu korrigieren, können Sie "
     "sich der weißen Farbe bedienen, oder den Graphen löschen und das Zeichnen von vorne beginnen. Klicken Sie "
     "hierzu auf \"Bildinhalt löschen\". Um den Vorgang abzuschließen, klicken sie auf \"Fertig stellen\".";
-const char* const kNext = "Weiter >";
-const char* const kFinish = "Fertig stellen";
 const char* const kStepName = "Effekte einfügen";
 
 // 8775 x 4215 twips at 15 twips per pixel.
@@ -52,20 +50,6 @@ constexpr int kAreaWidth = 585;
 constexpr int kAreaHeight = 281;
 
 using tooltext::U;
-
-QWidget* pageWith(QWidget* parent, const char* heading, const char* text, QVBoxLayout*& body) {
-    auto* page = new QWidget(parent);
-    body = new QVBoxLayout(page);
-    auto* h = new QLabel(U(heading), page);
-    QFont f = h->font();
-    f.setBold(true);
-    h->setFont(f);
-    auto* t = new QLabel(U(text), page);
-    t->setWordWrap(true);
-    body->addWidget(h);
-    body->addWidget(t);
-    return page;
-}
 
 }  // namespace
 
@@ -176,27 +160,17 @@ void EffectCanvas::keyReleaseEvent(QKeyEvent* e) {
 // ---------------------------------------------------------------- window
 
 EffekteForm::EffekteForm(QWidget* parent)
-    : ToolWindow("EffekteForm", QStringLiteral("Effekte einfügen"), {860, 600}, Kind::Tool, parent) {
-
-    auto* intro = new QLabel(U(kIntro), this);
-    intro->setWordWrap(true);
-    pages = new QStackedWidget(this);
-    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
-    ZurückCb->setEnabled(false);
-    WeiterCb = new QPushButton(U(kNext), this);
-    WeiterCb->setDefault(true);
-    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
+    : ToolWindow("EffekteForm", QStringLiteral("Effekte einfügen"), {860, 600}, Kind::Tool, parent),
+      wizard_(this, kIntro) {
+    pages = wizard_.pages;
+    ZurückCb = wizard_.back;
+    WeiterCb = wizard_.next;
+    AbbrechenCb = wizard_.cancel;
 
     // Page 0: source and what the graph is applied to.
-    QVBoxLayout* body = nullptr;
-    QWidget* first = pageWith(pages, "Quelle und Anwendungsbereich wählen", kSourceText, body);
-    auto* sourceFrame = new QGroupBox(QStringLiteral("Quelle"), first);
-    Combo1 = new QComboBox(sourceFrame);
-    Combo2 = new QComboBox(sourceFrame);
-    Combo2->setMaxVisibleItems(20);
-    auto* sourceLay = new QVBoxLayout(sourceFrame);
-    sourceLay->addWidget(Combo1);
-    sourceLay->addWidget(Combo2);
+    QVBoxLayout* body = wizard_.addPage("Quelle und Anwendungsbereich wählen", kSourceText);
+    QWidget* first = pages->widget(0);
+    QGroupBox* sourceFrame = sourceBox(first, Combo1, Combo2, "Quelle");
     auto* targetFrame = new QGroupBox(QStringLiteral("Anwenden auf"), first);
     EffectOnCmb = new QComboBox(targetFrame);
     for (const EffectKindInfo& k : effectKinds()) EffectOnCmb->addItem(U(k.name));
@@ -211,10 +185,10 @@ EffekteForm::EffekteForm(QWidget* parent)
     body->addWidget(sourceFrame);
     body->addWidget(targetFrame);
     body->addStretch(1);
-    pages->addWidget(first);
 
     // Page 1: the drawing.
-    QWidget* second = pageWith(pages, "Graphen zeichnen", kDrawText, body);
+    body = wizard_.addPage("Graphen zeichnen", kDrawText);
+    QWidget* second = pages->widget(1);
     auto* preview = new QGroupBox(QStringLiteral("Vorschau"), second);
     Pic = new EffectCanvas(preview);
     TopLbl = new QLabel(preview);
@@ -248,20 +222,7 @@ EffekteForm::EffekteForm(QWidget* parent)
     previewLay->addLayout(tools);
     body->addWidget(preview);
     body->addStretch(1);
-    pages->addWidget(second);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ZurückCb);
-    buttons->addWidget(WeiterCb);
-    buttons->addSpacing(12);
-    buttons->addWidget(AbbrechenCb);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(intro);
-    lay->addWidget(pages, 1);
-    lay->addLayout(buttons);
-
-    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb}) b->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
     connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
@@ -326,7 +287,7 @@ void EffekteForm::showPosition(QPoint p) {
 
 void EffekteForm::showPage(int nr) {
     pageNr = nr;
-    pages->setCurrentIndex(nr);
+    wizard_.show(nr);
     if (nr == 1) Pic->setFocus();
 }
 
@@ -342,27 +303,19 @@ bool EffekteForm::CheckPage() {
 
 void EffekteForm::WeiterCb_Click() {
     if (!WeiterCb->isEnabled() || !CheckPage()) return;
-    if (pageNr == 1) {
+    if (wizard_.onLastPage()) {
         if (Finish()) closeWindow();
         return;
     }
-    ZurückCb->setEnabled(true);
     showPage(1);
-    WeiterCb->setText(U(kFinish));
 }
 
 void EffekteForm::ZurückCb_Click() {
-    if (pageNr == 0) return;
-    showPage(0);
-    ZurückCb->setEnabled(false);
-    WeiterCb->setText(U(kNext));
+    if (pageNr > 0) showPage(0);
 }
 
 void EffekteForm::AbbrechenCb_Click() {
-    if (dialogs().message("Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Effekte-Fenster "
-                          "wird dann geschlossen.",
-                          "Assistenten beenden?", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes)
-        closeWindow();
+    if (WizardFrame::confirmCancel("Effekte")) closeWindow();
 }
 
 bool EffekteForm::Finish() {

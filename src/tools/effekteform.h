@@ -12,6 +12,7 @@
 
 #include "core/toolwindow.h"
 #include "tools/effect.h"
+#include "tools/toolform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -101,5 +102,6 @@ private:
     void showPage(int nr);
     void showPosition(QPoint p);
 
+    WizardFrame wizard_;
     SongTrackChoice* source_ = nullptr;  // a child of the window
 };

@@ -269,19 +269,15 @@ void FilterForm::buildControls() {
     middle->addLayout(listSide, 3);
     middle->addWidget(ActionFrame, 1);
 
-    auto* bottom = new QHBoxLayout;
     OkCb = button("Ok");
     AbbrechenCb = button("Abbrechen");
-    bottom->addStretch(1);
-    bottom->addWidget(OkCb);
-    bottom->addWidget(AbbrechenCb);
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(source);
     lay->addLayout(conditions);
     lay->addLayout(filterRow);
     lay->addLayout(middle, 1);
-    lay->addLayout(bottom);
+    lay->addLayout(buttonRow({OkCb, AbbrechenCb}));
 }
 
 // ---------------------------------------------------------------- source

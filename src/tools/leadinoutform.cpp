@@ -28,15 +28,9 @@ using namespace tooltext;
 LeadInOutForm::LeadInOutForm(QWidget* parent)
     : ToolWindow("LeadInOutForm", QStringLiteral("LeadIn & -Out"), {460, 420}, Kind::Tool, parent) {
 
-    auto* sourceFrame = new QGroupBox(QStringLiteral("Quelle angeben"), this);
-    Combo1 = new QComboBox(sourceFrame);
-    Combo2 = new QComboBox(sourceFrame);
-    Combo2->setMaxVisibleItems(20);
+    QGroupBox* sourceFrame = sourceBox(this, Combo1, Combo2);
     Check1 = new QCheckBox(QStringLiteral("Auf ganze Datei anwenden"), sourceFrame);
-    auto* sourceLay = new QVBoxLayout(sourceFrame);
-    sourceLay->addWidget(Combo1);
-    sourceLay->addWidget(Combo2);
-    sourceLay->addWidget(Check1);
+    sourceFrame->layout()->addWidget(Check1);
 
     auto* kindFrame = new QGroupBox(QStringLiteral("LeadIn- oder FadeOut"), this);
     Option1 = new QRadioButton(QStringLiteral("LeadIn"), kindFrame);
@@ -75,10 +69,6 @@ LeadInOutForm::LeadInOutForm(QWidget* parent)
     bttOk = new QPushButton(QStringLiteral("Ok"), this);
     bttOk->setDefault(true);
     bttCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bttOk);
-    buttons->addWidget(bttCancel);
 
     auto* grid = new QGridLayout;
     grid->addWidget(sourceFrame, 0, 0, 1, 2);
@@ -88,7 +78,7 @@ LeadInOutForm::LeadInOutForm(QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(grid);
     lay->addStretch(1);
-    lay->addLayout(buttons);
+    lay->addLayout(buttonRow({bttOk, bttCancel}));
 
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
         Combo2->setEnabled(!on);

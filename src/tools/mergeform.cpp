@@ -31,9 +31,6 @@ constexpr int kTrackRole = Qt::UserRole + 1;
 
 TracksZusammenfassenForm::TracksZusammenfassenForm(QWidget* parent)
     : ToolWindow("TracksZusammenfassenForm", U(kMergeTitle), {760, 520}, Kind::Tool, parent) {
-    auto* explanation = new QLabel(U(kExplanation), this);
-    explanation->setWordWrap(true);
-
     auto* in = new QGroupBox(U("Zusammenzuschreibende Tracks wählen"), this);
     auto* inLay = new QVBoxLayout(in);
     InFileCmb = new QComboBox(in);
@@ -80,15 +77,11 @@ TracksZusammenfassenForm::TracksZusammenfassenForm(QWidget* parent)
 
     OkCb = new QPushButton(U("Ok"), this);
     AbbrechenCb = new QPushButton(U("Abbrechen"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OkCb);
-    buttons->addWidget(AbbrechenCb);
 
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(explanation);
+    lay->addWidget(explanationLabel(kExplanation, this));
     lay->addLayout(middle, 1);
-    lay->addLayout(buttons);
+    lay->addLayout(buttonRow({OkCb, AbbrechenCb}));
 
     connect(Opt[0], &QRadioButton::toggled, this, [this] { Opt_Click(); });
     connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });

@@ -42,8 +42,7 @@ private:
 
 PresetKonvertierenForm::PresetKonvertierenForm(QWidget* parent)
     : ToolWindow("PresetKonvertierenForm", QStringLiteral("Presetkonvertierung"), {480, 220}, Kind::Tool, parent) {
-    Label1 = new QLabel(QString::fromUtf8(kExplanation), this);
-    Label1->setWordWrap(true);
+    Label1 = explanationLabel(kExplanation, this);
     Combo1 = new QComboBox(this);
     txtRhythmusName = new QLineEdit(this);
     bttKonvertieren = new QPushButton(QStringLiteral("Konvertieren"), this);
@@ -53,15 +52,11 @@ PresetKonvertierenForm::PresetKonvertierenForm(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Datei:"), Combo1);
     form->addRow(QStringLiteral("Rhythmusname:"), txtRhythmusName);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bttKonvertieren);
-    buttons->addWidget(bttCancel);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(Label1);
     lay->addLayout(form);
     lay->addStretch(1);
-    lay->addLayout(buttons);
+    lay->addLayout(buttonRow({bttKonvertieren, bttCancel}));
 
     // Enter on a button presses that button; elsewhere it converts.
     bttKonvertieren->setAutoDefault(true);

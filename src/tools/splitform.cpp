@@ -22,18 +22,7 @@ constexpr const char* kExplanation =
 }  // namespace
 
 SplitForm::SplitForm(QWidget* parent) : ToolWindow("SplitForm", U(kSplitTitle), {520, 300}, Kind::Tool, parent) {
-    auto* explanation = new QLabel(U(kExplanation), this);
-    explanation->setWordWrap(true);
-
-    auto* source = new QGroupBox(U("Quelle angeben"), this);
-    auto* sourceLay = new QVBoxLayout(source);
-    Combo1 = new QComboBox(source);
-    Combo2 = new QComboBox(source);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setMaxVisibleItems(20);
-    sourceLay->addWidget(Combo1);
-    sourceLay->addWidget(Combo2);
+    QGroupBox* source = sourceBox(this, Combo1, Combo2);
 
     DelSource = new QCheckBox(this);
     DelSource->setObjectName(QStringLiteral("DelSource"));
@@ -47,17 +36,13 @@ SplitForm::SplitForm(QWidget* parent) : ToolWindow("SplitForm", U(kSplitTitle), 
 
     OkCb = new QPushButton(U("Ok"), this);
     AbbrechenCb = new QPushButton(U("Abbrechen"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OkCb);
-    buttons->addWidget(AbbrechenCb);
 
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(explanation);
+    lay->addWidget(explanationLabel(kExplanation, this));
     lay->addWidget(source);
     lay->addLayout(del);
     lay->addStretch(1);
-    lay->addLayout(buttons);
+    lay->addLayout(buttonRow({OkCb, AbbrechenCb}));
 
     connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });

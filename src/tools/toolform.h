@@ -9,6 +9,12 @@
 #include "core/songdocument.h"
 #include "tools/tool.h"
 
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+class QWidget;
+
 namespace tooltext {
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 // Headers, rows and typed values are bytes (Latin-1) as the song and the name tables hold them.
@@ -25,3 +31,25 @@ void showRefusal(const ToolOutcome& outcome);
 // Runs fn as one undo step named step on doc and shows a refusal, or that the song is busy. False when
 // nothing ran or the computation refused (it then changed nothing).
 bool runToolStep(SongDocument* doc, const QString& step, const std::function<ToolOutcome(SongEdit&)>& fn);
+
+// The frame of a wizard window: its introduction on top, the pages (each a bold heading and a text, then the
+// page's own controls) and "< Zurück", "Weiter >" (on the last page "Fertig stellen") and "Abbrechen" below.
+class WizardFrame {
+public:
+    // The controls are children of window, whose layout the frame becomes.
+    WizardFrame(QWidget* window, const char* intro);
+    // A new page; its controls go into the returned layout.
+    QVBoxLayout* addPage(const char* heading, const char* text);
+    // Shows page nr with the buttons that fit it.
+    void show(int nr);
+    int page() const;
+    bool onLastPage() const;
+    // The wizard's question before it closes ("... Das Echo-Fenster wird dann geschlossen."); true for Yes.
+    static bool confirmCancel(const char* windowWord);
+
+    QLabel* intro = nullptr;
+    QStackedWidget* pages = nullptr;
+    QPushButton* back = nullptr;
+    QPushButton* next = nullptr;
+    QPushButton* cancel = nullptr;
+};

@@ -428,6 +428,12 @@ void KanalSynchronisationForm::Startzeit_Change() {
         return;
     }
     const int32_t value = tracksync::typedStartzeit(bytesOf(Startzeit->text()));
+    if (ToolOutcome bad = tracksync::checkStartzeit(value); !bad.ok()) {
+        // The key is refused: the box shows what the track has.
+        showStartzeit();
+        showRefusal(bad);
+        return;
+    }
     // The bar follows every key; the history gets one step when the value is committed.
     if (!typing_ && value != selected_->Startzeit) {
         if (!doc_->beginStep(U(kSyncTitle))) {
@@ -456,7 +462,7 @@ void KanalSynchronisationForm::barDropped(int row, int32_t startzeit) {
     const TrackPtr track = trackAt(doc_->song(), row + 1);
     if (!track) return;
     if (track->Startzeit != startzeit)
-        doc_->edit(U(kSyncTitle), [&](SongEdit& e) { tracksync::shiftTrack(e, track, startzeit); });
+        runToolStep(doc_, U(kSyncTitle), [&](SongEdit& e) { return tracksync::shiftTrack(e, track, startzeit); });
     selectTrack(row);
 }
 

@@ -146,6 +146,23 @@ TEST_F(SyncWindow, TypedStartzeitIsOneStepWhenCommitted) {
     EXPECT_EQ(doc->openStep(), nullptr);
 }
 
+TEST_F(SyncWindow, AStartzeitBeyondWhatAFileStoresIsRefusedAsItIsTyped) {
+    form->Combo2->setCurrentIndex(2);
+    form->Startzeit->setFocus();
+    form->Startzeit->selectAll();
+    type(QStringLiteral("30000000"));
+    EXPECT_EQ(startzeit(3), 30000000);
+    EXPECT_EQ(messages(), 0);
+    // One more digit would be 300000000: the key is refused with the window's message, the track stays.
+    type(QStringLiteral("0"));
+    ASSERT_EQ(messages(), 1);
+    EXPECT_EQ(lastMessage(), "Die Startzeit muss zwischen 0 und 268435455 Ticks liegen; weiter reicht keine MIDI-Datei.");
+    EXPECT_EQ(form->Startzeit->text(), QStringLiteral("30000000"));
+    EXPECT_EQ(startzeit(3), 30000000);
+    key(Qt::Key_Return);
+    EXPECT_EQ(doc->history()->count(), 1);
+}
+
 TEST_F(SyncWindow, TypingWithNoTrackChosenChangesNothing) {
     form->Combo2->setCurrentIndex(-1);
     EXPECT_EQ(form->selectedTrack(), -1);
