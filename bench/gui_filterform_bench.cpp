@@ -16,6 +16,7 @@
 #include "core/helpers.h"
 #include "core/settings.h"
 #include "filewindow/fileform.h"
+#include "tools/toolwindows.h"
 #include "tools/filterform.h"
 
 namespace {
@@ -69,7 +70,7 @@ Setup open() {
     w->TrackCmb->setCurrentIndex(1);
     w->TrackCmb_Click();
     w->selectTab(QStringLiteral("Events"));
-    registerFilterWindows();
+    registerToolWindows();
     runWindowOpener(QStringLiteral("FilterForm"));
     s.form = qobject_cast<FilterForm*>(openToolForm.data());
     s.form->resize(1080, 620);

@@ -17,9 +17,9 @@
 #include "core/songdocument.h"
 #include "core/songregistry.h"
 #include "filewindow/fileform.h"
+#include "tools/toolwindows.h"
 #include "tools/echoform.h"
 #include "tools/effekteform.h"
-#include "tools/generatorwindows.h"
 #include "tools/leadinoutform.h"
 
 namespace {
@@ -37,7 +37,7 @@ SongDocument* openBigSong() {
     w->resize(1200, 800);
     w->show();
     w->LadeGeneralInformation();
-    registerGeneratorWindows();
+    registerToolWindows();
     QApplication::processEvents();
     return doc;
 }

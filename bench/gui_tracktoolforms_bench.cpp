@@ -20,6 +20,8 @@
 #include "core/helpers.h"
 #include "filewindow/fileform.h"
 #include "model/songio.h"
+#include "core/toolwindow.h"
+#include "tools/toolwindows.h"
 #include "tools/importform.h"
 #include "tools/korrekturform.h"
 #include "tools/mergeform.h"
@@ -54,7 +56,7 @@ Form* openTool(const char* name) {
 }
 
 void closeAll() {
-    if (auto* t = qobject_cast<TrackToolForm*>(openToolForm.data())) t->closeWindow();
+    if (auto* t = qobject_cast<ToolWindow*>(openToolForm.data())) t->closeWindow();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     openToolForm = nullptr;
@@ -184,7 +186,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     installAppShell();
-    registerTrackToolWindows();
+    registerToolWindows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -28,8 +28,6 @@
 
 QString lastHelpText;
 
-std::function<void()> welcomeWindowHook;
-
 namespace {
 std::map<const SongDocument*, QPointer<FileForm>> g_windows;
 

@@ -51,8 +51,5 @@ extern QString lastHelpText;
 
 // The track clipboard commands (core/trackclipboard.h) and the window openers (core/shell.h) are core's.
 
-// The welcome window, shown modally at start-up when showWelcome is set.
-extern std::function<void()> welcomeWindowHook;
-
 // Highest number of songs open at once (fileNr is 8 bits wide).
 constexpr int maxOpenSongs = 255;

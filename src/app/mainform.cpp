@@ -36,11 +36,7 @@
 #include "playback/midiportsform.h"
 #include "playback/playform.h"
 #include "settings/settingswindows.h"
-#include "tools/filterform.h"
-#include "tools/beatwindows.h"
-#include "tools/generatorwindows.h"
-#include "tools/tracktoolform.h"
-#include "tools/transposeform.h"
+#include "tools/toolwindows.h"
 #include "playback/audioexportform.h"
 
 namespace {
@@ -69,12 +65,8 @@ MainForm::MainForm() {
     setAcceptDrops(true);
     buildStrips();
     buildMenus();
-    registerFilterWindows();
+    registerToolWindows();
     registerFileWindowOpeners();
-    registerBeatWindows();
-    registerGeneratorWindows();
-    registerTrackToolWindows();
-    registerTransposeWindow();
     registerSettingsWindows();
     registerAudioExportWindow();
     registerMidiPortWindows();
@@ -148,6 +140,8 @@ void MainForm::buildStrips() {
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setBackground(QColor(0x6d, 0x7b, 0x8d));
+    // A window that closes hands over to the one active before it, so the song worked on stays current.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     mdiArea->viewport()->installEventFilter(this);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sw) {
         if (!sw) return;

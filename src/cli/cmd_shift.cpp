@@ -25,7 +25,8 @@ int runShift(const std::vector<std::string>& argv) {
     if (int r = cli::refuseMissingTracks(song, {*track})) return r;
     SongEdit edit(song);
     const TrackPtr t = trackAt(song, *track);
-    tracksync::shiftTrack(edit, t, *ticks);  // below 0 becomes 0, as in the window
+    // Below 0 becomes 0, as in the window; beyond what a file can store nothing is written.
+    if (const ToolOutcome r = tracksync::shiftTrack(edit, t, *ticks); !r.ok()) return cli::refuse(r.message);
     std::printf("%s\n", tracksync::realStartText(song, t->Startzeit).c_str());
     return cli::saveSong(song, args.positional()[1]);
 }

@@ -1,17 +1,17 @@
 // The shell seam: forwards to the installed Shell.
 #include "core/shell.h"
 
-#include <QKeyEvent>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
-#include <algorithm>
 #include <map>
 
 #include "core/helptexts.h"
 
 QPointer<QWidget> openToolForm;
 std::function<void()> treeViewRefresher;
+std::function<void()> welcomeWindowHook;
 bool closingSong = false;
 NotenObj* activeEditor = nullptr;
 
@@ -49,36 +49,10 @@ void addChildWindow(QWidget* w) {
     else w->show();
 }
 
-void addChildWindowCentered(QWidget* w) {
-    if (!w) return;
-    const QSize wanted = w->size();
-    addChildWindow(w);
-    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    if (!frame || !frame->mdiArea()) return;
-    const QSize area = frame->mdiArea()->viewport()->size();
-    const QSize border = frame->size() - w->size();
-    const QSize size = (wanted + border).boundedTo(area).expandedTo(frame->minimumSizeHint());
-    frame->resize(size);
-    frame->move(std::max(0, (area.width() - size.width()) / 2), std::max(0, (area.height() - size.height()) / 2));
-}
-
 void closeChildWindow(QWidget* w) {
     if (!w) return;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) frame->close();
     else w->close();
-}
-
-bool dialogKey(const QKeyEvent* e, bool okEnabled, const std::function<void()>& ok,
-               const std::function<void()>& cancel) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && okEnabled) {
-        ok();
-        return true;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        cancel();
-        return true;
-    }
-    return false;
 }
 
 bool focusOpenTool() {
@@ -106,6 +80,10 @@ void RefreshTreeView() {
 }
 
 std::shared_ptr<Track> shownTrack(SongDocument* d) { return g_shell && d ? g_shell->shownTrack(d) : nullptr; }
+
+void userSettingsChanged() {
+    for (QWidget* w : QApplication::allWidgets()) w->update();
+}
 
 void registerWindowOpener(const QString& name, std::function<void()> open) { g_openers[name] = std::move(open); }
 

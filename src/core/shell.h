@@ -10,7 +10,6 @@
 #include <memory>
 
 class NotenObj;
-class QKeyEvent;
 class QWidget;
 class SongDocument;
 struct Track;
@@ -42,16 +41,11 @@ void hideHelpPicture();
 // Status strip.
 void statusBusy(const QString& caption, int percent);
 void statusIdle();
-// Shows a window as a child of the main window's area (a window of its own without a main window).
+// Shows a window as a child of the main window's area (a window of its own without a main window). Tool,
+// settings and audition windows open through showToolWindow (core/toolwindow.h), which places them.
 void addChildWindow(QWidget* w);
-// The same, in the middle of the main window's area at the window's own size where there is room.
-void addChildWindowCentered(QWidget* w);
 // Closes a window shown by addChildWindow together with its frame in the main window's area.
 void closeChildWindow(QWidget* w);
-// A key no field of a tool window took, taken as a dialog takes it: Enter runs ok (when okEnabled), Escape
-// runs cancel. False when it is neither, for the window's own handling.
-bool dialogKey(const QKeyEvent* e, bool okEnabled, const std::function<void()>& ok,
-               const std::function<void()>& cancel);
 
 // Tool windows: at most one is open. Each sets openToolForm when it opens and clears it when it closes.
 // focusOpenTool: if one is open, brings it to the front with its help text (helpTexts under the window's
@@ -80,6 +74,11 @@ void RefreshTreeView();
 extern std::function<void()> treeViewRefresher;
 // The track song d's file window shows, or null.
 std::shared_ptr<Track> shownTrack(SongDocument* d);
+// The user's settings (note colours, hotkeys, growth speed) were taken over: every window paints again.
+void userSettingsChanged();
+
+// The welcome window of the start-up, shown modally when showWelcome is set: set by the settings windows.
+extern std::function<void()> welcomeWindowHook;
 
 // Windows opened from the menus by name ("FilterForm", "GeöffneteDateien", ...). A window registers its
 // opener once; the main window's menus run it.

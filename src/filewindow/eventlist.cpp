@@ -26,7 +26,7 @@
 using namespace evtext;
 
 namespace {
-constexpr int32_t kMaxFileTicks = 0x0FFFFFFF;
+constexpr int32_t kMaxFileTicks = kLastFileTick;
 }
 
 // ---------------------------------------------------------------- model

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// The furthest a time or a length of a song may reach: one time step of a MIDI file (four bytes of seven bits)
+// goes no further, and with every Starttime, Startzeit and Length within 0..kLastFileTick a song can always be
+// written. Every tool and field that sets one keeps to it.
+inline constexpr int32_t kLastFileTick = 0x0FFFFFFF;  // 268435455
+// v within 0..kLastFileTick, for edits that move or stretch events step by step.
+inline int32_t clampFileTick(int64_t v) { return int32_t(v < 0 ? 0 : v > kLastFileTick ? kLastFileTick : v); }
+
 // Event descriptions: channel events have no ";" ("NoteOn", "ControlChange" ...); meta and
 // system-exclusive events name their kind in front of the first ";" and carry Kanal 0:
 //   "Tempo;" + bpm, "Takt;", "Tonart;", "SysEx;" + data (F0 ... F7, both left out),

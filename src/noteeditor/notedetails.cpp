@@ -321,10 +321,9 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
     qlonglong v = t.isEmpty() ? 0 : t.toLongLong(&ok);
     if (!t.isEmpty() && !ok) v = std::numeric_limits<qlonglong>::max();
     const char* error = nullptr;
-    if (slot == 0 && v > std::numeric_limits<int32_t>::max())
-        error = "Die Startzeit ist zu groß. Erlaubt sind 0 bis 2147483647 Ticks.";
-    if (slot == 1 && v > std::numeric_limits<int32_t>::max())
-        error = "Die Länge ist zu groß. Erlaubt sind 0 bis 2147483647 Ticks.";
+    // What a file can store.
+    if (slot == 0 && v > kLastFileTick) error = "Die Startzeit ist zu groß. Erlaubt sind 0 bis 268435455 Ticks.";
+    if (slot == 1 && v > kLastFileTick) error = "Die Länge ist zu groß. Erlaubt sind 0 bis 268435455 Ticks.";
     if (slot == 2 && (v < 1 || v > 127)) error = "Die Lautstärke muss zwischen 1 und 127 liegen.";
     if (error) {
         field->setText(before_[slot]);

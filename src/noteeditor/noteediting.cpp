@@ -9,9 +9,7 @@
 
 namespace {
 
-int32_t clampTicks(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
-}
+int32_t clampTicks(int64_t v) { return clampFileTick(v); }
 
 }  // namespace
 

@@ -20,9 +20,7 @@ using namespace notegeo;
 
 namespace {
 
-int32_t clampTicks(double v) {
-    return static_cast<int32_t>(std::clamp(v, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
-}
+int32_t clampTicks(double v) { return clampFileTick(int64_t(std::clamp(v, 0.0, double(kLastFileTick)))); }
 
 // Shift places freely, off the raster.
 bool freely(Qt::KeyboardModifiers mods) { return mods & Qt::ShiftModifier; }

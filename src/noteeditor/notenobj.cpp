@@ -45,9 +45,7 @@ constexpr double kEndRoom = 5.0;      // cm of canvas behind the track's last ev
 // Whole numbers round half to even, as everywhere in the program.
 double roundEven(double v) { return std::nearbyint(v); }
 
-int32_t clampTicks(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
-}
+int32_t clampTicks(int64_t v) { return clampFileTick(v); }
 
 QString fullName(int n) { return QString::fromLatin1(noteName(n).c_str()); }
 

@@ -1,7 +1,6 @@
 #include "playback/audioexportform.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +16,7 @@
 
 #include "core/dialogs.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songdocument.h"
 #include "core/songregistry.h"
 #include "playback/audiorender.h"
@@ -43,9 +43,8 @@ QString suggestedTarget(const File& f) {
 }
 }  // namespace
 
-AudioExportForm::AudioExportForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("AudioExportForm"));
-    setWindowTitle(QStringLiteral("Als Audiodatei exportieren"));
+AudioExportForm::AudioExportForm(QWidget* parent)
+    : ToolWindow("AudioExportForm", QStringLiteral("Als Audiodatei exportieren"), {560, 400}, Kind::Tool, parent) {
     SongCmb = new QComboBox(this);
     TrackLst = new QListWidget(this);
     ZielTxt = new QLineEdit(this);
@@ -76,19 +75,10 @@ AudioExportForm::AudioExportForm(QWidget* parent) : QWidget(parent) {
                                this);
     formats->setWordWrap(true);
     form->addRow(QString(), formats);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ExportierenCb);
-    buttons->addWidget(AbbrechenCb);
     auto* v = new QVBoxLayout(this);
     v->addLayout(form);
-    v->addLayout(buttons);
-    resize(560, 400);
+    v->addLayout(buttonRow({ExportierenCb, AbbrechenCb}));
 
-    connect(SongCmb, &QComboBox::activated, this, [this](int i) {
-        song_ = songRegistry().at(i + 1);
-        fillTracks();
-    });
     connect(ZielCb, &QPushButton::clicked, this, [this] {
         const std::string name = dialogs().saveFileName(
             "Als Audiodatei exportieren", "WAV-Dateien (*.wav);;FLAC-Dateien (*.flac);;Ogg-Vorbis-Dateien (*.ogg)",
@@ -102,30 +92,19 @@ AudioExportForm::AudioExportForm(QWidget* parent) : QWidget(parent) {
     });
     connect(ExportierenCb, &QPushButton::clicked, this, [this] { Exportieren_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { Abbrechen_Click(); });
-    SongRegistry& reg = songRegistry();
-    connect(&reg, &SongRegistry::songsChanged, this, [this] { fillSongs(); });
-    connect(&reg, &SongRegistry::songChanged, this, [this](SongDocument* d) {
+    setDialogButtons(ExportierenCb, AbbrechenCb);
+    connect(&songRegistry(), &SongRegistry::songChanged, this, [this](SongDocument* d) {
         if (d == song_ && !exporting_) fillTracks();
     });
 
-    openToolForm = this;
     SoundFontTxt->setText(resolveSoundFont());
-    song_ = reg.current() ? reg.current() : (reg.empty() ? nullptr : reg.at(1));
-    fillSongs();
+    songs_ = new SongChoice(this, SongCmb);
+    songs_->chosen = [this] {
+        song_ = songs_->document();
+        fillTracks();
+    };
+    songs_->start();
     if (song_) ZielTxt->setText(suggestedTarget(song_->song()));
-}
-
-AudioExportForm::~AudioExportForm() {
-    if (openToolForm == this) openToolForm = nullptr;
-}
-
-void AudioExportForm::fillSongs() {
-    SongRegistry& reg = songRegistry();
-    if (!song_ || !reg.contains(song_)) song_ = reg.empty() ? nullptr : reg.at(1);
-    SongCmb->clear();
-    for (const auto& d : reg.documents()) SongCmb->addItem(QFile::decodeName(QByteArray::fromStdString(d->song().fileNameOut)));
-    if (song_) SongCmb->setCurrentIndex(reg.numberOf(song_) - 1);
-    fillTracks();
 }
 
 void AudioExportForm::fillTracks() {
@@ -204,7 +183,7 @@ void AudioExportForm::Exportieren_Click() {
     exporting_ = false;
     ExportierenCb->setEnabled(true);
     if (!r.ok && !r.cancelled) warn(QString::fromStdString(r.error), r.details);
-    if (closeAfterExport_) close();
+    if (closeAfterExport_) closeWindow();
 }
 
 void AudioExportForm::Abbrechen_Click() {
@@ -212,19 +191,15 @@ void AudioExportForm::Abbrechen_Click() {
         cancel_ = true;
         return;
     }
-    close();
+    closeWindow();
 }
 
-void AudioExportForm::closeEvent(QCloseEvent* e) {
-    if (exporting_) {
-        // The render runs below this call; the window goes once it has stopped.
-        cancel_ = true;
-        closeAfterExport_ = true;
-        e->ignore();
-        return;
-    }
-    if (openToolForm == this) openToolForm = nullptr;
-    QWidget::closeEvent(e);
+bool AudioExportForm::mayClose() {
+    if (!exporting_) return true;
+    // The render runs below this call; the window goes once it has stopped.
+    cancel_ = true;
+    closeAfterExport_ = true;
+    return false;
 }
 
 void registerAudioExportWindow() {
@@ -234,9 +209,6 @@ void registerAudioExportWindow() {
             warn(QStringLiteral("Bitte öffnen Sie zuerst eine MIDI-Datei."));
             return;
         }
-        auto* w = new AudioExportForm;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        addChildWindowCentered(w);
-        showHelpText(helpText(w->objectName()));
+        openToolWindow<AudioExportForm>();
     });
 }

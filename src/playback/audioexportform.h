@@ -4,21 +4,22 @@
 // stops a running export and leaves any old file as it was. The song itself is only read.
 
 #include <QPointer>
-#include <QWidget>
 #include <vector>
+
+#include "core/toolwindow.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class SongChoice;
 class SongDocument;
 
-class AudioExportForm : public QWidget {
+class AudioExportForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit AudioExportForm(QWidget* parent = nullptr);
-    ~AudioExportForm() override;
 
     QComboBox* SongCmb;
     QListWidget* TrackLst;     // ticked = audible
@@ -35,13 +36,13 @@ public:
     bool exporting() const { return exporting_; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    bool mayClose() override;
 
 private:
-    void fillSongs();
     void fillTracks();
     std::vector<bool> audibleTracks() const;
 
+    SongChoice* songs_ = nullptr;
     QPointer<SongDocument> song_;
     bool exporting_ = false;
     bool cancel_ = false;

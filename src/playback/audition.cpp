@@ -23,13 +23,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/shell.h"
-#include "core/songregistry.h"
-#include "core/songdocument.h"
-#include "model/songio.h"
 #include "core/dialogs.h"
 #include "core/progdir.h"
 #include "core/settings.h"
+#include "core/shell.h"
+#include "core/songchoice.h"
+#include "core/songdocument.h"
+#include "core/songregistry.h"
+#include "model/songio.h"
 #include "noteeditor/notenobj.h"
 #include "playback/auditionforms.h"
 #include "playback/keyboardinput.h"
@@ -73,22 +74,6 @@ FilePtr auditionSong() {
     f->trackCol.push_back(master);
     f->trackCol.push_back(std::make_shared<Track>());
     return f;
-}
-
-void addWindow(QWidget* w) {
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    addChildWindow(w);
-}
-
-bool isClickOrFocus(QEvent* e) {
-    return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn;
-}
-
-// Enter in a list runs the default action.
-bool isEnter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
 int px(int twips, const QWidget* w) { return int(std::lround(twips * w->logicalDpiX() / 1440.0)); }
@@ -154,8 +139,8 @@ void playAudition(File& song, const QString& fileName) {
 // ---------------------------------------------------------------------------------------------
 // Instruments
 
-Instruments::Instruments(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Instrumente"));
+Instruments::Instruments(QWidget* parent)
+    : ToolWindow("Instruments", QStringLiteral("Instrumente"), {420, 360}, Kind::Companion, parent) {
     InstrSetCmb = new QComboBox(this);
     InstrumentenListe = new QListWidget(this);
     InstrumentenListe->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -178,14 +163,11 @@ Instruments::Instruments(QWidget* parent) : QWidget(parent) {
     grid->addWidget(InstrumentenListe, 1, 0);
     grid->addWidget(Frame1, 1, 1);
     grid->addWidget(HörprobeCb, 2, 0, 1, 2, Qt::AlignRight);
-    resize(420, 360);
 
     connect(InstrSetCmb, &QComboBox::currentIndexChanged, this, [this](int i) { fillList(i); });
     connect(InstrumentenListe, &QListWidget::itemDoubleClicked, this, [this] { HörprobeCb_Click(); });
     connect(HörprobeCb, &QPushButton::clicked, this, [this] { HörprobeCb_Click(); });
-    for (QObject* o : {static_cast<QObject*>(InstrumentenListe), static_cast<QObject*>(Slider1),
-                       static_cast<QObject*>(InstrSetCmb), static_cast<QObject*>(HörprobeCb)})
-        o->installEventFilter(this);
+    setDialogButtons(HörprobeCb, nullptr);
     InstrSetCmb->addItems({QStringLiteral("Standard-Midi-Instrumente"), QStringLiteral("Schlagzeuginstrumente")});
     InstrSetCmb->setCurrentIndex(0);
     fillList(0);
@@ -229,30 +211,11 @@ void Instruments::Schlagzeughörprobe(int index) {
     playAudition(*song, QStringLiteral("note.mid"));
 }
 
-bool Instruments::eventFilter(QObject* o, QEvent* e) {
-    if (isClickOrFocus(e)) showHelpText(helpText(QStringLiteral("Instruments")));
-    if (o == InstrumentenListe && isEnter(e)) {
-        HörprobeCb_Click();
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-void Instruments::showEvent(QShowEvent* e) {
-    showHelpText(helpText(QStringLiteral("Instruments")));
-    QWidget::showEvent(e);
-}
-
-void Instruments::closeEvent(QCloseEvent* e) {
-    hideHelpPicture();
-    QWidget::closeEvent(e);
-}
-
 // ---------------------------------------------------------------------------------------------
 // NotenForm
 
-NotenForm::NotenForm(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Noten"));
+NotenForm::NotenForm(QWidget* parent)
+    : ToolWindow("NotenForm", QStringLiteral("Noten"), {300, 400}, Kind::Companion, parent) {
     List1 = new QListWidget(this);
     for (int n = 0; n <= 127; ++n)
         List1->addItem(QStringLiteral("%1: %2   %3").arg(n).arg(pitchName(n)).arg(n / 12));
@@ -267,17 +230,13 @@ NotenForm::NotenForm(QWidget* parent) : QWidget(parent) {
     lay->addWidget(new QLabel(QStringLiteral("Instrument"), this));
     lay->addWidget(Combo1);
     lay->addWidget(AnhörenCb, 0, Qt::AlignRight);
-    resize(300, 400);
 
     connect(AnhörenCb, &QPushButton::clicked, this, [this] { AnhörenCb_Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { AnhörenCb_Click(); });
-    connect(Combo1, &QComboBox::activated, this, [] { showHelpText(helpText(QStringLiteral("NotenForm"))); });
-    for (QObject* o : {static_cast<QObject*>(List1), static_cast<QObject*>(Combo1), static_cast<QObject*>(AnhörenCb)})
-        o->installEventFilter(this);
+    setDialogButtons(AnhörenCb, nullptr);
 }
 
 void NotenForm::AnhörenCb_Click() {
-    showHelpText(helpText(QStringLiteral("NotenForm")));
     const int row = List1->currentRow();
     if (row >= 0) PlayNote(row, std::max(0, Combo1->currentIndex()));
 }
@@ -290,30 +249,11 @@ void playNote(int note, int instrument) {
     playAudition(*song, QStringLiteral("note.mid"));
 }
 
-bool NotenForm::eventFilter(QObject* o, QEvent* e) {
-    if (isClickOrFocus(e)) showHelpText(helpText(QStringLiteral("NotenForm")));
-    if (o == List1 && isEnter(e)) {
-        AnhörenCb_Click();
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-void NotenForm::showEvent(QShowEvent* e) {
-    showHelpText(helpText(QStringLiteral("NotenForm")));
-    QWidget::showEvent(e);
-}
-
-void NotenForm::closeEvent(QCloseEvent* e) {
-    hideHelpPicture();
-    QWidget::closeEvent(e);
-}
-
 // ---------------------------------------------------------------------------------------------
 // KlavierForm
 
-KlavierForm::KlavierForm(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Klavier"));
+KlavierForm::KlavierForm(QWidget* parent)
+    : ToolWindow("KlavierForm", QStringLiteral("Klavier"), QSize(), Kind::Companion, parent) {
     auto* viewport = new QWidget(this);
     viewport->setFixedHeight(px(975, this));
     // About nineteen white keys in view: the scroll range leaves the last ones at the right end.
@@ -342,7 +282,6 @@ KlavierForm::KlavierForm(QWidget* parent) : QWidget(parent) {
     connect(&Timer1, &QTimer::timeout, this, &KlavierForm::Timer1_Timer);
     // A click into a note editor brings the piano back up while "Immer im Vordergrund halten" is on.
     qApp->installEventFilter(this);
-    showHelpText(helpText(QStringLiteral("KlavierForm")));
 }
 
 bool KlavierForm::eventFilter(QObject* o, QEvent* e) {
@@ -356,13 +295,10 @@ bool KlavierForm::eventFilter(QObject* o, QEvent* e) {
                 break;
             }
     }
-    return QWidget::eventFilter(o, e);
+    return ToolWindow::eventFilter(o, e);
 }
 
-KlavierForm::~KlavierForm() {
-    pianoOnTop = false;
-    playForm().holdErrorReports = false;
-}
+KlavierForm::~KlavierForm() { finish(); }
 
 void KlavierForm::buildKeys() {
     const int whiteW = px(495, this), whiteH = px(975, this), blackW = px(255, this), blackH = px(615, this);
@@ -394,7 +330,6 @@ void KlavierForm::buildKeys() {
 }
 
 void KlavierForm::keyDown(int n) {
-    showHelpText(helpText(QStringLiteral("KlavierForm")));
     playForm().holdErrorReports = true;
     playNote(n, 0);
     pianoNote = n;
@@ -412,7 +347,7 @@ void KlavierForm::keyUp(int) {
     playForm().holdErrorReports = false;
     NotenObj* ed = activeEditor;
     if (!ed || !ed->currTrack) {
-        close();
+        closeWindow();
         return;
     }
     // The note is an edit of the song the editor shows.
@@ -420,18 +355,17 @@ void KlavierForm::keyUp(int) {
     LengthLbl->setText(QString());
 }
 
-void KlavierForm::closeEvent(QCloseEvent* e) {
+void KlavierForm::closing() {
     Timer1.stop();
     playForm().holdErrorReports = false;
     pianoOnTop = false;
-    QWidget::closeEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------
 // KanalForm
 
-KanalForm::KanalForm(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Zu exportierende Tracks wählen"));
+KanalForm::KanalForm(QWidget* parent)
+    : ToolWindow("KanalForm", QStringLiteral("Zu exportierende Tracks wählen"), {520, 320}, Kind::Tool, parent) {
     Combo1 = new QComboBox(this);
     List1 = new QListWidget(this);
     HörprobeCb = new QPushButton(QStringLiteral("Anhören"), this);
@@ -444,46 +378,30 @@ KanalForm::KanalForm(QWidget* parent) : QWidget(parent) {
     grid->addWidget(SaveU, 2, 1);
     grid->addWidget(Abbrechen, 3, 1);
     grid->setRowStretch(4, 1);
-    resize(520, 320);
 
-    connect(Combo1, &QComboBox::activated, this, [this](int i) {
-        song = songRegistry().at(i + 1);
-        fillList();
-    });
     connect(HörprobeCb, &QPushButton::clicked, this, [this] { Anhören_Click(); });
     connect(SaveU, &QPushButton::clicked, this, [this] { Exportieren_Click(); });
-    connect(Abbrechen, &QPushButton::clicked, this, [this] { close(); });
+    connect(Abbrechen, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(SaveU, Abbrechen);
 
-    if (songRegistry().empty()) return;
-    openToolForm = this;
-    song = songRegistry().current() ? songRegistry().current() : songRegistry().at(1);
-    DoRefresh();
+    songs_ = new SongChoice(this, Combo1);
+    songs_->chosen = [this] {
+        song = songs_->document();
+        fillList();
+    };
+    songs_->start();
 }
 
-KanalForm::~KanalForm() { unload(); }
+KanalForm::~KanalForm() { finish(); }
 
-void KanalForm::unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
-    if (openToolForm == this) openToolForm = nullptr;
-    hideHelpPicture();
+// Every track of every song is active again.
+void KanalForm::closing() {
     for (const auto& d : songRegistry().documents())
         for (auto& t : d->song().trackCol) t->deAktiviert = false;
 }
 
 QString KanalForm::entryText(const Track& t, int i) {
     return QStringLiteral("Track %1# %2 (%3 Events)").arg(i).arg(latin1(t.header)).arg(t.eventsCol.size());
-}
-
-void KanalForm::DoRefresh() {
-    SongRegistry& reg = songRegistry();
-    if (reg.empty()) return;
-    if (!reg.contains(song)) song = reg.at(1);
-    Combo1->clear();
-    for (const auto& d : reg.documents())
-        Combo1->addItem(QFile::decodeName(QByteArray::fromStdString(d->song().fileNameOut)));
-    Combo1->setCurrentIndex(reg.numberOf(song) - 1);
-    fillList();
 }
 
 void KanalForm::fillList() {
@@ -563,39 +481,14 @@ void KanalForm::Exportieren_Click() {
                           "Klangora", MsgIcon::Warning, MsgButtons::Ok);
 }
 
-void KanalForm::paintEvent(QPaintEvent* e) {
-    showHelpText(helpText(QStringLiteral("KanalForm")));
-    QWidget::paintEvent(e);
-}
-
-void KanalForm::closeEvent(QCloseEvent* e) {
-    unload();
-    QWidget::closeEvent(e);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Entry points of the main window
 
-namespace {
-template <class W>
-void showSingle(QPointer<W>& slot) {
-    if (slot) {
-        slot->show();
-        if (QWidget* frame = slot->parentWidget()) frame->show();
-        slot->raise();
-        slot->activateWindow();
-        return;
-    }
-    slot = new W;
-    addWindow(slot);
-}
-}  // namespace
-
-void showInstrumentsWindow() { showSingle(g_instruments); }
-void showNotenWindow() { showSingle(g_noten); }
+void showInstrumentsWindow() { showSingleWindow(g_instruments); }
+void showNotenWindow() { showSingleWindow(g_noten); }
 void showKlavierWindow() {
     if (!activeEditor) return;  // the piano writes into the active note editor
-    showSingle(g_klavier);
+    showSingleWindow(g_klavier);
 }
 
 void showTrackExportWindow() {
@@ -604,8 +497,7 @@ void showTrackExportWindow() {
         dialogs().message("Bitte öffnen Sie zuerst eine MIDI-Datei.", "Klangora", MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
-    g_kanal = new KanalForm;
-    addWindow(g_kanal);
+    g_kanal = openToolWindow<KanalForm>();
 }
 
 void shutdownPlayback() {

@@ -1,17 +1,17 @@
 #pragma once
 // The audition windows, the piano and the track export window.
 
+#include <QPointer>
 #include <QString>
-#include <functional>
 #include <QTimer>
-#include <QWidget>
+#include <functional>
 #include <vector>
 
+#include "core/toolwindow.h"
 #include "model/model.h"
 #include "model/songio.h"
 
-#include <QPointer>
-
+class SongChoice;
 class SongDocument;
 class QCheckBox;
 class QComboBox;
@@ -34,7 +34,7 @@ void playNote(int note, int instrument);
 // Instruments.Hörprobe without the window (the beat window uses it): the scale, never looped.
 void playHörprobe(int instrument, int height);
 
-class Instruments : public QWidget {
+class Instruments : public ToolWindow {
     Q_OBJECT
 public:
     explicit Instruments(QWidget* parent = nullptr);
@@ -49,16 +49,11 @@ public:
 
     void HörprobeCb_Click();  // also double-click and Enter in the list
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void fillList(int set);
 };
 
-class NotenForm : public QWidget {
+class NotenForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit NotenForm(QWidget* parent = nullptr);
@@ -68,15 +63,10 @@ public:
     QComboBox* Combo1;
     QPushButton* AnhörenCb;
 
-    void AnhörenCb_Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void AnhörenCb_Click();  // also double-click and Enter in the list
 };
 
-class KlavierForm : public QWidget {
+class KlavierForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit KlavierForm(QWidget* parent = nullptr);
@@ -96,14 +86,14 @@ public:
     void Timer1_Timer();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void closing() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void buildKeys();
 };
 
-class KanalForm : public QWidget {
+class KanalForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit KanalForm(QWidget* parent = nullptr);
@@ -116,15 +106,13 @@ public:
     QPushButton* SaveU;       // "Exportieren"
     QPushButton* Abbrechen;
 
-    void DoRefresh();
     void Anhören_Click();
     void Exportieren_Click();
     // Entry text of track i (1-based) of song.
     static QString entryText(const Track& t, int i);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    void closing() override;
 
 private:
     void fillList();
@@ -132,7 +120,5 @@ private:
     std::vector<bool> chosenTracks();
     // Writes the song with only the chosen tracks active; false after a message.
     bool writeChosen(const std::vector<bool>& chosen, const std::function<bool(const File&, WriteOptions)>& write);
-    // Every track of every song is active again; the window is no tool window any more.
-    void unload();
-    bool unloaded_ = false;
+    SongChoice* songs_ = nullptr;
 };

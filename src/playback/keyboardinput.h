@@ -10,7 +10,7 @@
 
 #include "playback/midiplayer.h"
 #include "playback/midiport.h"
-#include "tools/recording.h"
+#include "playback/recording.h"
 
 class SongDocument;
 

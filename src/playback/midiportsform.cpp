@@ -47,10 +47,8 @@ std::string chosenIn(const QListWidget* list) {
 }
 }  // namespace
 
-MidiPortsForm::MidiPortsForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("MidiPortsForm"));
-    setWindowTitle(U("MIDI-Anschlüsse"));
-    setAttribute(Qt::WA_DeleteOnClose);
+MidiPortsForm::MidiPortsForm(QWidget* parent)
+    : ToolWindow("MidiPortsForm", U("MIDI-Anschlüsse"), {460, 420}, Kind::Companion, parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(U("Ausgang (Abspielen, Anhören, Klavier):"), this));
     outputList = new QListWidget(this);
@@ -75,9 +73,9 @@ MidiPortsForm::MidiPortsForm(QWidget* parent) : QWidget(parent) {
     layout->addLayout(buttons);
     connect(refreshButton, &QPushButton::clicked, this, &MidiPortsForm::refresh);
     connect(okButton, &QPushButton::clicked, this, &MidiPortsForm::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancelButton, &QPushButton::clicked, this, &ToolWindow::closeWindow);
     connect(outputList, &QListWidget::itemDoubleClicked, this, &MidiPortsForm::accept);
-    resize(460, 420);
+    setDialogButtons(okButton, cancelButton);
     refresh();
 }
 
@@ -112,14 +110,12 @@ void MidiPortsForm::accept() {
         midiInputPort = input;
         keyboardInput().open(input);
     }
-    close();
+    closeWindow();
 }
 
 void registerMidiPortWindows() {
-    registerWindowOpener(QStringLiteral("MidiPortsForm"), [] {
-        auto* w = new MidiPortsForm;
-        addChildWindow(w);
-    });
+    static QPointer<MidiPortsForm> open;
+    registerWindowOpener(QStringLiteral("MidiPortsForm"), [] { showSingleWindow(open); });
     // user.ini is read after the main window is built; the input follows once the program runs. A
     // keyboard that is not plugged in is said when it is needed, not at start.
     QTimer::singleShot(0, [] {

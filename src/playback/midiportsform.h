@@ -2,13 +2,13 @@
 // "Extras" → "MIDI-Anschlüsse...": where Klangora plays to (the built-in synthesiser or a MIDI port)
 // and which MIDI input it records from.
 
-#include <QWidget>
+#include "core/toolwindow.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class MidiPortsForm : public QWidget {
+class MidiPortsForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit MidiPortsForm(QWidget* parent = nullptr);

@@ -1,6 +1,5 @@
 #include "settings/passwortschutzform.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +9,7 @@
 
 #include "core/dialogs.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songregistry.h"
 #include "model/songio.h"
 #include "settings/latin1text.h"
@@ -19,11 +19,8 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
 }  // namespace
 
-PasswortschutzForm::PasswortschutzForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("PasswortschutzForm"));
-    setWindowTitle(U("Mididateien mit Passwörtern schützen"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    openToolForm = this;
+PasswortschutzForm::PasswortschutzForm(QWidget* parent)
+    : ToolWindow("PasswortschutzForm", U("Mididateien mit Passwörtern schützen"), {520, 260}, Kind::Tool, parent) {
 
     auto* g = new QGridLayout(this);
     Combo1 = new QComboBox(this);
@@ -57,47 +54,26 @@ PasswortschutzForm::PasswortschutzForm(QWidget* parent) : QWidget(parent) {
     g->addLayout(h, 4, 0, 1, 2);
     g->setRowStretch(5, 1);
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!refilling_) Combo1_Click();
-    });
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     connect(PasswortSchutzDeaktivieren, &QPushButton::clicked, this, [this] { PasswortSchutzDeaktivieren_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Abbrechen, &QPushButton::clicked, this, [this] { closeWindow(); });
-    SongRegistry& reg = songRegistry();
-    connect(&reg, &SongRegistry::songsChanged, this, [this] {
+    setDialogButtons(Ok, Abbrechen);
+    // Songs opened, closed or renamed: the box follows, the typed password stays while its song is open.
+    songs_ = new SongChoice(this, Combo1);
+    songs_->chosen = [this] {
         if (songRegistry().empty()) closeWindow();
-        else if (!songRegistry().contains(doc_)) RefreshOpenFiles();
-        else {
-            // Numbers moved: the box follows, the typed password stays.
-            refilling_ = true;
-            Combo1->clear();
-            for (const SongDocumentPtr& d : songRegistry().documents()) Combo1->addItem(d->displayName());
-            Combo1->setCurrentIndex(songRegistry().numberOf(doc_) - 1);
-            refilling_ = false;
-        }
-    });
-    RefreshOpenFiles();
-    resize(520, 260);
+        else Combo1_Click();
+    };
+    songs_->start();
 }
 
-PasswortschutzForm::~PasswortschutzForm() {
-    if (openToolForm == this) openToolForm = nullptr;
-}
-
-void PasswortschutzForm::RefreshOpenFiles() {
-    refilling_ = true;
-    Combo1->clear();
-    for (const SongDocumentPtr& d : songRegistry().documents()) Combo1->addItem(d->displayName());
-    Combo1->setCurrentIndex(songRegistry().empty() ? -1 : 0);
-    refilling_ = false;
-    Combo1_Click();
-}
+SongDocument* PasswortschutzForm::document() const { return songs_->document(); }
 
 // Another song: its own password shows. The lock images are left alone; they show what each song stores.
 void PasswortschutzForm::Combo1_Click() {
-    doc_ = songRegistry().at(Combo1->currentIndex() + 1);
-    const QString pass = doc_ ? fromLatin1Bytes(doc_->song().pass) : QString();
+    const SongDocument* doc = document();
+    const QString pass = doc ? fromLatin1Bytes(doc->song().pass) : QString();
     Text1->setText(pass);
     Text2->setText(pass);
     PasswortSchutzDeaktivieren->setEnabled(!pass.isEmpty());
@@ -112,7 +88,8 @@ void PasswortschutzForm::PasswortSchutzDeaktivieren_Click() {
 }
 
 bool PasswortschutzForm::Ok_Click() {
-    if (!doc_) return false;
+    SongDocument* doc = document();
+    if (!doc) return false;
     if (Text1->text() != Text2->text()) {
         warn("Die beiden eingegebenen Passwörter stimmen nicht überein. Bitte geben Sie das Passwort in beide Felder "
              "gleich ein.");
@@ -130,9 +107,9 @@ bool PasswortschutzForm::Ok_Click() {
              "wählen Sie ein anderes Passwort.");
         return false;
     }
-    if (*pass != doc_->song().pass) {
+    if (*pass != doc->song().pass) {
         const QString name = pass->empty() ? U("Passwortschutz entfernen") : U("Passwortschutz setzen");
-        if (!doc_->edit(name, [&](SongEdit& e) { e.setPassword(*pass); })) {
+        if (!doc->edit(name, [&](SongEdit& e) { e.setPassword(*pass); })) {
             warn("Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch "
                  "einmal.");
             return false;
@@ -140,23 +117,4 @@ bool PasswortschutzForm::Ok_Click() {
     }
     closeWindow();
     return true;
-}
-
-void PasswortschutzForm::closeWindow() {
-    closeChildWindow(this);
-}
-
-void PasswortschutzForm::closeEvent(QCloseEvent* e) {
-    if (openToolForm == this) openToolForm = nullptr;
-    e->accept();
-}
-
-void PasswortschutzForm::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    showHelpText(helpText(objectName()));
-}
-
-void PasswortschutzForm::mousePressEvent(QMouseEvent* e) {
-    showHelpText(helpText(objectName()));
-    QWidget::mousePressEvent(e);
 }

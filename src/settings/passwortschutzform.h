@@ -3,25 +3,21 @@
 // password is stored in the song as one undo step and scrambles the file at its next save; the song's
 // file window shows its lock from the song's stored password, whatever is typed here.
 
-#include <QPointer>
-#include <QWidget>
-
 #include "core/songdocument.h"
+#include "core/toolwindow.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SongChoice;
 
-class PasswortschutzForm : public QWidget {
+class PasswortschutzForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit PasswortschutzForm(QWidget* parent = nullptr);
-    ~PasswortschutzForm() override;
 
-    SongDocument* document() const { return doc_; }
-    // Refills the song box from the open songs and chooses the first.
-    void RefreshOpenFiles();
+    SongDocument* document() const;
 
     void Combo1_Click();
     void Text1_Change();
@@ -37,13 +33,6 @@ public:
     QPushButton* PasswortSchutzDeaktivieren = nullptr;
     QLabel* Label2 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
 private:
-    void closeWindow();
-    QPointer<SongDocument> doc_;
-    bool refilling_ = false;
+    SongChoice* songs_ = nullptr;
 };

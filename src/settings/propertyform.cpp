@@ -1,6 +1,5 @@
 #include "settings/propertyform.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -23,6 +22,7 @@
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songregistry.h"
 #include "playback/auditionforms.h"
 #include "settings/latin1text.h"
@@ -36,8 +36,6 @@ void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
 // A file stores a tempo as 1..0xFFFFFF microseconds per quarter note.
 constexpr double kFastestTempo = 60000000.0;
 constexpr double kSlowestTempo = 60000000.0 / 16777215.0;
-// The furthest tick a single delta (four bytes of seven bits) reaches from the track's start.
-constexpr int32_t kLastTick = 0x0FFFFFFF;
 
 QString timeText(int32_t t) { return QString::fromStdString(padLeft(8, '0', std::to_string(t))); }
 
@@ -79,7 +77,7 @@ std::optional<double> propertyTempo(const QString& text) {
 std::optional<int32_t> propertyTime(const QString& text) {
     const double v = readNumber(text.toStdString());
     const int64_t t = roundEven(v);
-    if (t < 0 || t > kLastTick) {
+    if (t < 0 || t > kLastFileTick) {
         warn("Die Zeit muss zwischen 0 und 268435455 Ticks liegen.");
         return std::nullopt;
     }
@@ -97,11 +95,8 @@ std::optional<int32_t> propertyResolution(const QString& text) {
 
 // ---------------------------------------------------------------- window
 
-PropertyForm::PropertyForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("PropertyForm"));
-    setWindowTitle(U("Dateieigenschaften"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    openToolForm = this;
+PropertyForm::PropertyForm(QWidget* parent)
+    : ToolWindow("PropertyForm", U("Dateieigenschaften"), {620, 560}, Kind::Tool, parent) {
     buildControls();
 
     for (int i = 0; i < 128; ++i)
@@ -111,9 +106,6 @@ PropertyForm::PropertyForm(QWidget* parent) : QWidget(parent) {
     for (int kind : kTextKinds) TxtTypCmb->addItem(fromLatin1Bytes(metaTextKind(kind)));
     for (int v = 48; v <= 768; v += 24) AuflösungCmb->addItem(QString::number(v));
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!refilling_) Combo1_Click();
-    });
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
     // Choosing an entry and leaving the box apply the value; the second finds it applied already.
     connect(AuflösungCmb, &QComboBox::activated, this, [this] { applyResolution(); });
@@ -144,27 +136,19 @@ PropertyForm::PropertyForm(QWidget* parent) : QWidget(parent) {
     connect(InstrLöschen, &QPushButton::clicked, this, [this] { InstrDelete_Click(); });
     connect(InstrLst, &QListWidget::currentRowChanged, this, [this] { showSelectedInstrument(); });
     connect(HörprobeCb, &QPushButton::clicked, this, [this] { HörprobeCb_Click(); });
-    auto closeWindow = [this] {
-        closeChildWindow(this);
-    };
-    // Every change is already in the song: both buttons only close.
-    connect(OkCb, &QPushButton::clicked, this, closeWindow);
-    connect(AbbrechenCb, &QPushButton::clicked, this, closeWindow);
+    // Every change is already in the song: both buttons only close; Enter stays with the fields.
+    connect(OkCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(nullptr, AbbrechenCb);
 
-    SongRegistry& reg = songRegistry();
-    connect(&reg, &SongRegistry::songsChanged, this, [this, closeWindow] {
-        if (songRegistry().empty()) closeWindow();
-        else RefreshOpenFiles();
-    });
-    connect(&reg, &SongRegistry::songModifiedChanged, this, [this] { RefreshOpenFiles(); });
-    connect(&reg, &SongRegistry::songChanged, this,
+    connect(&songRegistry(), &SongRegistry::songChanged, this,
             [this](SongDocument* d, const ChangeNotice& n) { onSongChanged(d, n); });
-
-    RefreshOpenFiles();
-}
-
-PropertyForm::~PropertyForm() {
-    if (openToolForm == this) openToolForm = nullptr;
+    songs_ = new SongChoice(this, Combo1);
+    songs_->chosen = [this] {
+        if (songRegistry().empty()) closeWindow();
+        else selectSong(songs_->document());
+    };
+    songs_->start();
 }
 
 void PropertyForm::buildControls() {
@@ -292,15 +276,10 @@ void PropertyForm::buildControls() {
         g->addWidget(InstrLst, 4, 0, 1, 2);
     }
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     OkCb = button("Ok");
     AbbrechenCb = button("Abbrechen");
-    bottom->addWidget(OkCb);
-    bottom->addWidget(AbbrechenCb);
-    top->addLayout(bottom);
+    top->addLayout(buttonRow({OkCb, AbbrechenCb}));
     for (QListWidget* l : {MMLst, TempoLst, TxtLst, InstrLst}) l->installEventFilter(this);
-    resize(620, 560);
 }
 
 // ---------------------------------------------------------------- song and tab
@@ -315,24 +294,13 @@ TrackPtr PropertyForm::track(int nr) const {
     return doc_->song().trackCol[size_t(nr - 1)];
 }
 
-void PropertyForm::RefreshOpenFiles() {
-    const SongRegistry& reg = songRegistry();
-    SongDocument* keep = reg.contains(doc_) ? doc_.data() : (reg.empty() ? nullptr : reg.at(1));
-    refilling_ = true;
-    Combo1->clear();
-    for (const SongDocumentPtr& d : reg.documents()) Combo1->addItem(d->displayName());
-    Combo1->setCurrentIndex(keep ? reg.numberOf(keep) - 1 : -1);
-    refilling_ = false;
-    if (keep != doc_ || !keep) selectSong(keep);
-}
-
-void PropertyForm::Combo1_Click() { selectSong(songRegistry().at(Combo1->currentIndex() + 1)); }
-
 void PropertyForm::selectSong(SongDocument* d) {
     if (d == doc_ && d) return;
     doc_ = d;
-    txtTrack_ = track(1);
-    instrTrack_ = track(1);
+    // The "Tracks" and "Instrumente" panels start at the track the song's file window shows.
+    const TrackPtr shown = shownTrack(d);
+    txtTrack_ = shown ? shown : track(1);
+    instrTrack_ = txtTrack_;
     refreshShown();
 }
 
@@ -694,24 +662,10 @@ bool PropertyForm::eventFilter(QObject* o, QEvent* e) {
         else if (o == TempoLst) TempoDelete_Click();
         else if (o == TxtLst) TxtDelete_Click();
         else if (o == InstrLst) InstrDelete_Click();
-        else return QWidget::eventFilter(o, e);
+        else return ToolWindow::eventFilter(o, e);
         return true;
     }
-    return QWidget::eventFilter(o, e);
+    return ToolWindow::eventFilter(o, e);
 }
 
-void PropertyForm::closeEvent(QCloseEvent* e) {
-    commitHeader();
-    if (openToolForm == this) openToolForm = nullptr;
-    e->accept();
-}
-
-void PropertyForm::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    showHelpText(helpText(objectName()));
-}
-
-void PropertyForm::mousePressEvent(QMouseEvent* e) {
-    showHelpText(helpText(objectName()));
-    QWidget::mousePressEvent(e);
-}
+void PropertyForm::closing() { commitHeader(); }

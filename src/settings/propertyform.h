@@ -5,12 +5,13 @@
 // notices, so undo and changes made elsewhere show at once.
 
 #include <QPointer>
-#include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "core/songdocument.h"
+#include "core/toolwindow.h"
 
+class SongChoice;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,21 +21,16 @@ class QSlider;
 class QStackedWidget;
 class QTabBar;
 
-class PropertyForm : public QWidget {
+class PropertyForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit PropertyForm(QWidget* parent = nullptr);
-    ~PropertyForm() override;
 
     SongDocument* document() const { return doc_; }
     // The chosen track of the "Tracks" and "Instrumente" panels (1-based, 0 = none).
     int selectedTrackNr() const;
 
-    // Refills the song box from the open songs, keeping the chosen song while it is open.
-    void RefreshOpenFiles();
-
     // Handlers, as the controls call them.
-    void Combo1_Click();
     void TabStrip1_Click();
     void applyResolution();
     void MMAdd_Click();
@@ -104,9 +100,7 @@ public:
     QPushButton* AbbrechenCb = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
+    void closing() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -132,6 +126,7 @@ private:
     // Removes the events behind the selected lines of list from t as one step.
     void deleteSelected(const QString& name, QListWidget* list, const std::vector<EventPtr>& col, const TrackPtr& t);
 
+    SongChoice* songs_ = nullptr;
     QPointer<SongDocument> doc_;
     TrackPtr txtTrack_;    // chosen in TxtCmb
     TrackPtr instrTrack_;  // chosen in TrackCmb
@@ -147,4 +142,3 @@ std::optional<double> propertyTempo(const QString& text);
 std::optional<int32_t> propertyTime(const QString& text);
 // Resolution box: 1..8190.
 std::optional<int32_t> propertyResolution(const QString& text);
-

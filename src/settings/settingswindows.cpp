@@ -2,45 +2,19 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 
-#include "app/appstate.h"
 #include "core/dialogs.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
+#include "core/toolwindow.h"
 #include "settings/passwortschutzform.h"
 #include "settings/propertyform.h"
 #include "settings/userpropertiesform.h"
 #include "settings/welcomescreen.h"
 
 namespace {
-// A tool window of the main window's area, at its own size and in view.
-void showToolWindow(QWidget* w) {
-    const QSize want = w->size();
-    addChildWindow(w);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()); frame && frame->mdiArea()) {
-        const QSize area = frame->mdiArea()->viewport()->size();
-        frame->resize(want.boundedTo(area).expandedTo(frame->minimumSizeHint()));
-        frame->move(std::max(0, std::min(40, area.width() - frame->width())), 20);
-    }
-}
-
-// A window of which one is open at a time: a second call brings it to the front.
-template <class W>
-void showSingle() {
-    static QPointer<W> open;
-    if (open) {
-        QWidget* frame = open->parentWidget() ? open->parentWidget() : open.data();
-        frame->show();
-        frame->raise();
-        open->activateWindow();
-        return;
-    }
-    open = new W;
-    showToolWindow(open);
-}
+QPointer<UserPropertiesForm> g_userProperties;
 
 QWidget* mainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -58,7 +32,7 @@ void registerSettingsWindows() {
                               "", MsgIcon::Warning);
             return;
         }
-        showToolWindow(new PropertyForm);
+        openToolWindow<PropertyForm>();
     });
     registerWindowOpener(QStringLiteral("PasswortschutzForm"), [] {
         if (focusOpenTool()) return;
@@ -68,9 +42,9 @@ void registerSettingsWindows() {
                               "", MsgIcon::Warning);
             return;
         }
-        showToolWindow(new PasswortschutzForm);
+        openToolWindow<PasswortschutzForm>();
     });
-    registerWindowOpener(QStringLiteral("UserPropertiesForm"), [] { showSingle<UserPropertiesForm>(); });
+    registerWindowOpener(QStringLiteral("UserPropertiesForm"), [] { showSingleWindow(g_userProperties); });
     // At start-up once, when the user wants it; "?" -> "Startdialog" sets showWelcome first and shows it again.
     welcomeWindowHook = [] {
         if (!welcomeShown) runWelcomeScreen();

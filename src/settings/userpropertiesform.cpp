@@ -1,8 +1,6 @@
 #include "settings/userpropertiesform.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +19,6 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/shell.h"
-#include "noteeditor/notenobj.h"
 #include "settings/latin1text.h"
 
 namespace {
@@ -60,10 +57,8 @@ bool isReservedHotKey(QChar c) {
     return u < 0x20 || (u >= 0x7F && u < 0xA0) || reserved.contains(c);
 }
 
-UserPropertiesForm::UserPropertiesForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("UserPropertiesForm"));
-    setWindowTitle(U("Benutzereinstellungen"));
-    setAttribute(Qt::WA_DeleteOnClose);
+UserPropertiesForm::UserPropertiesForm(QWidget* parent)
+    : ToolWindow("UserPropertiesForm", U("Benutzereinstellungen"), {520, 480}, Kind::Companion, parent) {
     buildControls();
 
     for (int n = 0; n < 128; ++n) NoteCmb->addItem(fromLatin1Bytes(noteTextOf(n)));
@@ -91,12 +86,11 @@ UserPropertiesForm::UserPropertiesForm(QWidget* parent) : QWidget(parent) {
     connect(UnmarkedColCb, &QPushButton::clicked, this, [this] { chooseColour(UnmarkedColCb); });
     connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(OkCb, AbbrechenCb);
     HotKeyTxt->installEventFilter(this);
     HotKeyLst->installEventFilter(this);
     NoteLst->installEventFilter(this);
 }
-
-UserPropertiesForm::~UserPropertiesForm() = default;
 
 void UserPropertiesForm::buildControls() {
     auto* top = new QVBoxLayout(this);
@@ -182,14 +176,9 @@ void UserPropertiesForm::buildControls() {
     v->addStretch();
     panels->addWidget(other);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     OkCb = new QPushButton(U("Ok"), this);
     AbbrechenCb = new QPushButton(U("Abbrechen"), this);
-    bottom->addWidget(OkCb);
-    bottom->addWidget(AbbrechenCb);
-    top->addLayout(bottom);
-    resize(520, 480);
+    top->addLayout(buttonRow({OkCb, AbbrechenCb}));
 }
 
 void UserPropertiesForm::TabStrip1_Click() { panels->setCurrentIndex(TabStrip1->currentIndex()); }
@@ -298,28 +287,10 @@ bool UserPropertiesForm::OkCb_Click() {
     growthSpeed = Slider1->value();
     recoveryInterval = RecoveryChk->isChecked() ? clampRecoveryInterval(RecoverySpin->value()) : 0;
     keepBackupFile = BackupChk->isChecked();
-    // Marks are kept apart from colours: every note editor just paints again.
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* editor = qobject_cast<NotenObj*>(w)) {
-            editor->update();
-            for (QWidget* part : editor->findChildren<QWidget*>()) part->update();
-        }
+    // Marks are kept apart from colours: the note editors just paint again.
+    userSettingsChanged();
     closeWindow();
     return true;
-}
-
-void UserPropertiesForm::closeWindow() {
-    closeChildWindow(this);
-}
-
-void UserPropertiesForm::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    showHelpText(helpText(objectName()));
-}
-
-void UserPropertiesForm::closeEvent(QCloseEvent* e) {
-    hideHelpPicture();
-    e->accept();
 }
 
 bool UserPropertiesForm::eventFilter(QObject* o, QEvent* e) {
@@ -331,5 +302,5 @@ bool UserPropertiesForm::eventFilter(QObject* o, QEvent* e) {
         DeleteCb_Click();
         return true;
     }
-    return QWidget::eventFilter(o, e);
+    return ToolWindow::eventFilter(o, e);
 }

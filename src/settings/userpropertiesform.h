@@ -4,10 +4,11 @@
 // once; the files (hotkeys.ini, user.ini) are written by the settings writer when the program ends.
 
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 
 class QCheckBox;
+#include "core/toolwindow.h"
+
 class QLineEdit;
 class QComboBox;
 class QListWidget;
@@ -21,11 +22,10 @@ class QTabBar;
 // (a growing note) and control characters. Also every character without an 8-bit code.
 bool isReservedHotKey(QChar c);
 
-class UserPropertiesForm : public QWidget {
+class UserPropertiesForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit UserPropertiesForm(QWidget* parent = nullptr);
-    ~UserPropertiesForm() override;
 
     void TabStrip1_Click();
     void AddCb_Click();
@@ -57,8 +57,6 @@ public:
     QPushButton* AbbrechenCb = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -67,5 +65,4 @@ private:
     void setColour(QPushButton* button, uint32_t colour);
     // The typed hotkey when it may be used, else nullopt after the message.
     bool checkTypedKey(QChar& c);
-    void closeWindow();
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 #include "core/numbers.h"
@@ -47,17 +48,31 @@ ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& 
     const std::unordered_set<std::string_view> checked(params.types.begin(), params.types.end());
     const double step = *grid;
     const int32_t oneStep = std::max(1, toInt32(step));
+    const bool lengths = params.what == AlignWhat::Notenlängen;
+    // The new start time or length of each event that is aligned.
+    const auto aligned = [&](const EventO& e) -> std::optional<int32_t> {
+        if (!checked.count(alignTypeKey(e.description))) return std::nullopt;
+        if (!lengths) return alignToGrid(e.Starttime, step);
+        if (e.description != "NoteOn") return std::nullopt;
+        const int32_t length = alignToGrid(e.Length, step);
+        return length <= 0 ? oneStep : length;
+    };
+    // Nothing changes when one of them would lie beyond what a file can store.
+    for (const EventPtr& e : track->eventsCol)
+        if (const auto v = aligned(*e); v && *v > kLastFileTick)
+            return ToolOutcome::refused(
+                kAlignTitle, std::string(lengths ? "Eine Notenlänge" : "Eine Startzeit") +
+                                 " läge nach dem Ausrichten über " + std::to_string(kLastFileTick) +
+                                 " Ticks; weiter reicht keine MIDI-Datei. Bitte wählen Sie ein kleineres Raster.");
     for (const EventPtr& e : track->eventsCol) {
-        if (!checked.count(alignTypeKey(e->description))) continue;
-        if (params.what == AlignWhat::Notenlängen) {
-            if (e->description != "NoteOn") continue;
-            int32_t length = alignToGrid(e->Length, step);
-            if (length <= 0) length = oneStep;
-            if (length == e->Length) continue;
+        const auto v = aligned(*e);
+        if (!v) continue;
+        if (lengths) {
+            if (*v == e->Length) continue;
             edit.touchEvent(track, e);
-            e->Length = length;
+            e->Length = *v;
         } else {
-            moveStart(edit, track, e, alignToGrid(e->Starttime, step));
+            moveStart(edit, track, e, *v);
         }
     }
     return ToolOutcome::done();

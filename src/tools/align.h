@@ -33,8 +33,8 @@ std::string_view alignTypeKey(std::string_view description);
 // round(value / grid) x grid, each rounding to the nearest integer with halves to even, kept within 32 bits.
 int32_t alignToGrid(int32_t value, double grid);
 
-// Aligns the events of track. Refuses a grid step that is not a number above 0 and an empty type choice,
-// before anything changes. A note length that would round to 0 becomes one grid step (at least one tick),
+// Aligns the events of track. Refuses a grid step that is not a number above 0, an empty type choice and a
+// grid that would put a start time or length beyond what a file can store, before anything changes. A note length that would round to 0 becomes one grid step (at least one tick),
 // so no note is made silent.
 ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& params);
 

@@ -2,7 +2,6 @@
 #include "tools/beatform.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -14,13 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "core/dialogs.h"
 #include "core/helpers.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songdocument.h"
 #include "core/songregistry.h"
 #include "noteeditor/notenobj.h"
@@ -29,14 +28,13 @@
 #include "playback/sequencer.h"
 #include "tools/beats.h"
 #include "tools/presets.h"
+#include "tools/toolform.h"
 
 namespace {
 
 const char* const kIntro =
     "Mit dem Assistenten sind Sie in der Lage, einen Beat in Ihr Musikstück einzufügen. Bitte folgen Sie den "
     "unten aufgeführten Anweisungen.";
-const char* const kNext = "Weiter >";
-const char* const kFinish = "Fertig stellen";
 const char* const kStepName = "Beat erstellen";
 
 struct PageText {
@@ -63,43 +61,23 @@ const PageText kPageTexts[BeatForm::kPages] = {
      "der frühesten Note. Klicken Sie anschließend auf „Fertig stellen“, um den Beat zu erstellen."},
 };
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-void report(const ToolOutcome& r) { dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok); }
-
 }  // namespace
 
-BeatForm::BeatForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("BeatForm"));
-    setWindowTitle(QStringLiteral("Beat erstellen"));
+using namespace tooltext;
 
-    DlgLbl = new QLabel(QString::fromUtf8(kIntro), this);
-    DlgLbl->setWordWrap(true);
-    DlgPic = new QStackedWidget(this);
-    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
-    ZurückCb->setEnabled(false);
-    WeiterCb = new QPushButton(QString::fromUtf8(kNext), this);
-    WeiterCb->setDefault(true);
-    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
-
+BeatForm::BeatForm(QWidget* parent)
+    : ToolWindow("BeatForm", QStringLiteral("Beat erstellen"), {900, 640}, Kind::Tool, parent), wizard_(this, kIntro) {
+    DlgLbl = wizard_.intro;
+    DlgPic = wizard_.pages;
+    ZurückCb = wizard_.back;
+    WeiterCb = wizard_.next;
+    AbbrechenCb = wizard_.cancel;
     QFormLayout* forms[kPages] = {};
     QVBoxLayout* pageLayouts[kPages] = {};
     for (int i = 0; i < kPages; ++i) {
-        auto* page = new QWidget(DlgPic);
-        auto* v = new QVBoxLayout(page);
-        auto* heading = new QLabel(QString::fromUtf8(kPageTexts[i].heading), page);
-        QFont f = heading->font();
-        f.setBold(true);
-        heading->setFont(f);
-        auto* text = new QLabel(QString::fromUtf8(kPageTexts[i].text), page);
-        text->setWordWrap(true);
-        v->addWidget(heading);
-        v->addWidget(text);
+        pageLayouts[i] = wizard_.addPage(kPageTexts[i].heading, kPageTexts[i].text);
         forms[i] = new QFormLayout;
-        v->addLayout(forms[i]);
-        pageLayouts[i] = v;
-        DlgPic->addWidget(page);
+        pageLayouts[i]->addLayout(forms[i]);
     }
 
     Combo1 = new QComboBox;
@@ -119,7 +97,7 @@ BeatForm::BeatForm(QWidget* parent) : QWidget(parent) {
     forms[1]->addRow(QStringLiteral("Interval:"), Interval);
 
     Combo2 = new QComboBox;
-    for (const std::string& e : instrumentEntries()) Combo2->addItem(latin1(e));
+    for (const std::string& e : instrumentEntries()) Combo2->addItem(fromBytes(e));
     Combo2->setCurrentIndex(-1);  // no instrument chosen yet
     HörprobeCb = new QPushButton(QStringLiteral("Hörprobe"));
     PresetCmb = new QComboBox;
@@ -142,25 +120,11 @@ BeatForm::BeatForm(QWidget* parent) : QWidget(parent) {
     pageLayouts[3]->addWidget(NotenObj1, 1);
     for (int i = 0; i < 3; ++i) pageLayouts[i]->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ZurückCb);
-    buttons->addWidget(WeiterCb);
-    buttons->addSpacing(12);
-    buttons->addWidget(AbbrechenCb);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(DlgLbl);
-    lay->addWidget(DlgPic, 1);
-    lay->addLayout(buttons);
-    resize(900, 640);
-
-    // Enter on a button presses that button; elsewhere it goes on (keyPressEvent).
-    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb, HörprobeCb, PresetPlayCb, StopCb}) b->setAutoDefault(true);
+    // Enter on a button presses that button; elsewhere it goes on.
+    for (QPushButton* b : {HörprobeCb, PresetPlayCb, StopCb}) b->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
     connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
     connect(EndlessChk, &QCheckBox::toggled, this, [this](bool on) { Interval->setEnabled(!on); });
     connect(PresetCmb, &QComboBox::currentIndexChanged, this, [this] { PresetCmb_Click(); });
     connect(HörprobeCb, &QPushButton::clicked, this, [this] { HörprobeCb_Click(); });
@@ -168,84 +132,46 @@ BeatForm::BeatForm(QWidget* parent) : QWidget(parent) {
     connect(StopCb, &QPushButton::clicked, this, [this] { StopCb_Click(); });
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    setDialogButtons(WeiterCb, AbbrechenCb);
 
-    // The chosen song follows songs opened, closed and renamed while the wizard is open.
-    SongRegistry& reg = songRegistry();
-    connect(&reg, &SongRegistry::songsChanged, this, [this] { fillSongList(); });
-    connect(&reg, &SongRegistry::songModifiedChanged, this, [this] { fillSongList(); });
-    connect(&reg, &SongRegistry::songChanged, this, [this](SongDocument* d, const ChangeNotice& n) {
-        if (d != song || working_) return;
-        if (n.songFields) {
-            NotenObj1->auflösung = d->song().auflösung;
-            NotenObj1->InitLength();
-        }
-        if (n.trackList || !n.tracks.empty()) fillTrackList(false);
+    connect(&songRegistry(), &SongRegistry::songChanged, this, [this](SongDocument* d, const ChangeNotice& n) {
+        if (d != song || working_ || !n.songFields) return;
+        NotenObj1->auflösung = d->song().auflösung;
+        NotenObj1->InitLength();
     });
 
     // A pattern of its own, on no song: the editor changes it directly.
     NotenObj1->DrawNotes(std::make_shared<Track>());
-    fillSongList();
-    openToolForm = this;
+    songs_ = new SongChoice(this, Combo1);
+    songs_->chosen = [this] { Combo1_Click(); };
+    alignTo_ = new TrackChoice(this, Combo3);
+    alignTo_->chosen = [this] { Combo3_Click(); };
+    songs_->start();
     showPage(0);
     for (const std::string& name : presetList()) PresetCmb->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
     PresetCmb->setCurrentIndex(0);
     PresetCmb_Click();
 }
 
-BeatForm::~BeatForm() { unload(); }
+BeatForm::~BeatForm() { finish(); }
 
 TrackPtr BeatForm::pattern() const { return NotenObj1->currTrack; }
 
 // ---------------------------------------------------------------- songs and tracks
 
-void BeatForm::fillSongList() {
-    SongRegistry& reg = songRegistry();
-    {
-        const QSignalBlocker block(Combo1);
-        Combo1->clear();
-        for (const auto& d : reg.documents()) Combo1->addItem(d->displayName());
-        if (song && reg.contains(song)) {
-            Combo1->setCurrentIndex(reg.numberOf(song) - 1);
-            return;
-        }
-        Combo1->setCurrentIndex(reg.empty() ? -1 : 0);
-    }
-    // The chosen song was closed (or none was chosen yet): the first one, or none at all.
-    song = nullptr;
-    Combo3->clear();
-    if (!reg.empty()) Combo1_Click();
-}
-
 void BeatForm::Combo1_Click() {
-    song = songRegistry().at(Combo1->currentIndex() + 1);
+    song = songs_->document();
+    alignTo_->show(song);
     if (!song) return;
     const File& f = song->song();
-    if (f.trackCol.empty()) {
-        Combo3->clear();
-        return;
-    }
-    fillTrackList(true);
     NotenObj1->auflösung = f.auflösung;
     NotenObj1->InitLength();
     // One 4/4 bar until the user says otherwise.
     if (Interval->text().isEmpty()) Interval->setText(QString::number(4 * f.auflösung));
 }
 
-void BeatForm::fillTrackList(bool align) {
-    const int was = Combo3->currentIndex();
-    {
-        const QSignalBlocker block(Combo3);
-        Combo3->clear();
-        if (song)
-            for (const std::string& e : trackEntries(song->song())) Combo3->addItem(latin1(e));
-        Combo3->setCurrentIndex(align ? 0 : std::min(std::max(was, 0), Combo3->count() - 1));
-    }
-    if (align) Combo3_Click();
-}
-
 void BeatForm::Combo3_Click() {
-    if (!song) return;
-    const TrackPtr t = trackAt(song->song(), Combo3->currentIndex() + 1);
+    const TrackPtr t = alignTo_->track();
     if (!t) return;
     const auto [first, last] = noteRange(*t);
     ErsterBeat->setText(QString::number(first));
@@ -256,7 +182,7 @@ void BeatForm::Combo3_Click() {
 
 void BeatForm::showPage(int nr) {
     pageNr = nr;
-    DlgPic->setCurrentIndex(nr);
+    wizard_.show(nr);
     if (nr == kPages - 1) {
         // The Edit menu and the piano address the pattern while it is drawn.
         activeEditor = NotenObj1;
@@ -265,11 +191,11 @@ void BeatForm::showPage(int nr) {
 }
 
 BeatParams BeatForm::params() const {
-    BeatParams p = beatParams(bytes(ErsterBeat->text()), bytes(LetzterBeat->text()), bytes(Interval->text()),
+    BeatParams p = beatParams(bytesOf(ErsterBeat->text()), bytesOf(LetzterBeat->text()), bytesOf(Interval->text()),
                               EndlessChk->isChecked());
     p.withPreset = presetChosen();
     p.instrument = Combo2->currentIndex();
-    p.header = bytes(txtHeader->text());
+    p.header = bytesOf(txtHeader->text());
     return p;
 }
 
@@ -278,7 +204,7 @@ bool BeatForm::CheckPage() {
     switch (pageNr) {
         case 0: r = checkSongPage(song != nullptr); break;
         case 1:
-            r = checkTimesPage(bytes(ErsterBeat->text()), bytes(LetzterBeat->text()), bytes(Interval->text()),
+            r = checkTimesPage(bytesOf(ErsterBeat->text()), bytesOf(LetzterBeat->text()), bytesOf(Interval->text()),
                                EndlessChk->isChecked());
             break;
         // A preset keeps its own channels and programs: no instrument is asked for (the list is disabled).
@@ -286,14 +212,14 @@ bool BeatForm::CheckPage() {
         default: r = checkPatternPage(*pattern(), params()); break;
     }
     if (r.ok()) return true;
-    report(r);
+    showRefusal(r);
     return false;
 }
 
 void BeatForm::WeiterCb_Click() {
     if (working_ || !CheckPage()) return;
     WeiterCb->setEnabled(false);
-    if (pageNr + 1 >= kPages) {
+    if (wizard_.onLastPage()) {
         if (FinishBeat()) {
             closeWindow();
             return;
@@ -306,24 +232,16 @@ void BeatForm::WeiterCb_Click() {
         WeiterCb->setEnabled(true);
         return;
     }
-    ZurückCb->setEnabled(true);
     showPage(pageNr + 1);
     WeiterCb->setEnabled(true);
-    WeiterCb->setText(QString::fromUtf8(pageNr == kPages - 1 ? kFinish : kNext));
 }
 
 void BeatForm::ZurückCb_Click() {
-    if (working_ || pageNr == 0) return;
-    showPage(pageNr - 1);
-    if (pageNr == 0) ZurückCb->setEnabled(false);
-    WeiterCb->setText(QString::fromUtf8(kNext));
+    if (!working_ && pageNr > 0) showPage(pageNr - 1);
 }
 
 void BeatForm::AbbrechenCb_Click() {
-    if (working_) return;
-    if (dialogs().message(kBeatCancelQuestion, kBeatCancelTitle, MsgIcon::Warning, MsgButtons::YesNo) ==
-        MsgResult::Yes)
-        closeWindow();
+    if (!working_ && WizardFrame::confirmCancel("Beat")) closeWindow();
 }
 
 // ---------------------------------------------------------------- presets
@@ -342,7 +260,7 @@ bool BeatForm::LoadPreset() {
     if (!presetChosen()) return true;
     const PatternRead read = readPreset(presetName(), song ? song->song().auflösung : NotenObj1->auflösung);
     if (!read.outcome.ok()) {
-        report(read.outcome);
+        showRefusal(read.outcome);
         return false;
     }
     NotenObj1->DrawNotes(read.pattern);
@@ -352,7 +270,7 @@ bool BeatForm::LoadPreset() {
 void BeatForm::HörprobeCb_Click() {
     const ToolOutcome r = checkInstrumentPage(Combo2->currentIndex());
     if (!r.ok()) {
-        report(r);
+        showRefusal(r);
         return;
     }
     playHörprobe(Combo2->currentIndex(), 60);
@@ -367,7 +285,7 @@ void BeatForm::PresetPlayCb_Click() {
     preset.doNotCheckFirstTrack = true;
     preset.filePath = QFile::encodeName(where.absolutePath() + QLatin1Char('/')).toStdString();
     if (where.filePath().isEmpty() || !preset.setFileName(QFile::encodeName(where.fileName()).toStdString())) {
-        if (const PatternRead read = readPreset(name, preset.auflösung); !read.outcome.ok()) report(read.outcome);
+        if (const PatternRead read = readPreset(name, preset.auflösung); !read.outcome.ok()) showRefusal(read.outcome);
         return;
     }
     WriteOptions options;
@@ -402,11 +320,11 @@ void BeatForm::StopCb_Click() {
 bool BeatForm::FinishBeat() {
     SongDocument* doc = song;
     if (!doc) {
-        report(checkSongPage(false));
+        showRefusal(checkSongPage(false));
         return false;
     }
     if (doc->isBusy()) {
-        report(ToolOutcome::refused("Fehler", "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte "
+        showRefusal(ToolOutcome::refused("Fehler", "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte "
                                             "versuchen Sie es gleich noch einmal."));
         return false;
     }
@@ -430,7 +348,7 @@ bool BeatForm::FinishBeat() {
     statusIdle();
     working_ = false;
     if (!r.ok()) {
-        report(r);
+        showRefusal(r);
         return false;
     }
     // One step: undo takes the whole beat back. The song's windows follow the document's notice.
@@ -440,36 +358,7 @@ bool BeatForm::FinishBeat() {
 
 // ---------------------------------------------------------------- window
 
-void BeatForm::keyPressEvent(QKeyEvent* e) {
-    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if (!dialogKey(e, WeiterCb->isEnabled(), [this] { WeiterCb_Click(); }, [this] { AbbrechenCb_Click(); }))
-        QWidget::keyPressEvent(e);
-}
-
-void BeatForm::paintEvent(QPaintEvent* e) {
-    showHelpText(helpText(objectName()));
-    QWidget::paintEvent(e);
-}
-
-void BeatForm::closeEvent(QCloseEvent* e) {
-    if (working_) {
-        e->ignore();
-        return;
-    }
-    unload();
-    QWidget::closeEvent(e);
-}
-
-void BeatForm::unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
+void BeatForm::closing() {
     Timer1.stop();
-    if (openToolForm == this) openToolForm = nullptr;
     if (activeEditor == NotenObj1) activeEditor = nullptr;
-    hideHelpPicture();
-}
-
-void BeatForm::closeWindow() {
-    // The main window's frame closes with the wizard.
-    closeChildWindow(this);
 }

@@ -6,9 +6,10 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
+#include "core/toolwindow.h"
 #include "model/model.h"
+#include "tools/toolform.h"
 
 class NotenObj;
 class QCheckBox;
@@ -17,10 +18,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class SongChoice;
 class SongDocument;
+class TrackChoice;
 struct BeatParams;
 
-class BeatForm : public QWidget {
+class BeatForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit BeatForm(QWidget* parent = nullptr);
@@ -61,7 +64,7 @@ public:
     void WeiterCb_Click();
     void ZurückCb_Click();
     void AbbrechenCb_Click();
-    void Combo1_Click();  // a song chosen
+    void Combo1_Click();  // a song chosen: its tracks, the one its file window shows to align to
     void Combo3_Click();  // "Angleichen an" a track
     void PresetCmb_Click();
     void HörprobeCb_Click();
@@ -70,9 +73,8 @@ public:
     void Timer1_Timer();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    bool mayClose() override { return !working_; }
+    void closing() override;
 
 private:
     // The message of the current page's first failing check; false then.
@@ -86,12 +88,9 @@ private:
     void showPage(int nr);
     bool presetChosen() const;
     std::string presetName() const;
-    // Following the open songs.
-    void fillSongList();
-    void fillTrackList(bool align);
-    void unload();
-    void closeWindow();
 
+    WizardFrame wizard_;
+    SongChoice* songs_ = nullptr;
+    TrackChoice* alignTo_ = nullptr;
     bool working_ = false;  // generation runs: the window stays
-    bool unloaded_ = false;
 };

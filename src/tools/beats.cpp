@@ -2,7 +2,6 @@
 #include "tools/beats.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "core/numbers.h"
 #include "core/settings.h"
@@ -33,8 +32,9 @@ ToolOutcome checkTimes(const BeatParams& p) {
     if (p.first < 0) return refuse(kFirstMessage);
     if (p.last <= 0) return refuse(kLastMessage);
     if (p.last <= p.first) return refuse("Der letzte Beat muss größer sein als der erste Beat.");
-    // Event times are 32-bit ticks.
-    if (p.last > INT32_MAX) return refuse("Der letzte Beat darf höchstens " + std::to_string(INT32_MAX) + " sein.");
+    // A file stores no time beyond kLastFileTick.
+    if (p.last > kLastFileTick)
+        return refuse("Der letzte Beat darf höchstens " + std::to_string(kLastFileTick) + " sein.");
     return ToolOutcome::done();
 }
 

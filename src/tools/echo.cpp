@@ -2,14 +2,14 @@
 #include "tools/echo.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 #include "core/helpers.h"
 #include "core/numbers.h"
 
 namespace {
 
-ToolOutcome refuse(const char* text) { return ToolOutcome::refused(kEchoTitle, text); }
+ToolOutcome refuse(std::string text) { return ToolOutcome::refused(kEchoTitle, std::move(text)); }
 
 // Percentages beyond this give 127 for every velocity anyway; the cap keeps v * p within range.
 constexpr int64_t kPercentCap = 100000;
@@ -35,10 +35,15 @@ ToolOutcome checkEchoSettings(std::string_view volume, int instrument, std::stri
     if (instrument < 0 || instrument > 127)
         return refuse("Bitte wählen Sie ein Instrument, mit dem das Echo gespielt werden soll.");
     const auto d = leadingNumber(delay);
-    // The track offset is a 32-bit tick count; a delay that would overflow it is no valid delay either.
-    if (!d || *d < 0 || roundEven(*d) > int64_t(std::numeric_limits<int32_t>::max()) - std::max(sourceStartzeit, 0))
+    if (!d || *d < 0 || !std::isfinite(*d))
         return refuse("Bitte geben Sie einen gültigen Wert für die Verzögerung ein. Gültige Werte sind positive "
                       "Ganzzahlen.");
+    // The echo track's offset is the source's plus the delay, and a file stores no offset beyond kLastFileTick.
+    const int64_t room = int64_t(kLastFileTick) - std::max(sourceStartzeit, 0);
+    if (*d > double(room) || roundEven(*d) > room)
+        return refuse("Mit dieser Verzögerung begänne das Echo nach Tick " + std::to_string(kLastFileTick) +
+                      "; weiter reicht keine MIDI-Datei. Die Verzögerung darf hier höchstens " + std::to_string(room) +
+                      " Ticks betragen.");
     return ToolOutcome::done();
 }
 

@@ -1,7 +1,6 @@
 // The echo wizard: pages, their checks and buttons, the instrument audition and the echo as one undo step.
 #include "tools/echoform.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,22 +17,19 @@
 #include "core/dialogs.h"
 #include "core/numbers.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songdocument.h"
 #include "playback/auditionforms.h"
 #include "tools/beats.h"
 #include "tools/echo.h"
-#include "tools/generatorwindows.h"
+#include "tools/toolform.h"
 
 namespace {
 
 const char* const kIntro =
     "Dieser Assistent hilft Ihnen beim Erstellen eines Echos von einem Track. Bitte folgen Sie den unten "
     "aufgeführten Anweisungen.";
-const char* const kNext = "Weiter >";
-const char* const kFinish = "Fertig stellen";
 const char* const kStepName = "Echo erstellen";
-const char* const kBusy =
-    "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.";
 
 struct PageText {
     const char* heading;
@@ -54,51 +50,32 @@ const PageText kPageTexts[EchoForm::kPages] = {
      "abzuschließen, klicken Sie auf \"Fertig stellen\"."},
 };
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-void report(const ToolOutcome& r) { dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok); }
 
 // The delay and volume boxes hold 0..5000.
 constexpr int kBoxLimit = 5000;
 
 }  // namespace
 
-EchoForm::EchoForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("EchoForm"));
-    setWindowTitle(QStringLiteral("Echo erstellen"));
+using namespace tooltext;
 
-    auto* intro = new QLabel(QString::fromUtf8(kIntro), this);
-    intro->setWordWrap(true);
-    pages = new QStackedWidget(this);
-    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
-    ZurückCb->setEnabled(false);
-    WeiterCb = new QPushButton(QString::fromUtf8(kNext), this);
-    WeiterCb->setDefault(true);
-    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
-
+EchoForm::EchoForm(QWidget* parent)
+    : ToolWindow("EchoForm", QStringLiteral("Echo erstellen"), {620, 400}, Kind::Tool, parent), wizard_(this, kIntro) {
+    pages = wizard_.pages;
+    ZurückCb = wizard_.back;
+    WeiterCb = wizard_.next;
+    AbbrechenCb = wizard_.cancel;
     QFormLayout* forms[kPages] = {};
     for (int i = 0; i < kPages; ++i) {
-        auto* page = new QWidget(pages);
-        auto* v = new QVBoxLayout(page);
-        auto* heading = new QLabel(QString::fromUtf8(kPageTexts[i].heading), page);
-        QFont f = heading->font();
-        f.setBold(true);
-        heading->setFont(f);
-        auto* text = new QLabel(QString::fromUtf8(kPageTexts[i].text), page);
-        text->setWordWrap(true);
-        v->addWidget(heading);
-        v->addWidget(text);
+        QVBoxLayout* body = wizard_.addPage(kPageTexts[i].heading, kPageTexts[i].text);
         forms[i] = new QFormLayout;
         if (i == 0) {
-            auto* frame = new QGroupBox(QStringLiteral("Quelle angeben"), page);
+            auto* frame = new QGroupBox(QStringLiteral("Quelle angeben"), pages->widget(i));
             frame->setLayout(forms[i]);
-            v->addWidget(frame);
+            body->addWidget(frame);
         } else {
-            v->addLayout(forms[i]);
+            body->addLayout(forms[i]);
         }
-        v->addStretch(1);
-        pages->addWidget(page);
+        body->addStretch(1);
     }
 
     Combo1 = new QComboBox;
@@ -115,7 +92,7 @@ EchoForm::EchoForm(QWidget* parent) : QWidget(parent) {
         box->installEventFilter(this);
     }
     Combo3 = new QComboBox;
-    for (const std::string& e : instrumentEntries()) Combo3->addItem(latin1(e));
+    for (const std::string& e : instrumentEntries()) Combo3->addItem(fromBytes(e));
     Combo3->setCurrentIndex(0);
     Hörprobe = new QPushButton(QStringLiteral("Hörprobe"));
     auto* instrumentRow = new QHBoxLayout;
@@ -128,44 +105,26 @@ EchoForm::EchoForm(QWidget* parent) : QWidget(parent) {
     Bezeichnung = new QLineEdit;
     forms[2]->addRow(QStringLiteral("Bezeichnung:"), Bezeichnung);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ZurückCb);
-    buttons->addWidget(WeiterCb);
-    buttons->addSpacing(12);
-    buttons->addWidget(AbbrechenCb);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(intro);
-    lay->addWidget(pages, 1);
-    lay->addLayout(buttons);
-    resize(620, 400);
-
-    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb, Hörprobe}) b->setAutoDefault(true);
+    Hörprobe->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
     connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
     connect(Hörprobe, &QPushButton::clicked, this, [this] { Hörprobe_Click(); });
+    setDialogButtons(WeiterCb, AbbrechenCb);
 
     source_ = new SongTrackChoice(this, Combo1, Combo2);
     source_->trackChosen = [this] { Combo2_Click(); };
-    openToolForm = this;
     showPage(0);
-    DoRefresh();
-}
-
-EchoForm::~EchoForm() {
-    if (openToolForm == this) openToolForm = nullptr;
+    source_->start();
 }
 
 SongDocument* EchoForm::document() const { return source_->document(); }
 long long EchoForm::trackNr() const { return source_->trackNr(); }
 
-void EchoForm::DoRefresh() { source_->refill(); }
-
 void EchoForm::Combo2_Click() {
     const SongDocument* d = document();
     if (!d || trackNr() == 0) return;
-    Bezeichnung->setText(latin1(echoDefaultName(d->song(), trackNr())));
+    Bezeichnung->setText(fromBytes(echoDefaultName(d->song(), trackNr())));
     Lautstärke->setText(QStringLiteral("80"));
 }
 
@@ -173,7 +132,7 @@ void EchoForm::Combo2_Click() {
 
 void EchoForm::showPage(int nr) {
     pageNr = nr;
-    pages->setCurrentIndex(nr);
+    wizard_.show(nr);
     // The page's first field takes the typing.
     QWidget* first[kPages] = {Combo1, Verzögerung, Bezeichnung};
     first[nr]->setFocus();
@@ -187,37 +146,29 @@ bool EchoForm::CheckPage() {
         r = checkEchoSource(d ? d->song() : none, trackNr());
     } else if (pageNr == 1) {
         const auto source = source_->track();
-        r = checkEchoSettings(bytes(Lautstärke->text()), Combo3->currentIndex(), bytes(Verzögerung->text()),
+        r = checkEchoSettings(bytesOf(Lautstärke->text()), Combo3->currentIndex(), bytesOf(Verzögerung->text()),
                               source ? source->Startzeit : 0);
     }
     if (r.ok()) return true;
-    report(r);
+    showRefusal(r);
     return false;
 }
 
 void EchoForm::WeiterCb_Click() {
     if (!WeiterCb->isEnabled() || !CheckPage()) return;
-    if (pageNr + 1 >= kPages) {
+    if (wizard_.onLastPage()) {
         if (CreateEcho()) closeWindow();
         return;
     }
-    ZurückCb->setEnabled(true);
     showPage(pageNr + 1);
-    WeiterCb->setText(QString::fromUtf8(pageNr == kPages - 1 ? kFinish : kNext));
 }
 
 void EchoForm::ZurückCb_Click() {
-    if (pageNr == 0) return;
-    showPage(pageNr - 1);
-    if (pageNr == 0) ZurückCb->setEnabled(false);
-    WeiterCb->setText(QString::fromUtf8(kNext));
+    if (pageNr > 0) showPage(pageNr - 1);
 }
 
 void EchoForm::AbbrechenCb_Click() {
-    if (dialogs().message("Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Echo-Fenster "
-                          "wird dann geschlossen.",
-                          "Assistenten beenden?", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes)
-        closeWindow();
+    if (WizardFrame::confirmCancel("Echo")) closeWindow();
 }
 
 void EchoForm::Hörprobe_Click() {
@@ -230,30 +181,21 @@ bool EchoForm::CreateEcho() {
     SongDocument* doc = document();
     EchoSettings s;
     s.track = trackNr();
-    s.delay = bytes(Verzögerung->text());
-    s.volume = bytes(Lautstärke->text());
+    s.delay = bytesOf(Verzögerung->text());
+    s.volume = bytesOf(Lautstärke->text());
     s.instrument = Combo3->currentIndex();
-    s.name = bytes(Bezeichnung->text());
+    s.name = bytesOf(Bezeichnung->text());
     if (!doc || s.track == 0) {
         static const File none;
-        report(checkEchoSource(none, 0));
+        showRefusal(checkEchoSource(none, 0));
         return false;
     }
     WeiterCb->setEnabled(false);
     statusBusy(QStringLiteral("Track erstellen..."), 0);
-    ToolOutcome r;
-    const bool ran = doc->edit(QString::fromUtf8(kStepName), [&](SongEdit& e) { r = createEcho(e, s); });
+    const bool done = runToolStep(doc, QString::fromUtf8(kStepName), [&](SongEdit& e) { return createEcho(e, s); });
     statusIdle();
     WeiterCb->setEnabled(true);
-    if (!ran) {
-        report(ToolOutcome::refused(kEchoTitle, kBusy));
-        return false;
-    }
-    if (!r.ok()) {
-        report(r);
-        return false;
-    }
-    return true;
+    return done;
 }
 
 // ---------------------------------------------------------------- window
@@ -261,16 +203,16 @@ bool EchoForm::CreateEcho() {
 bool EchoForm::eventFilter(QObject* watched, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (e->type() != QEvent::KeyPress || (box != Verzögerung && box != Lautstärke))
-        return QWidget::eventFilter(watched, e);
+        return ToolWindow::eventFilter(watched, e);
     const auto* key = static_cast<QKeyEvent*>(e);
     const auto limit = [box] {
         if (box->text().isEmpty()) return;
-        const int64_t v = std::clamp<int64_t>(roundEven(readNumber(bytes(box->text()))), 0, kBoxLimit);
+        const int64_t v = std::clamp<int64_t>(roundEven(readNumber(bytesOf(box->text()))), 0, kBoxLimit);
         if (box->text() != QString::number(v)) box->setText(QString::number(v));
     };
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
         // Limited before the step: a pasted number may be far beyond 64 bits.
-        const int64_t v = std::clamp<int64_t>(roundEven(readNumber(bytes(box->text()))), -1, kBoxLimit + 1) +
+        const int64_t v = std::clamp<int64_t>(roundEven(readNumber(bytesOf(box->text()))), -1, kBoxLimit + 1) +
                           (key->key() == Qt::Key_Up ? 1 : -1);
         box->setText(QString::number(std::clamp<int64_t>(v, 0, kBoxLimit)));
         return true;
@@ -283,25 +225,4 @@ bool EchoForm::eventFilter(QObject* watched, QEvent* e) {
     box->event(e);
     limit();
     return true;
-}
-
-void EchoForm::paintEvent(QPaintEvent* e) {
-    showHelpText(helpText(objectName()));
-    QWidget::paintEvent(e);
-}
-
-void EchoForm::closeEvent(QCloseEvent* e) {
-    if (openToolForm == this) openToolForm = nullptr;
-    hideHelpPicture();
-    QWidget::closeEvent(e);
-}
-
-void EchoForm::closeWindow() {
-    closeChildWindow(this);
-}
-
-void EchoForm::keyPressEvent(QKeyEvent* e) {
-    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if (!dialogKey(e, WeiterCb->isEnabled(), [this] { WeiterCb_Click(); }, [this] { AbbrechenCb_Click(); }))
-        QWidget::keyPressEvent(e);
 }

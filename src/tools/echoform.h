@@ -3,8 +3,10 @@
 // the new track's name) that appends the echo of a track to its song as one undo step. The checks and the
 // echo itself are the computation's (tools/echo.h); the window gathers the fields and shows the messages.
 
-#include <QWidget>
 #include <memory>
+
+#include "core/toolwindow.h"
+#include "tools/toolform.h"
 
 class QComboBox;
 class QLabel;
@@ -14,11 +16,10 @@ class QStackedWidget;
 class SongDocument;
 class SongTrackChoice;
 
-class EchoForm : public QWidget {
+class EchoForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit EchoForm(QWidget* parent = nullptr);
-    ~EchoForm() override;
 
     static constexpr int kPages = 3;
 
@@ -41,8 +42,6 @@ public:
     SongDocument* document() const;
     long long trackNr() const;
 
-    // Lists the open songs again and chooses the first when the chosen one is gone.
-    void DoRefresh();
     void WeiterCb_Click();
     void ZurückCb_Click();
     void AbbrechenCb_Click();
@@ -50,16 +49,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void Combo2_Click();
     bool CheckPage();
     bool CreateEcho();
     void showPage(int nr);
-    void closeWindow();
 
+    WizardFrame wizard_;
     SongTrackChoice* source_ = nullptr;  // a child of the window
 };

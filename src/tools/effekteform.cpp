@@ -2,7 +2,6 @@
 #include "tools/effekteform.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -23,8 +22,9 @@
 #include "core/helpers.h"
 #include "core/settings.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songdocument.h"
-#include "tools/generatorwindows.h"
+#include "tools/toolform.h"
 
 namespace {
 
@@ -43,34 +43,13 @@ const char* const kDrawText =
     "derselben X-Koordinate liegen, nur der oberste beachtet wird. Um Ihre Zeichnung zu korrigieren, können Sie "
     "sich der weißen Farbe bedienen, oder den Graphen löschen und das Zeichnen von vorne beginnen. Klicken Sie "
     "hierzu auf \"Bildinhalt löschen\". Um den Vorgang abzuschließen, klicken sie auf \"Fertig stellen\".";
-const char* const kNext = "Weiter >";
-const char* const kFinish = "Fertig stellen";
 const char* const kStepName = "Effekte einfügen";
-const char* const kBusy =
-    "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.";
 
 // 8775 x 4215 twips at 15 twips per pixel.
 constexpr int kAreaWidth = 585;
 constexpr int kAreaHeight = 281;
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-void report(const ToolOutcome& r) { dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok); }
-
-QWidget* pageWith(QWidget* parent, const char* heading, const char* text, QVBoxLayout*& body) {
-    auto* page = new QWidget(parent);
-    body = new QVBoxLayout(page);
-    auto* h = new QLabel(U(heading), page);
-    QFont f = h->font();
-    f.setBold(true);
-    h->setFont(f);
-    auto* t = new QLabel(U(text), page);
-    t->setWordWrap(true);
-    body->addWidget(h);
-    body->addWidget(t);
-    return page;
-}
+using tooltext::U;
 
 }  // namespace
 
@@ -180,29 +159,18 @@ void EffectCanvas::keyReleaseEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- window
 
-EffekteForm::EffekteForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("EffekteForm"));
-    setWindowTitle(QStringLiteral("Effekte einfügen"));
-
-    auto* intro = new QLabel(U(kIntro), this);
-    intro->setWordWrap(true);
-    pages = new QStackedWidget(this);
-    ZurückCb = new QPushButton(QStringLiteral("< Zurück"), this);
-    ZurückCb->setEnabled(false);
-    WeiterCb = new QPushButton(U(kNext), this);
-    WeiterCb->setDefault(true);
-    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
+EffekteForm::EffekteForm(QWidget* parent)
+    : ToolWindow("EffekteForm", QStringLiteral("Effekte einfügen"), {860, 600}, Kind::Tool, parent),
+      wizard_(this, kIntro) {
+    pages = wizard_.pages;
+    ZurückCb = wizard_.back;
+    WeiterCb = wizard_.next;
+    AbbrechenCb = wizard_.cancel;
 
     // Page 0: source and what the graph is applied to.
-    QVBoxLayout* body = nullptr;
-    QWidget* first = pageWith(pages, "Quelle und Anwendungsbereich wählen", kSourceText, body);
-    auto* sourceFrame = new QGroupBox(QStringLiteral("Quelle"), first);
-    Combo1 = new QComboBox(sourceFrame);
-    Combo2 = new QComboBox(sourceFrame);
-    Combo2->setMaxVisibleItems(20);
-    auto* sourceLay = new QVBoxLayout(sourceFrame);
-    sourceLay->addWidget(Combo1);
-    sourceLay->addWidget(Combo2);
+    QVBoxLayout* body = wizard_.addPage("Quelle und Anwendungsbereich wählen", kSourceText);
+    QWidget* first = pages->widget(0);
+    QGroupBox* sourceFrame = sourceBox(first, Combo1, Combo2, "Quelle");
     auto* targetFrame = new QGroupBox(QStringLiteral("Anwenden auf"), first);
     EffectOnCmb = new QComboBox(targetFrame);
     for (const EffectKindInfo& k : effectKinds()) EffectOnCmb->addItem(U(k.name));
@@ -217,10 +185,10 @@ EffekteForm::EffekteForm(QWidget* parent) : QWidget(parent) {
     body->addWidget(sourceFrame);
     body->addWidget(targetFrame);
     body->addStretch(1);
-    pages->addWidget(first);
 
     // Page 1: the drawing.
-    QWidget* second = pageWith(pages, "Graphen zeichnen", kDrawText, body);
+    body = wizard_.addPage("Graphen zeichnen", kDrawText);
+    QWidget* second = pages->widget(1);
     auto* preview = new QGroupBox(QStringLiteral("Vorschau"), second);
     Pic = new EffectCanvas(preview);
     TopLbl = new QLabel(preview);
@@ -254,21 +222,7 @@ EffekteForm::EffekteForm(QWidget* parent) : QWidget(parent) {
     previewLay->addLayout(tools);
     body->addWidget(preview);
     body->addStretch(1);
-    pages->addWidget(second);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ZurückCb);
-    buttons->addWidget(WeiterCb);
-    buttons->addSpacing(12);
-    buttons->addWidget(AbbrechenCb);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(intro);
-    lay->addWidget(pages, 1);
-    lay->addLayout(buttons);
-    resize(860, 600);
-
-    for (QPushButton* b : {ZurückCb, WeiterCb, AbbrechenCb}) b->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });
     connect(WeiterCb, &QPushButton::clicked, this, [this] { WeiterCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { AbbrechenCb_Click(); });
@@ -278,17 +232,13 @@ EffekteForm::EffekteForm(QWidget* parent) : QWidget(parent) {
     connect(Farbe[1], &QPushButton::clicked, this, [this] { Pic->setEraser(true); });
     connect(ClearScreen, &QPushButton::clicked, this, [this] { Pic->clear(); });
     Pic->positionChanged = [this](QPoint p) { showPosition(p); };
+    setDialogButtons(WeiterCb, AbbrechenCb);
 
     source_ = new SongTrackChoice(this, Combo1, Combo2);
-    openToolForm = this;
     showPage(0);
-    source_->refill();
+    source_->start();
     EffectOnCmb->setCurrentIndex(0);
     EffectOnCmb_Click();
-}
-
-EffekteForm::~EffekteForm() {
-    if (openToolForm == this) openToolForm = nullptr;
 }
 
 SongDocument* EffekteForm::document() const { return source_->document(); }
@@ -319,7 +269,7 @@ EffectSettings EffekteForm::settings() const {
     s.kind = kind();
     s.track = trackNr();
     s.allTracks = AufAlleChk->isChecked();
-    s.interval = bytes(TempoIntervalTxt->text());
+    s.interval = tooltext::bytesOf(TempoIntervalTxt->text());
     return s;
 }
 
@@ -337,7 +287,7 @@ void EffekteForm::showPosition(QPoint p) {
 
 void EffekteForm::showPage(int nr) {
     pageNr = nr;
-    pages->setCurrentIndex(nr);
+    wizard_.show(nr);
     if (nr == 1) Pic->setFocus();
 }
 
@@ -347,40 +297,32 @@ bool EffekteForm::CheckPage() {
     const SongDocument* d = document();
     const ToolOutcome r = checkEffectSettings(d ? d->song() : none, settings());
     if (r.ok()) return true;
-    report(r);
+    showRefusal(r);
     return false;
 }
 
 void EffekteForm::WeiterCb_Click() {
     if (!WeiterCb->isEnabled() || !CheckPage()) return;
-    if (pageNr == 1) {
+    if (wizard_.onLastPage()) {
         if (Finish()) closeWindow();
         return;
     }
-    ZurückCb->setEnabled(true);
     showPage(1);
-    WeiterCb->setText(U(kFinish));
 }
 
 void EffekteForm::ZurückCb_Click() {
-    if (pageNr == 0) return;
-    showPage(0);
-    ZurückCb->setEnabled(false);
-    WeiterCb->setText(U(kNext));
+    if (pageNr > 0) showPage(0);
 }
 
 void EffekteForm::AbbrechenCb_Click() {
-    if (dialogs().message("Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Effekte-Fenster "
-                          "wird dann geschlossen.",
-                          "Assistenten beenden?", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes)
-        closeWindow();
+    if (WizardFrame::confirmCancel("Effekte")) closeWindow();
 }
 
 bool EffekteForm::Finish() {
     SongDocument* doc = document();
     const EffectSettings s = settings();
     if (!doc) {
-        report(checkEffectSettings(File{}, s));
+        showRefusal(checkEffectSettings(File{}, s));
         return false;
     }
     statusBusy(QStringLiteral("Bild analysieren"), 0);
@@ -395,41 +337,9 @@ bool EffekteForm::Finish() {
                                                : QString::number(toFirst ? 1 : s.track) + QLatin1Char(' ') + what,
                    90);
     }
-    ToolOutcome r;
     WeiterCb->setEnabled(false);
-    if (!doc->edit(U(kStepName), [&](SongEdit& e) { r = applyEffect(e, s, values); }))
-        r = ToolOutcome::refused("Klangora", kBusy);
+    const bool done = runToolStep(doc, U(kStepName), [&](SongEdit& e) { return applyEffect(e, s, values); });
     WeiterCb->setEnabled(true);
     statusIdle();
-    if (r.ok()) return true;
-    report(r);
-    return false;
-}
-
-// ---------------------------------------------------------------- window
-
-void EffekteForm::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    showHelpText(helpText(objectName()));
-}
-
-void EffekteForm::mousePressEvent(QMouseEvent* e) {
-    showHelpText(helpText(objectName()));
-    QWidget::mousePressEvent(e);
-}
-
-void EffekteForm::closeEvent(QCloseEvent* e) {
-    if (openToolForm == this) openToolForm = nullptr;
-    hideHelpPicture();
-    QWidget::closeEvent(e);
-}
-
-void EffekteForm::closeWindow() {
-    closeChildWindow(this);
-}
-
-void EffekteForm::keyPressEvent(QKeyEvent* e) {
-    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if (!dialogKey(e, WeiterCb->isEnabled(), [this] { WeiterCb_Click(); }, [this] { AbbrechenCb_Click(); }))
-        QWidget::keyPressEvent(e);
+    return done;
 }

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/toolwindow.h"
 #include "tools/effect.h"
+#include "tools/toolform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -59,11 +61,10 @@ private:
     bool eraser_ = false;
 };
 
-class EffekteForm : public QWidget {
+class EffekteForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit EffekteForm(QWidget* parent = nullptr);
-    ~EffekteForm() override;
 
     QStackedWidget* pages = nullptr;
     QPushButton* ZurückCb = nullptr;
@@ -94,19 +95,13 @@ public:
     void AbbrechenCb_Click();
     void EffectOnCmb_Click();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
 private:
     EffectSettings settings() const;
     bool CheckPage();
     bool Finish();
     void showPage(int nr);
     void showPosition(QPoint p);
-    void closeWindow();
 
+    WizardFrame wizard_;
     SongTrackChoice* source_ = nullptr;  // a child of the window
 };

@@ -71,6 +71,22 @@ ToolOutcome missingProperty(std::string_view type, FilterField f) {
                                             "\" gibt es beim Eventtyp " + std::string(type) + " nicht.");
 }
 
+// A start time or a length beyond what a file can store is refused before anything changes.
+template <class Compute>
+ToolOutcome checkFileTimes(const FilterHits& hits, FilterField property, Compute compute) {
+    if (property != FilterField::Starttime && property != FilterField::Length) return ToolOutcome::done();
+    for (const FilterHit& h : hits.rows) {
+        if (!h.checked) continue;
+        if (limitProperty(property, hits.type, compute(readProperty(*h.event, property))) > kLastFileTick)
+            return ToolOutcome::refused(
+                kTitle, std::string(property == FilterField::Starttime ? "Die Startzeit eines markierten Events"
+                                                                       : "Die Länge einer markierten Note") +
+                            " läge damit über " + std::to_string(kLastFileTick) +
+                            " Ticks; weiter reicht keine MIDI-Datei. Es wurde nichts verändert.");
+    }
+    return ToolOutcome::done();
+}
+
 // Gives every checked hit the value compute(old) of property, recording each event it changes.
 template <class Compute>
 void changeChecked(SongEdit& edit, FilterHits& hits, FilterField property, Compute compute) {
@@ -388,7 +404,9 @@ ToolOutcome ApplyOperation(SongEdit& edit, FilterHits& hits, FilterField propert
     }
     const double w = note ? double(*note) : readNumber(wert);
     if (*op == Operator::Divide && w == 0) return ToolOutcome::refused(kTitle, kDivideByZeroMessage);
-    changeChecked(edit, hits, property, [&](int64_t old) { return NewValue(old, *op, w); });
+    const auto compute = [&](int64_t old) { return NewValue(old, *op, w); };
+    if (ToolOutcome far = checkFileTimes(hits, property, compute); !far.ok()) return far;
+    changeChecked(edit, hits, property, compute);
     if (note) wert = noteTextOf(*note);
     return ToolOutcome::done();
 }

@@ -144,7 +144,8 @@ int64_t limitProperty(FilterField f, std::string_view type, int64_t v);
 
 // "Anwenden": applies op with the operand typed in wert to the property of every checked hit. On a note type's
 // value 1 a non-number operand is read as a note ("c 5") and wert shows its note text afterwards. Refused
-// without a change: no operator, a note operand that names no note, "/" by 0, a property the type lacks.
+// without a change: no operator, a note operand that names no note, "/" by 0, a property the type lacks, a
+// start time or length beyond kLastFileTick (what a file can store).
 // Afterwards every row is checked again.
 ToolOutcome ApplyOperation(SongEdit& edit, FilterHits& hits, FilterField property, std::optional<Operator> op,
                            std::string& wert);

@@ -9,25 +9,21 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <unordered_set>
 
 #include "core/dialogs.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
+#include "tools/toolform.h"
+
+using namespace tooltext;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-// Row texts, criteria, operands and track names are bytes as the song and the name tables hold them.
-QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-std::string bytesOf(const QString& s) { return s.toLatin1().toStdString(); }
 std::string utf8Of(const QString& s) { return s.toUtf8().toStdString(); }
 
 constexpr int kColumns = 5;
@@ -94,11 +90,8 @@ void FilterHitModel::refresh() {
 
 // ---------------------------------------------------------------- window
 
-FilterForm::FilterForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("FilterForm"));
-    setWindowTitle(QStringLiteral("Filter"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    openToolForm = this;
+FilterForm::FilterForm(QWidget* parent)
+    : ToolWindow("FilterForm", QStringLiteral("Filter"), {1080, 640}, Kind::Tool, parent) {
     buildControls();
 
     suppressRefilter = true;
@@ -113,12 +106,6 @@ FilterForm::FilterForm(QWidget* parent) : QWidget(parent) {
             if (c != KanalCmb || comparisonOffered(FilterField::Kanal, *comparisonFromText(text))) c->addItem(U(text));
     suppressRefilter = false;
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!fillingCombos) Combo1_Click();
-    });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] {
-        if (!fillingCombos) Combo2_Click();
-    });
     connect(EventTypeCmb, &QComboBox::currentIndexChanged, this, [this] { EventTypeCmb_Click(); });
     for (QLineEdit* box : {Starttime, Notenwert, Lautstärke, Length, Kanal})
         connect(box, &QLineEdit::textChanged, this, [this, box] { criterionChanged(box); });
@@ -133,28 +120,26 @@ FilterForm::FilterForm(QWidget* parent) : QWidget(parent) {
     connect(Umwandeln, &QPushButton::clicked, this, [this] { Umwandeln_Click(); });
     connect(Löschen, &QPushButton::clicked, this, [this] { Löschen_Click(); });
     connect(NewTrack, &QPushButton::clicked, this, [this] { NewTrack_Click(); });
+    // Every action has already changed the song: both buttons only close; Enter stays with the fields.
     connect(OkCb, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(nullptr, AbbrechenCb);
 
     SongRegistry& reg = songRegistry();
-    connect(&reg, &SongRegistry::songsChanged, this, [this] { onSongsChanged(); });
-    // "Speichern unter" gives a song another name.
-    connect(&reg, &SongRegistry::songModifiedChanged, this, [this] { fillSongCombo(); });
     connect(&reg, &SongRegistry::songChanged, this,
             [this](SongDocument* d, const ChangeNotice& n) { onSongChanged(d, n); });
     // While a job holds the song nothing may change it: the actions wait.
     connect(&reg, &SongRegistry::songBusyChanged, this, [this](SongDocument* d, bool busy) {
-        if (d == doc_) ActionFrame->setEnabled(!busy);
+        if (d == document()) ActionFrame->setEnabled(!busy);
     });
 
-    // The type's labels and property list first, then the first song and track build the first filter.
+    // The type's labels and property list first, then the song and track the user works on build the first
+    // filter.
+    source_ = new SongTrackChoice(this, Combo1, Combo2);
+    source_->songChosen = [this] { songChosen(); };
+    source_->trackChosen = [this] { Combo2_Click(); };
     EventTypeCmb_Click();
-    fillSongCombo();
-    resize(1080, 620);
-}
-
-FilterForm::~FilterForm() {
-    if (openToolForm == this) openToolForm = nullptr;
+    source_->start();
 }
 
 void FilterForm::buildControls() {
@@ -284,95 +269,40 @@ void FilterForm::buildControls() {
     middle->addLayout(listSide, 3);
     middle->addWidget(ActionFrame, 1);
 
-    auto* bottom = new QHBoxLayout;
     OkCb = button("Ok");
     AbbrechenCb = button("Abbrechen");
-    bottom->addStretch(1);
-    bottom->addWidget(OkCb);
-    bottom->addWidget(AbbrechenCb);
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(source);
     lay->addLayout(conditions);
     lay->addLayout(filterRow);
     lay->addLayout(middle, 1);
-    lay->addLayout(bottom);
+    lay->addLayout(buttonRow({OkCb, AbbrechenCb}));
 }
 
 // ---------------------------------------------------------------- source
 
-int FilterForm::sourceFileNr() const { return songRegistry().numberOf(doc_); }
+int FilterForm::sourceFileNr() const { return songRegistry().numberOf(document()); }
 
-void FilterForm::fillSongCombo() {
-    const SongRegistry& reg = songRegistry();
-    SongDocument* keep = reg.contains(doc_) ? doc_.data() : (reg.empty() ? nullptr : reg.at(1));
-    fillingCombos = true;
-    Combo1->clear();
-    for (const SongDocumentPtr& d : reg.documents()) Combo1->addItem(d->displayName());
-    Combo1->setCurrentIndex(keep ? reg.numberOf(keep) - 1 : -1);
-    fillingCombos = false;
-    if (keep != doc_ || !keep) selectSong(keep);
-}
-
-void FilterForm::Combo1_Click() { selectSong(songRegistry().at(Combo1->currentIndex() + 1)); }
-
-void FilterForm::selectSong(SongDocument* d) {
-    doc_ = d;
-    sourceTrack.reset();
-    sourceTrackNr = 0;
+void FilterForm::songChosen() {
+    SongDocument* d = document();
     ActionFrame->setEnabled(!(d && d->isBusy()));
-    fillTrackCombo();
-    Combo2_Click();
-}
-
-void FilterForm::fillTrackCombo() {
-    fillingCombos = true;
-    Combo2->clear();
-    int chosen = -1;
-    if (doc_) {
-        const auto& tracks = doc_->song().trackCol;
-        for (size_t j = 0; j < tracks.size(); ++j) {
-            Combo2->addItem(QString::number(j + 1) + QStringLiteral("# ") + fromBytes(tracks[j]->header));
-            if (tracks[j] == sourceTrack) chosen = int(j);
-        }
-        if (chosen < 0 && !tracks.empty()) chosen = 0;
-    }
-    Combo2->setCurrentIndex(chosen);
-    fillingCombos = false;
 }
 
 void FilterForm::Combo2_Click() {
-    const int i = Combo2->currentIndex();
-    sourceTrack = doc_ ? trackAt(doc_->song(), i + 1) : nullptr;
-    sourceTrackNr = sourceTrack ? i + 1 : 0;
+    sourceTrack = source_ ? source_->track() : nullptr;
+    sourceTrackNr = source_ ? int(source_->trackNr()) : 0;
     BuildFilter();
 }
 
-// A song opened or closed: the list follows; a closed source gives way to the first song.
-void FilterForm::onSongsChanged() { fillSongCombo(); }
-
 void FilterForm::onSongChanged(SongDocument* d, const ChangeNotice& n) {
-    if (d != doc_) return;
-    if (n.trackList || !n.tracks.empty()) {
-        // Track names and positions as they are now; the chosen track is followed by identity.
-        const int before = sourceTrackNr;
-        fillTrackCombo();
-        if (sourceTrack && Combo2->currentIndex() >= 0 &&
-            doc_->song().trackCol[size_t(Combo2->currentIndex())] == sourceTrack) {
-            sourceTrackNr = Combo2->currentIndex() + 1;
-        } else {
-            // The chosen track left the song: its place is taken by the track now there.
-            fillingCombos = true;
-            Combo2->setCurrentIndex(std::min(std::max(before, 1), Combo2->count()) - 1);
-            fillingCombos = false;
-            Combo2_Click();
-            return;
-        }
-    }
+    if (d != document()) return;
+    // Tracks added or removed in front: the chosen track has another number (the drop-down follows it).
+    sourceTrackNr = int(source_->trackNr());
     if (!sourceTrack || !(n.trackList || n.touches(sourceTrack.get()))) return;
     if (!acting_) return followSourceTrack();
     // The window's own action: it refills or rebuilds the list itself afterwards.
-    if (dropVanishedHits(doc_->song(), hitCol) > 0) {
+    if (dropVanishedHits(d->song(), hitCol) > 0) {
         hitModel->reload();
         showCount();
     } else {
@@ -394,7 +324,7 @@ void FilterForm::followSourceTrack() {
         hitModel->refresh();
         return;
     }
-    if (dropVanishedHits(doc_->song(), hitCol) > 0) hitModel->reload();
+    if (dropVanishedHits(document()->song(), hitCol) > 0) hitModel->reload();
     else hitModel->refresh();
     const FilterHits now = ::BuildFilter(sourceTrack, gatherSettings());
     const bool same = std::equal(now.rows.begin(), now.rows.end(), hitCol.rows.begin(), hitCol.rows.end(),
@@ -493,7 +423,7 @@ FilterSettings FilterForm::gatherSettings() const {
 
 void FilterForm::BuildFilter() {
     const FilterSettings settings = gatherSettings();
-    if (!doc_ || !sourceTrack) {
+    if (!document() || !sourceTrack) {
         hitCol = FilterHits{};
         hitCol.type = settings.type;
         hitModel->reload();
@@ -517,21 +447,11 @@ void FilterForm::showCount() { Anzahl->setText(U(hitCountText(hitCol.size()))); 
 // ---------------------------------------------------------------- actions
 
 bool FilterForm::runAction(const char* name, const std::function<ToolOutcome(SongEdit&)>& fn) {
-    if (!doc_) return false;
-    ToolOutcome out;
-    bool ran = false;
     acting_ = true;
-    doc_->edit(U(name), [&](SongEdit& e) {
-        ran = true;
-        out = fn(e);
-    });
+    const bool done = runToolStep(document(), U(name), fn);
     acting_ = false;
-    if (!out.ok()) {
-        dialogs().message(out.message, out.title, MsgIcon::Warning, MsgButtons::Ok);
-        return false;
-    }
-    if (ran) eventsChanged = true;
-    return ran;
+    if (done) eventsChanged = true;
+    return done;
 }
 
 void FilterForm::Was_Click() {
@@ -560,9 +480,9 @@ void FilterForm::Invert_Click() {
 }
 
 void FilterForm::Umwandeln_Click() {
-    if (!doc_ || hitCol.empty()) return;
+    if (!document() || hitCol.empty()) return;
     const std::string target = utf8Of(UmwandelnCmb->currentText());
-    const std::string question = convertQuestion(doc_->song(), hitCol, target);
+    const std::string question = convertQuestion(document()->song(), hitCol, target);
     if (!question.empty() &&
         dialogs().message(question, convertQuestionTitle, MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
         return;
@@ -572,7 +492,7 @@ void FilterForm::Umwandeln_Click() {
 }
 
 void FilterForm::Löschen_Click() {
-    if (!doc_ || hitCol.empty()) return;
+    if (!document() || hitCol.empty()) return;
     runAction("Markierte Events löschen", [&](SongEdit& e) { return deleteHits(e, hitCol); });
     BuildFilter();
 }
@@ -588,14 +508,13 @@ std::vector<EventPtr> FilterForm::selectedEvents() const {
 }
 
 void FilterForm::NewTrack_Click() {
-    if (!doc_ || hitCol.empty()) return;
+    if (!document() || hitCol.empty()) return;
     const auto answer = dialogs().input(newTrackPrompt, newTrackTitle);
     // Cancelled: nothing is created.
     if (!answer) return;
     const QString typed = QString::fromUtf8(answer->c_str());
-    if (QString::fromLatin1(typed.toLatin1()) != typed) {
-        dialogs().message("Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.",
-                          newTrackTitle, MsgIcon::Warning, MsgButtons::Ok);
+    if (!storable(typed)) {
+        dialogs().message(kUnstorableName, newTrackTitle, MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
     const std::vector<EventPtr> selected = selectedEvents();
@@ -603,39 +522,4 @@ void FilterForm::NewTrack_Click() {
                   [&](SongEdit& e) { return copyHitsToNewTrack(e, hitCol, selected, bytesOf(typed)); }))
         RefreshTreeView();
     BuildFilter();
-}
-
-// ---------------------------------------------------------------- window
-
-void FilterForm::closeWindow() {
-    closeChildWindow(this);
-}
-
-void FilterForm::closeEvent(QCloseEvent* e) {
-    if (openToolForm == this) openToolForm = nullptr;
-    e->accept();
-}
-
-void FilterForm::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    showHelpText(helpText(objectName()));
-}
-
-void FilterForm::mousePressEvent(QMouseEvent* e) {
-    showHelpText(helpText(objectName()));
-    QWidget::mousePressEvent(e);
-}
-
-void registerFilterWindows() {
-    registerWindowOpener(QStringLiteral("FilterForm"), [] {
-        if (focusOpenTool()) return;
-        auto* w = new FilterForm;
-        addChildWindow(w);
-        // The frame would take the list's small size hint: the window opens at its working size, in view.
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()); frame && frame->mdiArea()) {
-            const QSize area = frame->mdiArea()->viewport()->size();
-            frame->resize(QSize(1080, 640).boundedTo(area).expandedTo(frame->minimumSizeHint()));
-            frame->move(std::max(0, std::min(40, area.width() - frame->width())), 40);
-        }
-    });
 }

@@ -10,7 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/songdocument.h"
+#include "core/songchoice.h"
+#include "core/toolwindow.h"
 #include "tools/filter.h"
 
 class QCheckBox;
@@ -46,13 +47,12 @@ private:
     size_t shown_ = 0;  // rows the view knows of
 };
 
-class FilterForm : public QWidget {
+class FilterForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit FilterForm(QWidget* parent = nullptr);
-    ~FilterForm() override;
 
-    SongDocument* document() const { return doc_; }
+    SongDocument* document() const { return source_->document(); }
     const FilterHits& hits() const { return hitCol; }
     int sourceFileNr() const;  // 1-based, 0 = none
     int sourceTrackNr = 0;     // 1-based, 0 = none
@@ -64,7 +64,6 @@ public:
     void FillHitList();
 
     // Handlers, as the controls call them.
-    void Combo1_Click();
     void Combo2_Click();
     void EventTypeCmb_Click();
     void criterionChanged(QLineEdit* box);
@@ -76,8 +75,6 @@ public:
     void Umwandeln_Click();
     void Löschen_Click();
     void NewTrack_Click();
-    // "Ok" and "Abbrechen": every action has already changed the song.
-    void closeWindow();
 
     // ---- controls, named as the program names them ----
     QComboBox* Combo1 = nullptr;  // song
@@ -118,19 +115,11 @@ public:
     QPushButton* OkCb = nullptr;
     QPushButton* AbbrechenCb = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
 private:
     void buildControls();
-    void fillSongCombo();
-    void fillTrackCombo();
-    void onSongsChanged();
+    void songChosen();
     void onSongChanged(SongDocument* d, const ChangeNotice& n);
     void followSourceTrack();
-    void selectSong(SongDocument* d);
     std::string chosenType() const;
     FilterSettings gatherSettings() const;
     void showCount();
@@ -139,13 +128,9 @@ private:
     bool runAction(const char* name, const std::function<ToolOutcome(SongEdit&)>& fn);
     std::vector<EventPtr> selectedEvents() const;
 
-    QPointer<SongDocument> doc_;
+    SongTrackChoice* source_ = nullptr;
     TrackPtr sourceTrack;
     FilterHits hitCol;
     bool suppressRefilter = false;
-    bool fillingCombos = false;
     bool acting_ = false;  // one of the window's own actions is changing the song
 };
-
-// Registers the filter window's opener under its window name "FilterForm" (called once by the main window).
-void registerFilterWindows();

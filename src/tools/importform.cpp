@@ -10,7 +10,9 @@
 
 #include "core/dialogs.h"
 #include "core/shell.h"
-#include "tools/trackrows.h"
+#include "core/songregistry.h"
+#include "core/trackrows.h"
+#include "tools/toolform.h"
 
 using namespace tooltext;
 
@@ -21,7 +23,7 @@ void fillRows(QListWidget* list, const std::vector<std::string>& rows) {
 }
 }  // namespace
 
-ImportForm::ImportForm(QWidget* parent) : TrackToolForm("ImportForm", kImportTitle, parent) {
+ImportForm::ImportForm(QWidget* parent) : ToolWindow("ImportForm", U(kImportTitle), {760, 460}, Kind::Tool, parent) {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::StyledPanel);
@@ -61,43 +63,23 @@ ImportForm::ImportForm(QWidget* parent) : TrackToolForm("ImportForm", kImportTit
     lay->setRowStretch(1, 1);
 
     connect(OpenImportFile, &QPushButton::clicked, this, [this] { OpenImportFile_Click(); });
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Transfer, &QPushButton::clicked, this, [this] { Transfer_Click(); });
     connect(TransferAll, &QPushButton::clicked, this, [this] { TransferAll_Click(); });
     connect(TransferBack, &QPushButton::clicked, this, [this] { TransferBack_Click(); });
     connect(TransferBackAll, &QPushButton::clicked, this, [this] { TransferBackAll_Click(); });
 
-    setDealingSong(nullptr);
-}
-
-int ImportForm::dealingFileNr() const { return songRegistry().numberOf(dealing_); }
-
-void ImportForm::ChangeDealingFileNr(int n) { setDealingSong(songRegistry().at(n)); }
-
-void ImportForm::setDealingSong(SongDocument* doc) {
-    dealing_ = fillSongCombo(Combo1, doc);
-    fillSongList();
-}
-
-void ImportForm::Combo1_Click() {
-    dealing_ = songRegistry().at(Combo1->currentIndex() + 1);
-    fillSongList();
+    connect(&songRegistry(), &SongRegistry::songChanged, this, [this](SongDocument* d, const ChangeNotice& n) {
+        if (d == dealingSong() && !moving_ && (n.trackList || !n.tracks.empty())) fillSongList();
+    });
+    dealing_ = new SongChoice(this, Combo1);
+    dealing_->chosen = [this] { fillSongList(); };
+    dealing_->start();
 }
 
 void ImportForm::fillImportList() { fillRows(List1, import_.rows()); }
 
 void ImportForm::fillSongList() {
-    fillRows(List2, dealing_ ? trackRowsWithCount(dealing_->song()) : std::vector<std::string>{});
-}
-
-void ImportForm::songsChanged() {
-    SongDocument* before = dealing_;
-    dealing_ = fillSongCombo(Combo1, dealing_);
-    if (dealing_ != before) fillSongList();
-}
-
-void ImportForm::songChanged(SongDocument* doc, const ChangeNotice& notice) {
-    if (doc == dealing_ && !moving_ && (notice.trackList || !notice.tracks.empty())) fillSongList();
+    fillRows(List2, dealingSong() ? trackRowsWithCount(dealingSong()->song()) : std::vector<std::string>{});
 }
 
 void ImportForm::ImportFile(const QString& path, const QString& name) {
@@ -121,9 +103,9 @@ void ImportForm::OpenImportFile_Click() {
 
 void ImportForm::Transfer_Click() {
     const int row = List1->currentRow();
-    if (!dealing_ || !import_.hasFile() || row < 0 || !List1->currentItem()->isSelected()) return;
+    if (!dealingSong() || !import_.hasFile() || row < 0 || !List1->currentItem()->isSelected()) return;
     moving_ = true;
-    const bool moved = runStep(dealing_, "Track importieren", [&](SongEdit& e) {
+    const bool moved = runToolStep(dealingSong(), U("Track importieren"), [&](SongEdit& e) {
         import_.transfer(e, row + 1);
         return ToolOutcome::done();
     });
@@ -134,9 +116,9 @@ void ImportForm::Transfer_Click() {
 }
 
 void ImportForm::TransferAll_Click() {
-    if (!dealing_ || !import_.hasFile()) return;
+    if (!dealingSong() || !import_.hasFile()) return;
     moving_ = true;
-    const bool moved = runStep(dealing_, "Alle Tracks importieren", [&](SongEdit& e) {
+    const bool moved = runToolStep(dealingSong(), U("Alle Tracks importieren"), [&](SongEdit& e) {
         import_.transferAll(e);
         return ToolOutcome::done();
     });
@@ -149,9 +131,10 @@ void ImportForm::TransferAll_Click() {
 void ImportForm::TransferBack_Click() {
     const int row = List2->currentRow();
     // Without an import file there is nowhere to put the track.
-    if (!dealing_ || !import_.hasFile() || row < 0 || !List2->currentItem()->isSelected()) return;
+    if (!dealingSong() || !import_.hasFile() || row < 0 || !List2->currentItem()->isSelected()) return;
     moving_ = true;
-    const bool moved = runStep(dealing_, "Track herausnehmen", [&](SongEdit& e) { return import_.transferBack(e, row + 1); });
+    const bool moved = runToolStep(dealingSong(), U("Track herausnehmen"),
+                                   [&](SongEdit& e) { return import_.transferBack(e, row + 1); });
     moving_ = false;
     if (!moved) return;
     delete List2->takeItem(row);
@@ -159,10 +142,10 @@ void ImportForm::TransferBack_Click() {
 }
 
 void ImportForm::TransferBackAll_Click() {
-    if (!dealing_ || !import_.hasFile()) return;
+    if (!dealingSong() || !import_.hasFile()) return;
     moving_ = true;
     ToolOutcome outcome;
-    dealing_->edit(U("Alle Tracks herausnehmen"), [&](SongEdit& e) { outcome = import_.transferBackAll(e); });
+    dealingSong()->edit(U("Alle Tracks herausnehmen"), [&](SongEdit& e) { outcome = import_.transferBackAll(e); });
     moving_ = false;
     // The song's last track stays: every other one has moved, then the message says why the last did not.
     fillSongList();
@@ -173,14 +156,4 @@ void ImportForm::TransferBackAll_Click() {
 void ImportForm::closing() {
     // The import song goes with the window; the receiving song already shows every move.
     RefreshTreeView();
-}
-
-ImportForm* openImportForm(SongDocument* receiving) {
-    if (focusOpenTool()) return nullptr;
-    // Nothing to import into.
-    if (songRegistry().empty()) return nullptr;
-    auto* w = new ImportForm;
-    w->setDealingSong(receiving);
-    showTrackTool(w, {760, 460});
-    return w;
 }

@@ -4,25 +4,22 @@
 // press is one undo step on the receiving song. The private song and the tracks left in it are discarded
 // when the window closes; the file on disk is never changed.
 
+#include "core/songchoice.h"
+#include "core/toolwindow.h"
 #include "tools/trackimport.h"
-#include "tools/tracktoolform.h"
 
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class ImportForm : public TrackToolForm {
+class ImportForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit ImportForm(QWidget* parent = nullptr);
 
-    // The receiving song (1-based as users count; 0 = none).
-    int dealingFileNr() const;
-    // Makes song n the receiving song and lists its tracks.
-    void ChangeDealingFileNr(int n);
-    void setDealingSong(SongDocument* doc);
-    SongDocument* dealingSong() const { return dealing_; }
+    // The receiving song; at first the song the user works on.
+    SongDocument* dealingSong() const { return dealing_->document(); }
     const TrackImport& import() const { return import_; }
 
     // Reads the MIDI file name in the directory path (with its trailing "/") and lists its tracks. A file
@@ -30,7 +27,6 @@ public:
     void ImportFile(const QString& path, const QString& name);
 
     void OpenImportFile_Click();
-    void Combo1_Click();
     void Transfer_Click();
     void TransferAll_Click();
     void TransferBack_Click();
@@ -47,8 +43,6 @@ public:
     QPushButton* TransferBackAll = nullptr;
 
 protected:
-    void songsChanged() override;
-    void songChanged(SongDocument* doc, const ChangeNotice& notice) override;
     void closing() override;
 
 private:
@@ -56,10 +50,6 @@ private:
     void fillSongList();
 
     TrackImport import_;
-    QPointer<SongDocument> dealing_;
+    SongChoice* dealing_ = nullptr;
     bool moving_ = false;  // the window's own move: the list it came from only loses the moved row
 };
-
-// Opens the import window (unless another tool window is open) with receiving as the receiving song; with
-// nullptr the first song. The opened-files tree calls it for the song it points at.
-ImportForm* openImportForm(SongDocument* receiving);

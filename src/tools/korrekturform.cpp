@@ -13,6 +13,7 @@
 
 #include "core/shell.h"
 #include "tools/align.h"
+#include "tools/toolform.h"
 
 using namespace tooltext;
 
@@ -24,19 +25,9 @@ constexpr const char* kExplanation =
     "lassen sich so neben Startzeiten auch Notenlängen korriegeren. Letztere Beziehen sich nur auf NoteOn-Events.";
 }  // namespace
 
-KorrekturForm::KorrekturForm(QWidget* parent) : TrackToolForm("KorrekturForm", kAlignTitle, parent) {
-    auto* explanation = new QLabel(U(kExplanation), this);
-    explanation->setWordWrap(true);
-
-    auto* source = new QGroupBox(U("Quelle angeben"), this);
-    auto* sourceLay = new QVBoxLayout(source);
-    Combo1 = new QComboBox(source);
-    Combo2 = new QComboBox(source);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setMaxVisibleItems(20);
-    sourceLay->addWidget(Combo1);
-    sourceLay->addWidget(Combo2);
+KorrekturForm::KorrekturForm(QWidget* parent)
+    : ToolWindow("KorrekturForm", U(kAlignTitle), {560, 520}, Kind::Tool, parent) {
+    QGroupBox* source = sourceBox(this, Combo1, Combo2);
 
     auto* what = new QGroupBox(U("Anwenden auf"), this);
     auto* whatLay = new QGridLayout(what);
@@ -78,49 +69,25 @@ KorrekturForm::KorrekturForm(QWidget* parent) : TrackToolForm("KorrekturForm", k
 
     OkCb = new QPushButton(U("Ok"), this);
     AbbrechenCb = new QPushButton(U("Abbrechen"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OkCb);
-    buttons->addWidget(AbbrechenCb);
 
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(explanation);
+    lay->addWidget(explanationLabel(kExplanation, this));
     lay->addWidget(source);
     lay->addLayout(middle, 1);
-    lay->addLayout(buttons);
+    lay->addLayout(buttonRow({OkCb, AbbrechenCb}));
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
     connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(OkCb, AbbrechenCb);
 
-    doc_ = fillSongCombo(Combo1, nullptr);
-    Combo1_Click();
-}
-
-int KorrekturForm::trackNr() const { return track_ ? Combo2->currentIndex() + 1 : 0; }
-
-void KorrekturForm::Combo1_Click() {
-    doc_ = songRegistry().at(Combo1->currentIndex() + 1);
-    track_ = fillTrackCombo(Combo2, doc_, nullptr);
-}
-
-void KorrekturForm::Combo2_Click() { track_ = comboTrack(Combo2, doc_); }
-
-void KorrekturForm::songsChanged() {
-    SongDocument* before = doc_;
-    doc_ = fillSongCombo(Combo1, doc_);
-    if (doc_ != before) track_ = fillTrackCombo(Combo2, doc_, nullptr);
-}
-
-void KorrekturForm::songChanged(SongDocument* doc, const ChangeNotice& notice) {
-    // Track names and positions as they are now; the chosen track is followed by identity.
-    if (doc == doc_ && (notice.trackList || !notice.tracks.empty()))
-        track_ = fillTrackCombo(Combo2, doc_, track_, Combo2->currentIndex());
+    source_ = new SongTrackChoice(this, Combo1, Combo2);
+    source_->start();
 }
 
 void KorrekturForm::OkCb_Click() {
-    if (!doc_ || !track_) return;
+    SongDocument* doc = document();
+    const TrackPtr track = source_->track();
+    if (!doc || !track) return;
     AlignParams params;
     params.grid = bytesOf(RoundTxt->text());
     params.what = StartzeitenOB->isChecked() ? AlignWhat::Startzeiten : AlignWhat::Notenlängen;
@@ -128,8 +95,7 @@ void KorrekturForm::OkCb_Click() {
         if (EffectOnLst->item(i)->checkState() == Qt::Checked)
             params.types.push_back(EffectOnLst->item(i)->text().toStdString());
     statusBusy(U(kAlignJob), 0);
-    const TrackPtr track = track_;
-    const bool done = runStep(doc_, kAlignTitle, [&](SongEdit& e) { return autoAlign(e, track, params); });
+    const bool done = runToolStep(doc, U(kAlignTitle), [&](SongEdit& e) { return autoAlign(e, track, params); });
     statusIdle();
     if (done) closeWindow();
 }

@@ -3,7 +3,8 @@
 // gathers the song, track, grid step and checked event types and runs the auto-align computation
 // (tools/align.h) as one undo step.
 
-#include "tools/tracktoolform.h"
+#include "core/songchoice.h"
+#include "core/toolwindow.h"
 
 class QComboBox;
 class QLineEdit;
@@ -11,16 +12,14 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class KorrekturForm : public TrackToolForm {
+class KorrekturForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit KorrekturForm(QWidget* parent = nullptr);
 
-    SongDocument* document() const { return doc_; }
-    int trackNr() const;  // 1-based, 0 = none
+    SongDocument* document() const { return source_->document(); }
+    int trackNr() const { return int(source_->trackNr()); }  // 1-based, 0 = none
 
-    void Combo1_Click();
-    void Combo2_Click();
     void OkCb_Click();
 
     QComboBox* Combo1 = nullptr;  // song
@@ -32,11 +31,6 @@ public:
     QPushButton* OkCb = nullptr;
     QPushButton* AbbrechenCb = nullptr;
 
-protected:
-    void songsChanged() override;
-    void songChanged(SongDocument* doc, const ChangeNotice& notice) override;
-
 private:
-    QPointer<SongDocument> doc_;
-    TrackPtr track_;
+    SongTrackChoice* source_ = nullptr;
 };

@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,33 +17,20 @@
 #include "core/dialogs.h"
 #include "core/numbers.h"
 #include "core/shell.h"
+#include "core/songchoice.h"
 #include "core/songdocument.h"
 #include "model/timing.h"
 #include "tools/fade.h"
-#include "tools/generatorwindows.h"
+#include "tools/toolform.h"
 
-namespace {
+using namespace tooltext;
 
-std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
+LeadInOutForm::LeadInOutForm(QWidget* parent)
+    : ToolWindow("LeadInOutForm", QStringLiteral("LeadIn & -Out"), {460, 420}, Kind::Tool, parent) {
 
-const char* const kBusy =
-    "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.";
-
-}  // namespace
-
-LeadInOutForm::LeadInOutForm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("LeadInOutForm"));
-    setWindowTitle(QStringLiteral("LeadIn & -Out"));
-
-    auto* sourceFrame = new QGroupBox(QStringLiteral("Quelle angeben"), this);
-    Combo1 = new QComboBox(sourceFrame);
-    Combo2 = new QComboBox(sourceFrame);
-    Combo2->setMaxVisibleItems(20);
+    QGroupBox* sourceFrame = sourceBox(this, Combo1, Combo2);
     Check1 = new QCheckBox(QStringLiteral("Auf ganze Datei anwenden"), sourceFrame);
-    auto* sourceLay = new QVBoxLayout(sourceFrame);
-    sourceLay->addWidget(Combo1);
-    sourceLay->addWidget(Combo2);
-    sourceLay->addWidget(Check1);
+    sourceFrame->layout()->addWidget(Check1);
 
     auto* kindFrame = new QGroupBox(QStringLiteral("LeadIn- oder FadeOut"), this);
     Option1 = new QRadioButton(QStringLiteral("LeadIn"), kindFrame);
@@ -83,10 +69,6 @@ LeadInOutForm::LeadInOutForm(QWidget* parent) : QWidget(parent) {
     bttOk = new QPushButton(QStringLiteral("Ok"), this);
     bttOk->setDefault(true);
     bttCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bttOk);
-    buttons->addWidget(bttCancel);
 
     auto* grid = new QGridLayout;
     grid->addWidget(sourceFrame, 0, 0, 1, 2);
@@ -96,8 +78,7 @@ LeadInOutForm::LeadInOutForm(QWidget* parent) : QWidget(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(grid);
     lay->addStretch(1);
-    lay->addLayout(buttons);
-    resize(460, 420);
+    lay->addLayout(buttonRow({bttOk, bttCancel}));
 
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
         Combo2->setEnabled(!on);
@@ -113,17 +94,13 @@ LeadInOutForm::LeadInOutForm(QWidget* parent) : QWidget(parent) {
     });
     connect(txtTicks, &QLineEdit::textChanged, this, [this] { showTime(); });
     connect(bttOk, &QPushButton::clicked, this, [this] { bttOk_Click(); });
-    connect(bttCancel, &QPushButton::clicked, this, [this] { bttCancel_Click(); });
+    connect(bttCancel, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(bttOk, bttCancel);
 
     source_ = new SongTrackChoice(this, Combo1, Combo2);
     source_->songChosen = [this] { songChosen(); };
     source_->trackChosen = [this] { trackChosen(); };
-    openToolForm = this;
-    source_->refill();
-}
-
-LeadInOutForm::~LeadInOutForm() {
-    if (openToolForm == this) openToolForm = nullptr;
+    source_->start();
 }
 
 SongDocument* LeadInOutForm::document() const { return source_->document(); }
@@ -148,7 +125,7 @@ void LeadInOutForm::showTime() {
     // The tempo list is the program's one: another window may have built it for another song since.
     buildTempoList(d->song());
     const FadeKind kind = Option1->isChecked() ? FadeKind::LeadIn : FadeKind::FadeOut;
-    lblTime->setText(QString::fromStdString(fadeTimeText(d->song(), kind, endTime_, bytes(txtTicks->text()))));
+    lblTime->setText(QString::fromStdString(fadeTimeText(d->song(), kind, endTime_, bytesOf(txtTicks->text()))));
 }
 
 void LeadInOutForm::bttOk_Click() {
@@ -158,56 +135,32 @@ void LeadInOutForm::bttOk_Click() {
                                        FadeDegree::Schwach};
     const int chosen = degrees_->checkedId();
     s.degree = chosen >= 0 ? byId[chosen] : FadeDegree::None;
-    s.individual = bytes(txtValue->text());
-    s.ticks = bytes(txtTicks->text());
+    s.individual = bytesOf(txtValue->text());
+    s.ticks = bytesOf(txtTicks->text());
     s.wholeFile = Check1->isChecked();
     s.track = trackNr();
     SongDocument* doc = document();
-    ToolOutcome r;
     if (!doc) {
         // Without a song only the degree can be missing.
         if (s.degree == FadeDegree::None) {
             File none;
             SongEdit edit(none);
-            r = applyFade(edit, s);
+            showRefusal(applyFade(edit, s));
         }
-    } else {
-        statusBusy(QString::fromUtf8(s.wholeFile ? "Datei durchsuchen" : "Track durchsuchen"), 0);
-        const QString step = s.kind == FadeKind::LeadIn ? QStringLiteral("LeadIn") : QStringLiteral("FadeOut");
-        if (!doc->edit(step, [&](SongEdit& e) { r = applyFade(e, s); }))
-            r = ToolOutcome::refused("Klangora", kBusy);
-        statusIdle();
+        return;
     }
-    if (!r.ok()) dialogs().message(r.message, r.title, MsgIcon::Warning, MsgButtons::Ok);
-}
-
-void LeadInOutForm::bttCancel_Click() {
-    closeChildWindow(this);
+    statusBusy(QString::fromUtf8(s.wholeFile ? "Datei durchsuchen" : "Track durchsuchen"), 0);
+    const QString step = s.kind == FadeKind::LeadIn ? QStringLiteral("LeadIn") : QStringLiteral("FadeOut");
+    runToolStep(doc, step, [&](SongEdit& e) { return applyFade(e, s); });
+    statusIdle();
 }
 
 bool LeadInOutForm::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != txtTicks || e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+    if (watched != txtTicks || e->type() != QEvent::KeyPress) return ToolWindow::eventFilter(watched, e);
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
-    const int64_t v = roundEven(readNumber(bytes(txtTicks->text())));
+    const int64_t v = roundEven(readNumber(bytesOf(txtTicks->text())));
     if (key == Qt::Key_Up) txtTicks->setText(QString::number(v < INT64_MAX ? v + 1 : v));
     else if (v > 0) txtTicks->setText(QString::number(v - 1));
     return true;
-}
-
-void LeadInOutForm::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    showHelpText(helpText(objectName()));
-}
-
-void LeadInOutForm::closeEvent(QCloseEvent* e) {
-    if (openToolForm == this) openToolForm = nullptr;
-    hideHelpPicture();
-    QWidget::closeEvent(e);
-}
-
-void LeadInOutForm::keyPressEvent(QKeyEvent* e) {
-    // Keys no field took: Enter presses the default button, Escape cancels, as in a dialog.
-    if (!dialogKey(e, bttOk->isEnabled(), [this] { bttOk_Click(); }, [this] { bttCancel_Click(); }))
-        QWidget::keyPressEvent(e);
 }

@@ -3,8 +3,9 @@
 // away. The ramp is the computation's (tools/fade.h); the window gathers the fields, runs it as one undo step
 // on the chosen song and stays open for the next run.
 
-#include <QWidget>
 #include <memory>
+
+#include "core/toolwindow.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,11 +17,10 @@ class QRadioButton;
 class SongDocument;
 class SongTrackChoice;
 
-class LeadInOutForm : public QWidget {
+class LeadInOutForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit LeadInOutForm(QWidget* parent = nullptr);
-    ~LeadInOutForm() override;
 
     QComboBox* Combo1 = nullptr;  // song
     QComboBox* Combo2 = nullptr;  // track
@@ -41,13 +41,9 @@ public:
     int32_t endTime() const { return endTime_; }
 
     void bttOk_Click();
-    void bttCancel_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void songChosen();

@@ -2,7 +2,7 @@
 // Merge tracks ("Tracks zusammenschreiben"): appends copies of the events of several tracks of one song,
 // track after track, to an existing track of any song or to a new track at the end of a song; the source
 // tracks can be removed afterwards. The window lists the source tracks with trackRowsWithCount and the
-// target tracks with trackRows (tools/trackrows.h).
+// target tracks with trackRows (core/trackrows.h).
 
 #include <string>
 #include <vector>

@@ -14,8 +14,10 @@
 
 #include "core/dialogs.h"
 #include "core/shell.h"
+#include "core/songregistry.h"
 #include "tools/merge.h"
-#include "tools/trackrows.h"
+#include "core/trackrows.h"
+#include "tools/toolform.h"
 
 using namespace tooltext;
 
@@ -28,10 +30,7 @@ constexpr int kTrackRole = Qt::UserRole + 1;
 }  // namespace
 
 TracksZusammenfassenForm::TracksZusammenfassenForm(QWidget* parent)
-    : TrackToolForm("TracksZusammenfassenForm", kMergeTitle, parent) {
-    auto* explanation = new QLabel(U(kExplanation), this);
-    explanation->setWordWrap(true);
-
+    : ToolWindow("TracksZusammenfassenForm", U(kMergeTitle), {760, 520}, Kind::Tool, parent) {
     auto* in = new QGroupBox(U("Zusammenzuschreibende Tracks wählen"), this);
     auto* inLay = new QVBoxLayout(in);
     InFileCmb = new QComboBox(in);
@@ -78,28 +77,26 @@ TracksZusammenfassenForm::TracksZusammenfassenForm(QWidget* parent)
 
     OkCb = new QPushButton(U("Ok"), this);
     AbbrechenCb = new QPushButton(U("Abbrechen"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OkCb);
-    buttons->addWidget(AbbrechenCb);
 
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(explanation);
+    lay->addWidget(explanationLabel(kExplanation, this));
     lay->addLayout(middle, 1);
-    lay->addLayout(buttons);
+    lay->addLayout(buttonRow({OkCb, AbbrechenCb}));
 
-    connect(InFileCmb, &QComboBox::currentIndexChanged, this, [this] { InFileCmb_Click(); });
-    connect(OutFileCmb, &QComboBox::currentIndexChanged, this, [this] { OutFileCmb_Click(); });
-    connect(OutTrackCmb, &QComboBox::currentIndexChanged, this,
-            [this] { targetTrack_ = comboTrack(OutTrackCmb, target_); });
     connect(Opt[0], &QRadioButton::toggled, this, [this] { Opt_Click(); });
     connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(OkCb, AbbrechenCb);
+    // The source list follows its song's tracks; check marks stay with their tracks.
+    connect(&songRegistry(), &SongRegistry::songChanged, this, [this](SongDocument* d, const ChangeNotice& n) {
+        if (d == sourceDocument() && (n.trackList || !n.tracks.empty())) fillSourceList(true);
+    });
 
-    source_ = fillSongCombo(InFileCmb, nullptr);
-    target_ = fillSongCombo(OutFileCmb, nullptr);
-    fillSourceList(false);
-    targetTrack_ = fillTrackCombo(OutTrackCmb, target_, nullptr);
+    source_ = new SongChoice(this, InFileCmb);
+    source_->chosen = [this] { fillSourceList(false); };
+    target_ = new SongTrackChoice(this, OutFileCmb, OutTrackCmb);
+    source_->start();
+    target_->start();
     Opt[0]->setChecked(true);
     Opt_Click();
 }
@@ -111,8 +108,8 @@ void TracksZusammenfassenForm::fillSourceList(bool keepChecks) {
             if (InFileLst->item(i)->checkState() == Qt::Checked)
                 checked.insert(static_cast<const Track*>(InFileLst->item(i)->data(kTrackRole).value<void*>()));
     InFileLst->clear();
-    if (!source_) return;
-    const auto& tracks = source_->song().trackCol;
+    if (!sourceDocument()) return;
+    const auto& tracks = sourceDocument()->song().trackCol;
     for (size_t j = 0; j < tracks.size(); ++j) {
         auto* item = new QListWidgetItem(fromBytes(trackRowTextWithCount(j + 1, *tracks[j])), InFileLst);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -128,16 +125,6 @@ std::vector<long long> TracksZusammenfassenForm::checkedRows() const {
     return rows;
 }
 
-void TracksZusammenfassenForm::InFileCmb_Click() {
-    source_ = songRegistry().at(InFileCmb->currentIndex() + 1);
-    fillSourceList(false);
-}
-
-void TracksZusammenfassenForm::OutFileCmb_Click() {
-    target_ = songRegistry().at(OutFileCmb->currentIndex() + 1);
-    targetTrack_ = fillTrackCombo(OutTrackCmb, target_, nullptr);
-}
-
 void TracksZusammenfassenForm::Opt_Click() {
     const bool existing = Opt[0]->isChecked();
     Frm[0]->setEnabled(existing);
@@ -147,27 +134,14 @@ void TracksZusammenfassenForm::Opt_Click() {
     OutTrackHeaderTxt->setEnabled(!existing);
 }
 
-void TracksZusammenfassenForm::songsChanged() {
-    SongDocument* source = source_;
-    SongDocument* target = target_;
-    source_ = fillSongCombo(InFileCmb, source_);
-    target_ = fillSongCombo(OutFileCmb, target_);
-    if (source_ != source) fillSourceList(false);
-    if (target_ != target) targetTrack_ = fillTrackCombo(OutTrackCmb, target_, nullptr);
-}
-
-void TracksZusammenfassenForm::songChanged(SongDocument* doc, const ChangeNotice& notice) {
-    if (!notice.trackList && notice.tracks.empty()) return;
-    if (doc == source_) fillSourceList(true);
-    if (doc == target_) targetTrack_ = fillTrackCombo(OutTrackCmb, target_, targetTrack_, OutTrackCmb->currentIndex());
-}
-
 void TracksZusammenfassenForm::OkCb_Click() {
-    if (!source_ || !target_) return;
+    SongDocument* source = sourceDocument();
+    SongDocument* target = targetDocument();
+    if (!source || !target) return;
     MergeParams params;
     params.tracks = checkedRows();
     params.newTrack = Opt[1]->isChecked();
-    params.targetTrack = OutTrackCmb->currentIndex() + 1;
+    params.targetTrack = target_->trackNr();
     params.deleteSources = DeleteChk->isChecked();
     if (params.newTrack) {
         if (!storable(OutTrackHeaderTxt->text())) {
@@ -177,20 +151,20 @@ void TracksZusammenfassenForm::OkCb_Click() {
         params.newHeader = bytesOf(OutTrackHeaderTxt->text());
     }
     // While a job holds either song nothing may change it.
-    for (SongDocument* d : {source_.data(), target_.data()})
+    for (SongDocument* d : {source, target})
         if (d->isBusy() || d->openStep()) return;
 
     statusBusy(U(mergeJobText(params.tracks.empty() ? 1 : params.tracks.front()).c_str()), 0);
     ToolOutcome outcome;
-    if (source_ == target_) {
-        source_->edit(U(kMergeTitle), [&](SongEdit& e) { outcome = mergeTracks(e, e, params); });
+    if (source == target) {
+        source->edit(U(kMergeTitle), [&](SongEdit& e) { outcome = mergeTracks(e, e, params); });
     } else {
         // Two songs, two histories: each song's step holds what changed in it.
-        SongEdit from(source_->song()), into(target_->song());
+        SongEdit from(source->song()), into(target->song());
         outcome = mergeTracks(from, into, params);
         if (outcome.ok()) {
-            target_->push(U(kMergeTitle), into.take());
-            source_->push(U(kMergeTitle), from.take());
+            target->push(U(kMergeTitle), into.take());
+            source->push(U(kMergeTitle), from.take());
         }
     }
     statusIdle();

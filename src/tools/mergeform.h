@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "tools/tracktoolform.h"
+#include "core/songchoice.h"
+#include "core/toolwindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,16 +17,14 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class TracksZusammenfassenForm : public TrackToolForm {
+class TracksZusammenfassenForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit TracksZusammenfassenForm(QWidget* parent = nullptr);
 
-    SongDocument* sourceDocument() const { return source_; }
-    SongDocument* targetDocument() const { return target_; }
+    SongDocument* sourceDocument() const { return source_->document(); }
+    SongDocument* targetDocument() const { return target_->document(); }
 
-    void InFileCmb_Click();
-    void OutFileCmb_Click();
     void Opt_Click();
     void OkCb_Click();
 
@@ -41,15 +40,11 @@ public:
     QPushButton* OkCb = nullptr;
     QPushButton* AbbrechenCb = nullptr;
 
-protected:
-    void songsChanged() override;
-    void songChanged(SongDocument* doc, const ChangeNotice& notice) override;
-
 private:
     // Rows of the source song's tracks; check marks stay with their tracks.
     void fillSourceList(bool keepChecks);
     std::vector<long long> checkedRows() const;
 
-    QPointer<SongDocument> source_, target_;
-    TrackPtr targetTrack_;
+    SongChoice* source_ = nullptr;
+    SongTrackChoice* target_ = nullptr;
 };

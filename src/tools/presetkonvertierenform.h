@@ -4,19 +4,20 @@
 // the writing are the computation's (tools/presets.h).
 
 #include <QPointer>
-#include <QWidget>
+
+#include "core/toolwindow.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SongChoice;
 class SongDocument;
 
-class PresetKonvertierenForm : public QWidget {
+class PresetKonvertierenForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit PresetKonvertierenForm(QWidget* parent = nullptr);
-    ~PresetKonvertierenForm() override;
 
     QLabel* Label1 = nullptr;
     QComboBox* Combo1 = nullptr;  // the open songs
@@ -31,14 +32,9 @@ public:
     bool Konvertieren_Click();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    bool mayClose() override { return !working_; }
 
 private:
-    void fillSongList();
-    void unload();
-
+    SongChoice* songs_ = nullptr;
     bool working_ = false;  // the preset is being written: the window stays
-    bool unloaded_ = false;
 };

@@ -11,6 +11,7 @@
 
 #include "core/shell.h"
 #include "tools/split.h"
+#include "tools/toolform.h"
 
 using namespace tooltext;
 
@@ -20,19 +21,8 @@ constexpr const char* kExplanation =
     "Tracks erstellt, wobei jeder nur jeweils Events eines Kanals des ursprünglichen Tracks enthält.";
 }  // namespace
 
-SplitForm::SplitForm(QWidget* parent) : TrackToolForm("SplitForm", kSplitTitle, parent) {
-    auto* explanation = new QLabel(U(kExplanation), this);
-    explanation->setWordWrap(true);
-
-    auto* source = new QGroupBox(U("Quelle angeben"), this);
-    auto* sourceLay = new QVBoxLayout(source);
-    Combo1 = new QComboBox(source);
-    Combo2 = new QComboBox(source);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setMaxVisibleItems(20);
-    sourceLay->addWidget(Combo1);
-    sourceLay->addWidget(Combo2);
+SplitForm::SplitForm(QWidget* parent) : ToolWindow("SplitForm", U(kSplitTitle), {520, 300}, Kind::Tool, parent) {
+    QGroupBox* source = sourceBox(this, Combo1, Combo2);
 
     DelSource = new QCheckBox(this);
     DelSource->setObjectName(QStringLiteral("DelSource"));
@@ -46,25 +36,20 @@ SplitForm::SplitForm(QWidget* parent) : TrackToolForm("SplitForm", kSplitTitle, 
 
     OkCb = new QPushButton(U("Ok"), this);
     AbbrechenCb = new QPushButton(U("Abbrechen"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OkCb);
-    buttons->addWidget(AbbrechenCb);
 
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(explanation);
+    lay->addWidget(explanationLabel(kExplanation, this));
     lay->addWidget(source);
     lay->addLayout(del);
     lay->addStretch(1);
-    lay->addLayout(buttons);
+    lay->addLayout(buttonRow({OkCb, AbbrechenCb}));
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
     connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(OkCb, AbbrechenCb);
 
-    doc_ = fillSongCombo(Combo1, nullptr);
-    Combo1_Click();
+    source_ = new SongTrackChoice(this, Combo1, Combo2);
+    source_->start();
 }
 
 bool SplitForm::eventFilter(QObject* watched, QEvent* event) {
@@ -73,38 +58,22 @@ bool SplitForm::eventFilter(QObject* watched, QEvent* event) {
         DelSource->toggle();
         return true;
     }
-    return TrackToolForm::eventFilter(watched, event);
-}
-
-void SplitForm::Combo1_Click() {
-    doc_ = songRegistry().at(Combo1->currentIndex() + 1);
-    track_ = fillTrackCombo(Combo2, doc_, nullptr);
-}
-
-void SplitForm::Combo2_Click() { track_ = comboTrack(Combo2, doc_); }
-
-void SplitForm::songsChanged() {
-    SongDocument* before = doc_;
-    doc_ = fillSongCombo(Combo1, doc_);
-    if (doc_ != before) track_ = fillTrackCombo(Combo2, doc_, nullptr);
-}
-
-void SplitForm::songChanged(SongDocument* doc, const ChangeNotice& notice) {
-    if (doc == doc_ && (notice.trackList || !notice.tracks.empty()))
-        track_ = fillTrackCombo(Combo2, doc_, track_, Combo2->currentIndex());
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void SplitForm::OkCb_Click() {
-    if (!doc_ || !track_) return;
+    SongDocument* doc = document();
+    const TrackPtr source = source_->track();
+    if (!doc || !source) return;
     statusBusy(U(kSplitJob), 0);
     SplitResult result;
-    const TrackPtr source = track_;
     const bool del = DelSource->isChecked();
-    const bool ran = doc_->edit(U(kSplitTitle), [&](SongEdit& e) { result = splitTrack(e, source, del); });
-    statusIdle();
-    if (!ran) return;
     // No channel event: the message, and the window stays (a non-channel copy may still have been added).
-    showRefusal(result.outcome);
+    runToolStep(doc, U(kSplitTitle), [&](SongEdit& e) {
+        result = splitTrack(e, source, del);
+        return result.outcome;
+    });
+    statusIdle();
     if (result.extracts == 0) return;
     RefreshTreeView();
     closeWindow();

@@ -2,22 +2,21 @@
 // "Track aufspalten": splits one track into one new track per MIDI channel it uses (tools/split.h), as one
 // undo step on the song.
 
-#include "tools/tracktoolform.h"
+#include "core/songchoice.h"
+#include "core/toolwindow.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-class SplitForm : public TrackToolForm {
+class SplitForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit SplitForm(QWidget* parent = nullptr);
 
-    SongDocument* document() const { return doc_; }
+    SongDocument* document() const { return source_->document(); }
 
-    void Combo1_Click();
-    void Combo2_Click();
     void OkCb_Click();
 
     QComboBox* Combo1 = nullptr;
@@ -28,11 +27,8 @@ public:
     QPushButton* AbbrechenCb = nullptr;
 
 protected:
-    void songsChanged() override;
-    void songChanged(SongDocument* doc, const ChangeNotice& notice) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<SongDocument> doc_;
-    TrackPtr track_;
+    SongTrackChoice* source_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "model/songio.h"
-#include "tools/trackrows.h"
+#include "core/trackrows.h"
 
 TrackImport::TrackImport() = default;
 TrackImport::~TrackImport() = default;

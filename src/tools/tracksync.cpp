@@ -76,8 +76,17 @@ std::string realStartText(const File& song, int32_t startzeit) {
     return kRealStartPrefix + secondsToText(ticksToSeconds(startzeit, song.auflösung, 0));
 }
 
-void shiftTrack(SongEdit& edit, const TrackPtr& track, long long startzeit) {
+ToolOutcome checkStartzeit(long long startzeit) {
+    if (startzeit <= kLastFileTick) return ToolOutcome::done();
+    return ToolOutcome::refused("Tracksynchronisation", "Die Startzeit muss zwischen 0 und " +
+                                                            std::to_string(kLastFileTick) +
+                                                            " Ticks liegen; weiter reicht keine MIDI-Datei.");
+}
+
+ToolOutcome shiftTrack(SongEdit& edit, const TrackPtr& track, long long startzeit) {
+    if (ToolOutcome bad = checkStartzeit(startzeit); !bad.ok()) return bad;
     edit.setStartzeit(track, clampStartzeit(startzeit));
+    return ToolOutcome::done();
 }
 
 }  // namespace tracksync

@@ -65,7 +65,9 @@ std::string stepTypedStartzeit(std::string_view text, int delta);
 // tempo events (the tempo list is built anew for it).
 std::string realStartText(const File& song, int32_t startzeit);
 
-// Gives the track the Startzeit, kept within 0..2147483647.
-void shiftTrack(SongEdit& edit, const TrackPtr& track, long long startzeit);
+// Whether startzeit can be a track's Startzeit: at most kLastFileTick (below 0 counts as 0).
+ToolOutcome checkStartzeit(long long startzeit);
+// Gives the track the Startzeit (below 0: 0); beyond what a file can store it is refused and nothing changes.
+ToolOutcome shiftTrack(SongEdit& edit, const TrackPtr& track, long long startzeit);
 
 }  // namespace tracksync

@@ -20,7 +20,9 @@
 #include "core/barruler.h"
 #include "core/shell.h"
 #include "playback/playform.h"
-#include "tools/trackrows.h"
+#include "core/songregistry.h"
+#include "core/trackrows.h"
+#include "tools/toolform.h"
 
 using namespace tooltext;
 
@@ -330,7 +332,7 @@ void TrackSyncView::mouseReleaseEvent(QMouseEvent* e) {
 // ---- the window ----
 
 KanalSynchronisationForm::KanalSynchronisationForm(QWidget* parent)
-    : TrackToolForm("KanalSynchronisationForm", kSyncTitle, parent) {
+    : ToolWindow("KanalSynchronisationForm", U(kSyncTitle), {900, 560}, Kind::Tool, parent) {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo2 = new QComboBox(this);
@@ -373,7 +375,6 @@ KanalSynchronisationForm::KanalSynchronisationForm(QWidget* parent)
     lay->addWidget(Picture2, 1);
     lay->addWidget(StatusBar1);
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
     connect(Startzeit, &QLineEdit::textChanged, this, [this] { Startzeit_Change(); });
     connect(Startzeit, &QLineEdit::editingFinished, this, [this] { commitTyped(); });
@@ -388,8 +389,17 @@ KanalSynchronisationForm::KanalSynchronisationForm(QWidget* parent)
     connect(Picture2, &TrackSyncView::barDropped, this,
             [this](int row, int32_t startzeit) { barDropped(row, startzeit); });
 
-    doc_ = fillSongCombo(Combo1, nullptr);
-    showSong();
+    connect(&songRegistry(), &SongRegistry::songChanged, this,
+            [this](SongDocument* d, const ChangeNotice& n) { songChanged(d, n); });
+
+    songs_ = new SongChoice(this, Combo1);
+    songs_->chosen = [this] { songChosen(); };
+    songs_->start();
+    // The track the song's file window shows is chosen at first; another song starts with none.
+    if (doc_) {
+        const TrackPtr shown = shownTrack(doc_);
+        showSong(shown);
+    }
 }
 
 int KanalSynchronisationForm::fileNr() const { return songRegistry().numberOf(doc_); }
@@ -403,30 +413,32 @@ int KanalSynchronisationForm::selectedTrack() const {
 
 double KanalSynchronisationForm::zoom() const { return Picture2->zoom(); }
 
-void KanalSynchronisationForm::NewFileNr(int n) {
-    SongDocument* d = songRegistry().at(n);
-    if (!d) return;
+void KanalSynchronisationForm::NewFileNr(int n) { songs_->choose(songRegistry().at(n)); }
+
+void KanalSynchronisationForm::songChosen() {
     commitTyped();
-    doc_ = fillSongCombo(Combo1, d);
-    showSong();
+    typing_ = false;
+    doc_ = songs_->document();
+    if (!doc_ && songRegistry().empty()) {
+        closeWindow();  // nothing left to show
+        return;
+    }
+    showSong(nullptr);
 }
 
-void KanalSynchronisationForm::Combo1_Click() {
-    commitTyped();
-    doc_ = songRegistry().at(Combo1->currentIndex() + 1);
-    showSong();
-}
-
-void KanalSynchronisationForm::showSong() {
+void KanalSynchronisationForm::showSong(const TrackPtr& selected) {
     selected_ = nullptr;
     Picture2->setPlayPosition(-1);
     Picture2->setSong(doc_ ? &doc_->song() : nullptr);
-    fillTrackCombo(Combo2, doc_, nullptr);
     {
         const QSignalBlocker quiet(Combo2);
+        Combo2->clear();
+        if (doc_)
+            for (const std::string& row : trackRows(doc_->song())) Combo2->addItem(fromBytes(row));
         Combo2->setCurrentIndex(-1);  // no track chosen
     }
-    showStartzeit();
+    selected_ = selected;
+    selectTrack(selectedTrack());
 }
 
 void KanalSynchronisationForm::Combo2_Click() {
@@ -471,6 +483,12 @@ void KanalSynchronisationForm::Startzeit_Change() {
         return;
     }
     const int32_t value = tracksync::typedStartzeit(bytesOf(Startzeit->text()));
+    if (ToolOutcome bad = tracksync::checkStartzeit(value); !bad.ok()) {
+        // The key is refused: the box shows what the track has.
+        showStartzeit();
+        showRefusal(bad);
+        return;
+    }
     // The bar follows every key; the history gets one step when the value is committed.
     if (!typing_ && value != selected_->Startzeit) {
         if (!doc_->beginStep(U(kSyncTitle))) {
@@ -499,7 +517,7 @@ void KanalSynchronisationForm::barDropped(int row, int32_t startzeit) {
     const TrackPtr track = trackAt(doc_->song(), row + 1);
     if (!track) return;
     if (track->Startzeit != startzeit)
-        doc_->edit(U(kSyncTitle), [&](SongEdit& e) { tracksync::shiftTrack(e, track, startzeit); });
+        runToolStep(doc_, U(kSyncTitle), [&](SongEdit& e) { return tracksync::shiftTrack(e, track, startzeit); });
     selectTrack(row);
 }
 
@@ -526,22 +544,7 @@ bool KanalSynchronisationForm::eventFilter(QObject* watched, QEvent* event) {
         // Pasting would bring in anything: the box takes typed digits only.
         if (k->matches(QKeySequence::Paste)) return true;
     }
-    return TrackToolForm::eventFilter(watched, event);
-}
-
-void KanalSynchronisationForm::songsChanged() {
-    if (songRegistry().empty()) {
-        typing_ = false;
-        doc_ = nullptr;
-        closeWindow();  // nothing left to show
-        return;
-    }
-    SongDocument* before = doc_;
-    doc_ = fillSongCombo(Combo1, doc_);
-    if (doc_ != before) {
-        typing_ = false;
-        showSong();
-    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void KanalSynchronisationForm::songChanged(SongDocument* doc, const ChangeNotice& notice) {
@@ -550,7 +553,11 @@ void KanalSynchronisationForm::songChanged(SongDocument* doc, const ChangeNotice
         // Tracks added, removed or moved: the rows again; the chosen track is followed by identity.
         const TrackPtr keep = selected_;
         Picture2->reload();
-        fillTrackCombo(Combo2, doc_, keep);
+        {
+            const QSignalBlocker quiet(Combo2);
+            Combo2->clear();
+            for (const std::string& row : trackRows(doc_->song())) Combo2->addItem(fromBytes(row));
+        }
         selectTrack(keep ? selectedTrack() : -1);
         return;
     }

@@ -14,8 +14,9 @@
 
 #include "core/playfollow.h"
 #include "model/barmap.h"
+#include "core/songchoice.h"
+#include "core/toolwindow.h"
 #include "tools/tracksync.h"
-#include "tools/tracktoolform.h"
 
 class QComboBox;
 class QLabel;
@@ -95,7 +96,7 @@ private:
     bool paging_ = false;
 };
 
-class KanalSynchronisationForm : public TrackToolForm {
+class KanalSynchronisationForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit KanalSynchronisationForm(QWidget* parent = nullptr);
@@ -108,7 +109,6 @@ public:
 
     // Makes song n the shown song.
     void NewFileNr(int n);
-    void Combo1_Click();
     void Combo2_Click();
     // A change of the "Startzeit:" box (typed, or Up / Down).
     void Startzeit_Change();
@@ -128,19 +128,20 @@ public:
     TrackSyncView* Picture2 = nullptr;
 
 protected:
-    void songsChanged() override;
-    void songChanged(SongDocument* doc, const ChangeNotice& notice) override;
     void closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showSong();
+    void songChosen();
+    void songChanged(SongDocument* doc, const ChangeNotice& notice);
+    void showSong(const TrackPtr& selected);
     void selectTrack(int row);
     void showStartzeit();
     void showRealTime(int32_t startzeit);
     void barDropped(int row, int32_t startzeit);
 
-    QPointer<SongDocument> doc_;
+    SongChoice* songs_ = nullptr;
+    QPointer<SongDocument> doc_;  // the song shown; a typed value's step is ended on it before another shows
     TrackPtr selected_;
     bool typing_ = false;  // a typed value's step is open on doc_
 };

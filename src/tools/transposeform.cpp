@@ -16,12 +16,15 @@
 #include "core/dialogs.h"
 #include "core/shell.h"
 #include "noteeditor/notenobj.h"
-#include "tools/trackrows.h"
+#include "core/songregistry.h"
+#include "core/trackrows.h"
+#include "tools/toolform.h"
 #include "tools/transpose.h"
 
 using namespace tooltext;
 
-TransposeForm::TransposeForm(QWidget* parent) : TrackToolForm("TransposeForm", kTransposeTitle, parent) {
+TransposeForm::TransposeForm(QWidget* parent)
+    : ToolWindow("TransposeForm", U(kTransposeTitle), {460, 360}, Kind::Tool, parent) {
     auto* explanation = new QLabel(
         U("Verschiebt Noten um eine Anzahl Halbtöne nach oben (positiv) oder unten (negativ). Noten auf Kanal 10 "
           "(Schlagzeug) bleiben, wo sie sind, außer Sie nehmen das Schlagzeug mit."),
@@ -51,10 +54,6 @@ TransposeForm::TransposeForm(QWidget* parent) : TrackToolForm("TransposeForm", k
     OkCb = new QPushButton(U("Ok"), this);
     AbbrechenCb = new QPushButton(U("Abbrechen"), this);
     OkCb->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OkCb);
-    buttons->addWidget(AbbrechenCb);
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(explanation);
@@ -63,10 +62,13 @@ TransposeForm::TransposeForm(QWidget* parent) : TrackToolForm("TransposeForm", k
     lay->addWidget(which);
     lay->addWidget(SchlagzeugChk);
     lay->addStretch(1);
-    lay->addLayout(buttons);
+    lay->addLayout(buttonRow({OkCb, AbbrechenCb}));
 
     connect(OkCb, &QPushButton::clicked, this, [this] { OkCb_Click(); });
     connect(AbbrechenCb, &QPushButton::clicked, this, [this] { closeWindow(); });
+    setDialogButtons(OkCb, AbbrechenCb);
+    connect(&songRegistry(), &SongRegistry::songsChanged, this, [this] { refresh(); });
+    connect(&songRegistry(), &SongRegistry::songChanged, this, [this] { refresh(); });
     setFocusPolicy(Qt::StrongFocus);
     refresh();
     // Marked notes are what the user most likely means when there are some.
@@ -80,7 +82,7 @@ NotenObj* TransposeForm::editorOf(SongDocument* doc, const TrackPtr& track) {
 
 void TransposeForm::focusInEvent(QFocusEvent* e) {
     refresh();
-    TrackToolForm::focusInEvent(e);
+    ToolWindow::focusInEvent(e);
 }
 
 void TransposeForm::refresh() {
@@ -128,11 +130,5 @@ void TransposeForm::OkCb_Click() {
         p.scope = SongOpt->isChecked() ? TransposeScope::Song : TransposeScope::Track;
     }
     if (p.scope != TransposeScope::Song && !p.track) return;
-    if (runStep(doc, "Transponieren", [&](SongEdit& e) { return transpose(e, p).outcome; })) closeWindow();
-}
-
-void registerTransposeWindow() {
-    registerWindowOpener(QStringLiteral("TransposeForm"), [] {
-        if (!focusOpenTool()) showTrackTool(new TransposeForm, {460, 360});
-    });
+    if (runToolStep(doc, U("Transponieren"), [&](SongEdit& e) { return transpose(e, p).outcome; })) closeWindow();
 }

@@ -3,7 +3,7 @@
 // note editor, the track the song's window shows, or the whole song. It works on the song and track the
 // user works on when "Ok" is pressed.
 
-#include "tools/tracktoolform.h"
+#include "core/toolwindow.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,7 +12,7 @@ class QRadioButton;
 class QSpinBox;
 class NotenObj;
 
-class TransposeForm : public TrackToolForm {
+class TransposeForm : public ToolWindow {
     Q_OBJECT
 public:
     explicit TransposeForm(QWidget* parent = nullptr);
@@ -31,13 +31,9 @@ public:
     QPushButton* AbbrechenCb = nullptr;
 
 protected:
-    void songsChanged() override { refresh(); }
-    void songChanged(SongDocument*, const ChangeNotice&) override { refresh(); }
     void focusInEvent(QFocusEvent* e) override;
 
 private:
     // The note editor that shows doc's track, when there is one.
     static NotenObj* editorOf(SongDocument* doc, const TrackPtr& track);
 };
-
-void registerTransposeWindow();

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/jackserver.h"
-#include "tools/recording.h"
+#include "playback/recording.h"
 
 TEST(Recording, MessagesBecomeEventsAtTheSongsTicks) {
     // 96 ticks per quarter, 120 per minute, 60 per minute from tick 192 (one second) on.

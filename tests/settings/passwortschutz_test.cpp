@@ -116,6 +116,8 @@ TEST_F(Password, ChoosingAnotherSongNeverChangesALock) {
     SongDocument* guarded = open("zwei.mid", "alt");
     EXPECT_FALSE(locked(plain));
     EXPECT_TRUE(locked(guarded));
+    // The window opens on the song the user works on.
+    songRegistry().setCurrent(plain);
     PasswortschutzForm* w = form();
     EXPECT_EQ(w->document(), plain);
     type(w, "neu", "neu");

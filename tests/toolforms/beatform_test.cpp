@@ -30,7 +30,7 @@
 #include "support/songbuild.h"
 #include "tools/beatform.h"
 #include "tools/beats.h"
-#include "tools/beatwindows.h"
+#include "tools/toolwindows.h"
 #include "tools/presets.h"
 
 namespace fs = std::filesystem;
@@ -380,17 +380,17 @@ TEST_F(BeatWizard, TheChosenSongFollowsSongsOpenedAndClosed) {
     SongDocument* first = showSong(pianoSong("Eins.mid"));
     SongDocument* second = showSong(pianoSong("Zwei.mid"));
     open();
-    EXPECT_EQ(wizard->song, first);
-    wizard->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(wizard->song, second) << "the song the user works on";
+    wizard->Combo1->setCurrentIndex(0);
     wizard->Combo1_Click();
-    EXPECT_EQ(wizard->song, second);
-    showSong(pianoSong("Drei.mid"));
+    EXPECT_EQ(wizard->song, first);
+    SongDocument* third = showSong(pianoSong("Drei.mid"));
     EXPECT_EQ(wizard->Combo1->count(), 3);
-    EXPECT_EQ(wizard->song, second) << "a song opened elsewhere does not change the choice";
-    closeUnderTool(second);
+    EXPECT_EQ(wizard->song, first) << "a song opened elsewhere does not change the choice";
+    closeUnderTool(first);
     EXPECT_EQ(wizard->Combo1->count(), 2);
-    EXPECT_EQ(wizard->song, first) << "the chosen song closed: the first one";
-    EXPECT_EQ(wizard->Combo1->currentText(), "Eins.mid");
+    EXPECT_EQ(wizard->song, third) << "the chosen song closed: the song the user works on";
+    EXPECT_EQ(wizard->Combo1->currentText(), "Drei.mid");
     while (!songRegistry().empty()) closeUnderTool(songRegistry().at(1));
     EXPECT_EQ(wizard->song, nullptr);
     EXPECT_EQ(next(), "Bitte wählen Sie eine Datei aus, in der der Beat erstellt werden soll.");
@@ -450,7 +450,7 @@ TEST_F(BeatWizard, ThePresetAuditionPlaysOnceFromTheTemporaryFolder) {
 }
 
 TEST_F(BeatWizard, TheMenuOpensOneToolWindowAtATime) {
-    registerBeatWindows();
+    registerToolWindows();
     showSong(pianoSong());
     ASSERT_TRUE(runWindowOpener(QStringLiteral("BeatForm")));
     wizard = qobject_cast<BeatForm*>(openToolForm.data());

@@ -23,6 +23,7 @@
 #include "support/fakedialogs.h"
 #include "support/songbuild.h"
 #include "tools/filterform.h"
+#include "tools/toolwindows.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ public:  // the tables of actions below reach the fixture through a reference
         loadNoteNames();
         loadInstrumentNames();
         loadControllerNames();
-        registerFilterWindows();
+        registerToolWindows();
         doc = open(song());
     }
     void TearDown() override {
@@ -566,6 +567,32 @@ TEST_F(FilterWindow, TheHitListFollowsUndoAndRedo) {
     form->FilterNowCb->click();
     EXPECT_EQ(hitStarts(), all);
     EXPECT_EQ(form->Anzahl->text(), QStringLiteral("Angezeigte Events: 5"));
+}
+
+TEST_F(FilterWindow, ATimeOrLengthBeyondWhatAFileStoresIsRefusedAndChangesNothing) {
+    const std::pair<const char*, const char*> actions[] = {{"Startzeit", "*|100000000"}, {"Länge", "=|300000000"}};
+    for (const auto& [property, action] : actions) {
+        SCOPED_TRACE(property);
+        openFilter();
+        const std::string before = snapshot(songOf());
+        const QStringList parts = QString::fromUtf8(action).split(QLatin1Char('|'));
+        form->Was->setCurrentText(U(property));
+        form->Rechenzeichen->setCurrentText(parts[0]);
+        setWert(parts[1].toUtf8().constData());
+        fake.prompts.clear();
+        form->Anwenden->click();
+        ASSERT_EQ(fake.count("message"), 1);
+        EXPECT_NE(fake.last()->text.find("läge damit über 268435455 Ticks; weiter reicht keine MIDI-Datei. Es wurde "
+                                         "nichts verändert."),
+                  std::string::npos)
+            << fake.last()->text;
+        EXPECT_EQ(fake.last()->title, "Filter");
+        EXPECT_EQ(snapshot(songOf()), before);
+        EXPECT_EQ(history(), 0);
+        form->closeWindow();
+        QApplication::processEvents();
+        form = nullptr;
+    }
 }
 
 TEST_F(FilterWindow, FollowsSongsAndTracksOpenedClosedAndChangedElsewhere) {

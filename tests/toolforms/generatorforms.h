@@ -17,7 +17,7 @@
 #include "filewindow/fileform.h"
 #include "support/fakedialogs.h"
 #include "support/songbuild.h"
-#include "tools/generatorwindows.h"
+#include "tools/toolwindows.h"
 
 namespace generatorforms {
 
@@ -59,7 +59,7 @@ protected:
         setDialogs(&fake);
         loadNoteNames();
         loadInstrumentNames();
-        registerGeneratorWindows();
+        registerToolWindows();
     }
     void TearDown() override {
         if (form) form->close();

@@ -22,10 +22,8 @@
 #include "settings/userpropertiesform.h"
 #include "support/fakedialogs.h"
 #include "support/songbuild.h"
-#include "tools/beatwindows.h"
+#include "tools/toolwindows.h"
 #include "tools/filterform.h"
-#include "tools/generatorwindows.h"
-#include "tools/tracktoolform.h"
 
 namespace {
 
@@ -63,10 +61,7 @@ protected:
         loadInstrumentNames();
         loadControllerNames();
         fillHelpTexts();
-        registerFilterWindows();
-        registerBeatWindows();
-        registerGeneratorWindows();
-        registerTrackToolWindows();
+        registerToolWindows();
         registerSettingsWindows();
         registerAudioExportWindow();
         auto f = std::make_shared<File>();

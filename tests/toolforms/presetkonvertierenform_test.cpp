@@ -53,6 +53,8 @@ protected:
                                           ev("NoteOn", 480, 10, 38, 100, 120)}));
         shuffle = showSong(song("Shuffle.MID", {ev("NoteOn", 0, 10, 42, 90, 60), ev("NoteOn", 320, 10, 42, 70, 60),
                                                 ev("NoteOn", 480, 10, 38, 100, 60)}));
+        // The user works on the rock song: the window starts there.
+        songRegistry().setCurrent(rock);
         w = new PresetKonvertierenForm;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();

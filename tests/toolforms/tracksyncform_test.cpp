@@ -61,8 +61,9 @@ TEST_F(SyncWindow, BarsStandForStartzeitAndLengthAtEachZoom) {
     const double ppc = view->pixelsPerCm();
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tracksynchronisation"));
     EXPECT_EQ(form->zoom(), 1.0);
-    EXPECT_EQ(form->selectedTrack(), -1);
-    EXPECT_EQ(form->Combo2->currentIndex(), -1);
+    // The window starts at the track the song's file window shows.
+    EXPECT_EQ(form->selectedTrack(), 0);
+    EXPECT_EQ(form->Combo2->currentIndex(), 0);
     EXPECT_NEAR(view->barRect(2).left() / ppc, 3.84, 0.01);
     EXPECT_NEAR(view->barRect(2).width() / ppc, 2.0, 0.01);
     // The empty track shows no caption; the track after it still shows its own.
@@ -145,7 +146,26 @@ TEST_F(SyncWindow, TypedStartzeitIsOneStepWhenCommitted) {
     EXPECT_EQ(doc->openStep(), nullptr);
 }
 
+TEST_F(SyncWindow, AStartzeitBeyondWhatAFileStoresIsRefusedAsItIsTyped) {
+    form->Combo2->setCurrentIndex(2);
+    form->Startzeit->setFocus();
+    form->Startzeit->selectAll();
+    type(QStringLiteral("30000000"));
+    EXPECT_EQ(startzeit(3), 30000000);
+    EXPECT_EQ(messages(), 0);
+    // One more digit would be 300000000: the key is refused with the window's message, the track stays.
+    type(QStringLiteral("0"));
+    ASSERT_EQ(messages(), 1);
+    EXPECT_EQ(lastMessage(), "Die Startzeit muss zwischen 0 und 268435455 Ticks liegen; weiter reicht keine MIDI-Datei.");
+    EXPECT_EQ(form->Startzeit->text(), QStringLiteral("30000000"));
+    EXPECT_EQ(startzeit(3), 30000000);
+    key(Qt::Key_Return);
+    EXPECT_EQ(doc->history()->count(), 1);
+}
+
 TEST_F(SyncWindow, TypingWithNoTrackChosenChangesNothing) {
+    form->Combo2->setCurrentIndex(-1);
+    EXPECT_EQ(form->selectedTrack(), -1);
     const std::string before = snapshot(doc->song());
     form->RealTimeLbl->setText(QStringLiteral("alt"));
     type(QStringLiteral("500"));

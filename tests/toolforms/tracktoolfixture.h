@@ -13,7 +13,8 @@
 #include "filewindow/fileform.h"
 #include "support/fakedialogs.h"
 #include "support/songbuild.h"
-#include "tools/tracktoolform.h"
+#include "core/toolwindow.h"
+#include "tools/toolwindows.h"
 
 inline std::string snapshot(const File& f) {
     std::ostringstream o;
@@ -39,11 +40,11 @@ protected:
 
     void SetUp() override {
         setDialogs(&fake);
-        registerTrackToolWindows();
+        registerToolWindows();
     }
     void TearDown() override {
         if (openToolForm) {
-            if (auto* t = qobject_cast<TrackToolForm*>(openToolForm.data())) t->closeWindow();
+            if (auto* t = qobject_cast<ToolWindow*>(openToolForm.data())) t->closeWindow();
         }
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

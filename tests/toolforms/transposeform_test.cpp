@@ -9,6 +9,7 @@
 
 #include "core/shell.h"
 #include "noteeditor/notenobj.h"
+#include "tools/toolwindows.h"
 #include "tools/transposeform.h"
 #include "tracktoolfixture.h"
 
@@ -28,7 +29,7 @@ protected:
 
     void SetUp() override {
         TrackToolWindow::SetUp();
-        registerTransposeWindow();
+        registerToolWindows();
         doc = open(song("lied.mid", {trk({ev("Tempo;120", 0)}, 0, "Dirigent"),
                                      trk({ev("NoteOn", 0, 1, 60, 90, 96), ev("NoteOn", 96, 10, 36, 90, 96),
                                           ev("NoteOn", 192, 1, 64, 90, 96)},

@@ -89,6 +89,23 @@ TEST(Align, RefusalsChangeNothing) {
         EXPECT_TRUE(edit.empty());
         EXPECT_EQ(state(*song), before);
     }
+    // A grid that would put a start time or a length beyond what a file can store.
+    const std::pair<AlignWhat, const char*> beyond[] = {
+        {AlignWhat::Startzeiten, "Eine Startzeit läge nach dem Ausrichten über 268435455 Ticks; weiter reicht keine "
+                                 "MIDI-Datei. Bitte wählen Sie ein kleineres Raster."},
+        {AlignWhat::Notenlängen, "Eine Notenlänge läge nach dem Ausrichten über 268435455 Ticks; weiter reicht keine "
+                                 "MIDI-Datei. Bitte wählen Sie ein kleineres Raster."},
+    };
+    for (const auto& [what, message] : beyond) {
+        SCOPED_TRACE(message);
+        auto song = songOf({notesAt({47, 200000000})});
+        const std::string before = state(*song);
+        SongEdit edit(*song);
+        const ToolOutcome r = autoAlign(edit, song->trackCol[0], {"300000000", what, {"NoteOn"}});
+        EXPECT_EQ(r.message, message);
+        EXPECT_TRUE(edit.empty());
+        EXPECT_EQ(state(*song), before);
+    }
 }
 
 TEST(Align, UndoRestoresTheSong) {

@@ -133,8 +133,9 @@ TEST(GenerateBeat, RefusedRunsChangeNothing) {
         {"no pattern", empty, params(0, 1000, 480), "Bitte erstellen Sie in dem hierfür vorgesehenen Feld Noten"},
         {"last not after first", note, params(500, 500, 480), "Der letzte Beat muss größer sein"},
         {"first below 0", note, params(-1, 500, 480), "gültigen ersten Beat"},
-        {"last beyond 32-bit ticks", note, params(0, 3'000'000'000LL, 480), "höchstens 2147483647"},
-        {"more events than memory holds", note, params(0, 2'100'000'000LL, 1000), "mehr als 2.000.000 Events"},
+        {"last beyond what a file stores", note, params(0, 268'435'456LL, 480), "höchstens 268435455"},
+        {"last beyond 32-bit ticks", note, params(0, 3'000'000'000LL, 480), "höchstens 268435455"},
+        {"more events than memory holds", note, params(0, 268'435'455LL, 100), "mehr als 2.000.000 Events"},
         {"no instrument", note, badInstrument, "Bitte wählen Sie ein Instrument"},
     };
     for (const auto& c : cases) {
@@ -197,7 +198,9 @@ TEST(BeatPages, TimesPageMessagesInTheWindowsOrder) {
         {"500", "500", "480", false, order},
         {"600", "500", "480", false, order},
         {"0.6", "1.4", "480", false, order},  // both round to 1
-        {"0", "3000000000", "480", false, "Der letzte Beat darf höchstens 2147483647 sein."},
+        {"0", "268435456", "480", false, "Der letzte Beat darf höchstens 268435455 sein."},
+        {"0", "3000000000", "480", false, "Der letzte Beat darf höchstens 268435455 sein."},
+        {"0", "268435455", "480", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.erster) + " | " + c.letzter + " | " + c.interval);

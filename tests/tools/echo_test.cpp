@@ -106,7 +106,13 @@ TEST(Echo, RefusesWithTheWindowsMessagesAndChangesNothing) {
         {"volume before instrument", 2, "0", -1, "10", kVolumeMessage},
         {"delay empty", 2, "80", 0, "", kDelayMessage},
         {"delay -5", 2, "80", 0, "-5", kDelayMessage},
-        {"delay beyond the tick range", 2, "80", 0, "2147483600", kDelayMessage},
+        // The source starts at 96: the echo's offset would lie beyond what a file can store.
+        {"delay one tick too far", 2, "80", 0, "268435360",
+         "Mit dieser Verzögerung begänne das Echo nach Tick 268435455; weiter reicht keine MIDI-Datei. Die "
+         "Verzögerung darf hier höchstens 268435359 Ticks betragen."},
+        {"delay beyond 32-bit ticks", 2, "80", 0, "2147483600",
+         "Mit dieser Verzögerung begänne das Echo nach Tick 268435455; weiter reicht keine MIDI-Datei. Die "
+         "Verzögerung darf hier höchstens 268435359 Ticks betragen."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,11 +128,13 @@ TEST(Echo, RefusesWithTheWindowsMessagesAndChangesNothing) {
         EXPECT_TRUE(edit.empty());
         EXPECT_EQ(dumpSong(song), before);
     }
-    // A delay of 0 is valid: the echo starts with the source.
+    // A delay of 0 is valid: the echo starts with the source; so is the furthest a file stores.
     File song = bassSong();
     SongEdit edit(song);
     ASSERT_TRUE(createEcho(edit, settings("80", "0")).ok());
     EXPECT_EQ(song.trackCol[2]->Startzeit, 96);
+    ASSERT_TRUE(createEcho(edit, settings("80", "268435359")).ok());
+    EXPECT_EQ(song.trackCol[3]->Startzeit, 268435455);
 }
 
 TEST(Echo, ProposedNameAndUndo) {

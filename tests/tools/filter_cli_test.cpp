@@ -165,6 +165,11 @@ TEST_F(FilterCli, RefusalsAndWrongUsageWriteNothing) {
         {o + " --track 2 --type NoteOn --set 'Notenwert|=|xyz'", 1,
          "Der von Ihnen eingegebene Wert konnte nicht interpretiert werden."},
         {o + " --track 2 --type NoteOn --set 'Lautstärke||5'", 1, "Rechenzeichen"},
+        // Times a file cannot store are refused before writing, with the filter's message, not the writer's.
+        {o + " --track 2 --type NoteOn --set 'Startzeit|*|100000000'", 1,
+         "Die Startzeit eines markierten Events läge damit über 268435455 Ticks"},
+        {o + " --track 2 --type NoteOn --set 'Länge|=|300000000'", 1,
+         "Die Länge einer markierten Note läge damit über 268435455 Ticks"},
         {o + " --track 5 --type NoteOn --delete", 1, "Das Lied hat keinen Track 5"},
         {o + " --track 2 --type NoteOn", 2, "genau eine Aktion"},
         {o + " --track 2 --type NoteOn --delete --list", 2, "genau eine Aktion"},

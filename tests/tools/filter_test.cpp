@@ -215,10 +215,8 @@ TEST(Filter, ArithmeticAndInversionLimitAndRoundHalvesToEven) {
         {"channel =0", ev("NoteOn", 0, 5, 60, 5, 7), kCh, "=", "0", 1, "0"},
         {"channel =20", ev("NoteOn", 0, 5, 60, 5, 7), kCh, "=", "20", 16, "20"},
         {"start -10 on 5", ev("NoteOn", 5, 1, 60, 5, 7), kStart, "-", "10", 0, "10"},
-        {"start grows wide, then stops", ev("NoteOn", 5000, 1, 60, 5, 7), kStart, "*", "1000000", 2147483647,
-         "1000000"},
-        {"length far above 32 bits", ev("NoteOn", 0, 1, 60, 5, 7), kLen, "+", "99999999999", 2147483647,
-         "99999999999"},
+        {"start up to the last tick a file stores", ev("NoteOn", 5000, 1, 60, 5, 7), kStart, "=", "268435455",
+         268435455, "268435455"},
         {"operand is the leading number", ev("ControlChange", 0, 1, 7, 10), kV2, "+", " 5.5abc", 16, " 5.5abc"},
         {"note = c 5", ev("NoteOn", 0, 1, 40, 5, 7), kV1, "=", "c 5", 60, "C 5"},
         {"note = c#5 without a blank", ev("NoteOn", 0, 1, 40, 5, 7), kV1, "=", "c#5", 61, "C# 5"},
@@ -257,6 +255,45 @@ TEST(Filter, ArithmeticAndInversionLimitAndRoundHalvesToEven) {
         EXPECT_EQ(wert, c.wertAfter);
         EXPECT_EQ(dumpSong(*song).substr(dumpSong(*song).rfind("9999")), other);
         EXPECT_TRUE(hits.rows[1].checked);  // the list is shown again with every row checked
+    }
+}
+
+TEST(Filter, TimesAndLengthsBeyondWhatAFileStoresAreRefusedAndChangeNothing) {
+    const std::string start =
+        "Die Startzeit eines markierten Events läge damit über 268435455 Ticks; weiter reicht keine MIDI-Datei. Es "
+        "wurde nichts verändert.";
+    const std::string length =
+        "Die Länge einer markierten Note läge damit über 268435455 Ticks; weiter reicht keine MIDI-Datei. Es wurde "
+        "nichts verändert.";
+    struct Case {
+        const char* name;
+        FilterField property;
+        const char* op;
+        const char* wert;
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {"Startzeit * 100000000", kStart, "*", "100000000", start},
+        {"Startzeit = 268435456", kStart, "=", "268435456", start},
+        {"Startzeit % 1e12", kStart, "%", "1000000000000", start},
+        {"Länge = 300000000", kLen, "=", "300000000", length},
+        {"Länge + 99999999999", kLen, "+", "99999999999", length},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The second note would stay within the limit; the first one keeps the whole action back.
+        auto song = songWith({ev("NoteOn", 3, 1, 60, 5, 7), ev("NoteOn", 0, 1, 62, 5, 0)});
+        FilterHits hits = BuildFilter(song->trackCol[1], filterOf("NoteOn"));
+        ASSERT_EQ(hits.size(), 2u);
+        const std::string before = dumpSong(*song);
+        SongEdit edit(*song);
+        std::string wert = c.wert;
+        const ToolOutcome out = ApplyOperation(edit, hits, c.property, operatorFromText(c.op), wert);
+        EXPECT_FALSE(out.ok());
+        EXPECT_EQ(out.title, "Filter");
+        EXPECT_EQ(out.message, c.message);
+        EXPECT_EQ(dumpSong(*song), before);
+        EXPECT_TRUE(edit.take().empty());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/songio.h"
 #include "tools/trackimport.h"
-#include "tools/trackrows.h"
+#include "core/trackrows.h"
 #include "model/smf.h"
 #include "tracktools_support.h"
 

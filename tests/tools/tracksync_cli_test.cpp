@@ -42,6 +42,11 @@ TEST_F(ShiftCli, SetsTheStartzeit) {
 TEST_F(ShiftCli, RefusalsAndUsage) {
     const CliCase cases[] = {
         {"shift in.mid out.mid --track 3 --startzeit 5", 1, "keinen Track 3"},
+        // Refused before anything is written, with the tool's message rather than the writer's.
+        {"shift in.mid out.mid --track 2 --startzeit 2147483647", 1,
+         "Die Startzeit muss zwischen 0 und 268435455 Ticks liegen"},
+        {"shift in.mid out.mid --track 2 --startzeit 268435456", 1,
+         "Die Startzeit muss zwischen 0 und 268435455 Ticks liegen"},
         {"shift in.mid out.mid --track 2 --startzeit 1.5", 2, "Aufruf:"},
         {"shift in.mid out.mid --track 2", 2, "Aufruf:"},
         {"shift in.mid out.mid --startzeit 5", 2, "Aufruf:"},

@@ -94,15 +94,23 @@ TEST(TrackSync, AxisFitsEveryBar) {
     EXPECT_GE(many.vScrollMax + 10.0, bars);
 }
 
-TEST(TrackSync, ShiftKeepsStartzeitAtZeroOrAboveAndUndoes) {
+TEST(TrackSync, ShiftKeepsStartzeitWithinWhatAFileStoresAndUndoes) {
     auto song = songOf({trk({ev("Tempo;120", 0)}), trk({ev("NoteOn", 0, 1, 60, 1, 1)}, 96)});
     const std::string before = state(*song);
     SongEdit edit(*song);
-    shiftTrack(edit, song->trackCol[1], -500);
+    EXPECT_TRUE(shiftTrack(edit, song->trackCol[1], -500).ok());
     EXPECT_EQ(song->trackCol[1]->Startzeit, 0);
-    shiftTrack(edit, song->trackCol[1], 1LL << 40);
-    EXPECT_EQ(song->trackCol[1]->Startzeit, INT32_MAX);
-    shiftTrack(edit, song->trackCol[1], 3840);
+    EXPECT_TRUE(shiftTrack(edit, song->trackCol[1], 268435455).ok());
+    EXPECT_EQ(song->trackCol[1]->Startzeit, 268435455);
+    // Beyond what a file can store: refused with the tool's own message, nothing changes.
+    for (long long far : {268435456LL, 300000000LL, 2147483647LL, 1LL << 40}) {
+        SCOPED_TRACE(far);
+        const ToolOutcome r = shiftTrack(edit, song->trackCol[1], far);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.message, "Die Startzeit muss zwischen 0 und 268435455 Ticks liegen; weiter reicht keine MIDI-Datei.");
+        EXPECT_EQ(song->trackCol[1]->Startzeit, 268435455);
+    }
+    EXPECT_TRUE(shiftTrack(edit, song->trackCol[1], 3840).ok());
     EXPECT_EQ(song->trackCol[1]->Startzeit, 3840);
     EXPECT_EQ(song->trackCol[1]->eventsCol[0]->Starttime, 0);  // the events' own times stay
     SongChange change = edit.take();

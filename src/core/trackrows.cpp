@@ -1,5 +1,5 @@
-// Row texts of the track tools' lists.
-#include "tools/trackrows.h"
+// Row texts of the track lists.
+#include "core/trackrows.h"
 
 std::string trackRowText(size_t nr, const Track& track) { return std::to_string(nr) + "# " + track.header; }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Row texts of the track lists and drop-down lists in the track tools' windows. Headers are byte strings
-// (Latin-1), so the texts are too.
+// Row texts of the track lists and drop-down lists in the tool and settings windows. Headers are byte
+// strings (Latin-1), so the texts are too.
 
 #include <cstddef>
 #include <string>

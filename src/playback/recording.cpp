@@ -1,4 +1,4 @@
-#include "tools/recording.h"
+#include "playback/recording.h"
 
 #include <algorithm>
 #include <array>
