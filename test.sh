@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/setup
+# German is what the suite checks, also on a machine with an English locale.
+export KLANGORA_LANG=de
 
 BUILD=${KLANGORA_BUILD:-build}
 GEN=()

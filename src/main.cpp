@@ -12,6 +12,7 @@
 #include "app/translations.h"
 #include "core/dialogs.h"
 #include "core/recovery.h"
+#include "core/settings.h"
 #include "filewindow/inputdialog.h"
 #include "model/model.h"
 
@@ -39,7 +40,13 @@ int main(int argc, char** argv) {
     clock.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klangora"));
-    installGermanTranslations();
+    // The language is set before the first window is built: user.ini's "Sprache" is read this early.
+    loadUserIniFile();
+    const UiLanguage language = chooseLanguage(languageSetting);
+    if (!installTranslations(language) && language == UiLanguage::English) {
+        std::fprintf(stderr, "klangora: translations/klangora_en.qm not found, the interface stays German.\n");
+        installGermanTranslations();
+    }
 
     QStringList args = QApplication::arguments().mid(1);
     const bool measure = args.removeAll(QStringLiteral("--measure-startup")) > 0;

@@ -314,7 +314,7 @@ static void appStatusIdle() {
     if (!m) return;
     m->Status->setEnabled(false);
     m->Progress->hide();
-    m->Status->setText(QStringLiteral("(keine Aufgaben)"));
+    m->Status->setText(QCoreApplication::translate("MainForm", "(keine Aufgaben)"));
 }
 
 

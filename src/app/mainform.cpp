@@ -127,7 +127,7 @@ void MainForm::buildStrips() {
     HelpLbl->setStyleSheet(QStringLiteral("background: transparent;"));
     HelpCb = new QPushButton(QStringLiteral("X"), HelpPic);
     HelpCb->setFont(small);
-    HelpCb->setToolTip(QStringLiteral("Hilfemeldungen ausschalten"));
+    HelpCb->setToolTip(tr("Hilfemeldungen ausschalten"));
     connect(HelpCb, &QPushButton::clicked, this, [this] {
         helpMessagesOn = false;
         setHelpMessagesChecked(false);
@@ -154,7 +154,7 @@ void MainForm::buildStrips() {
     auto* h = new QHBoxLayout(ProgressPic);
     h->setContentsMargins(0, 1, int(30 * twipsX()), 1);
     h->setSpacing(int(10 * twipsX()));
-    Status = new QLabel(QStringLiteral("(keine Aufgaben)"), ProgressPic);
+    Status = new QLabel(tr("(keine Aufgaben)"), ProgressPic);
     Status->setAlignment(Qt::AlignCenter);
     Status->setFixedWidth(int(std::lround(2150 * twipsX())));
     Status->setFrameShape(QFrame::StyledPanel);
@@ -196,31 +196,31 @@ void MainForm::buildMenus() {
     auto importer = [this] { openWindow(QStringLiteral("ImportForm"), QStringLiteral("Kanäle importieren"), true); };
     QMenuBar* mb = menuBar();
 
-    QMenu* m = mb->addMenu(QStringLiteral("&Datei"));
+    QMenu* m = mb->addMenu(tr("&Datei"));
     m->setObjectName(QStringLiteral("mnuDatei"));
-    add(m, QStringLiteral("Neu"), "mnuNeu", true, [] { newSong(); })->setShortcut(QKeySequence::New);
-    add(m, QStringLiteral("Öffnen"), "mnuOeffnen", true, [] { openSongDialog(); })->setShortcut(QKeySequence::Open);
-    add(m, QStringLiteral("Speichern"), "mnuSpeichern", false, [] {
+    add(m, tr("Neu"), "mnuNeu", true, [] { newSong(); })->setShortcut(QKeySequence::New);
+    add(m, tr("Öffnen"), "mnuOeffnen", true, [] { openSongDialog(); })->setShortcut(QKeySequence::Open);
+    add(m, tr("Speichern"), "mnuSpeichern", false, [] {
         if (currentSong()) saveSong(currentSong());
     })->setShortcut(QKeySequence::Save);
-    add(m, QStringLiteral("Speichern unter..."), "mnuSpeichernUnter", false, [] {
+    add(m, tr("Speichern unter..."), "mnuSpeichernUnter", false, [] {
         if (currentSong()) saveSongAs(currentSong());
     });
     m->addSeparator();
-    add(m, QStringLiteral("Kanäle importieren"), "mnuKanaeleImportieren", false, importer);
-    add(m, QStringLiteral("Kanäle exportieren"), "mnuKanaeleExportieren", false, [] {
+    add(m, tr("Kanäle importieren"), "mnuKanaeleImportieren", false, importer);
+    add(m, tr("Kanäle exportieren"), "mnuKanaeleExportieren", false, [] {
         if (!focusOpenTool()) showTrackExportWindow();
     });
-    add(m, QStringLiteral("Preset erstellen"), "mnuPresetErstellen", false,
+    add(m, tr("Preset erstellen"), "mnuPresetErstellen", false,
         tool("PresetKonvertierenForm", "Preset erstellen"));
-    add(m, QStringLiteral("Als Audiodatei exportieren..."), "mnuAudioExport", false,
+    add(m, tr("Als Audiodatei exportieren..."), "mnuAudioExport", false,
         tool("AudioExportForm", "Als Audiodatei exportieren"));
     m->addSeparator();
-    add(m, QStringLiteral("Schließen"), "mnuSchliessen", false, [] {
+    add(m, tr("Schließen"), "mnuSchliessen", false, [] {
         if (focusOpenTool() || !currentSong()) return;
         closeSongAsking(currentSong());
     });
-    add(m, QStringLiteral("Beenden"), "mnuBeenden", true, [this] { close(); });
+    add(m, tr("Beenden"), "mnuBeenden", true, [this] { close(); });
     m->addSeparator();
     for (int i = 0; i < 4; ++i) {
         File1[i] = add(m, QString(), qPrintable(QStringLiteral("File1_%1").arg(i)), true, [i] {
@@ -233,57 +233,57 @@ void MainForm::buildMenus() {
         File1[i]->setVisible(false);
     }
 
-    m = mb->addMenu(QStringLiteral("&Bearbeiten"));
+    m = mb->addMenu(tr("&Bearbeiten"));
     m->setObjectName(QStringLiteral("mnuBearbeiten"));
-    add(m, QStringLiteral("Rückgängig"), "mnuRueckgaengig", false, [] {
+    add(m, tr("Rückgängig"), "mnuRueckgaengig", false, [] {
         if (SongDocument* d = currentSong()) d->undo();
     })->setShortcut(QKeySequence::Undo);
-    QAction* redo = add(m, QStringLiteral("Wiederholen"), "mnuWiederholen", false, [] {
+    QAction* redo = add(m, tr("Wiederholen"), "mnuWiederholen", false, [] {
         if (SongDocument* d = currentSong()) d->redo();
     });
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     m->addSeparator();
-    add(m, QStringLiteral("Ausschneiden"), "mnuAusschneiden", false, [this] { editCommand(0); });
-    add(m, QStringLiteral("Kopieren"), "mnuKopieren", false, [this] { editCommand(1); });
-    add(m, QStringLiteral("Einfügen"), "mnuEinfuegen", false, [this] { editCommand(2); });
-    add(m, QStringLiteral("Alle markieren"), "mnuAlleMarkieren", true, [this] { editCommand(3); });
+    add(m, tr("Ausschneiden"), "mnuAusschneiden", false, [this] { editCommand(0); });
+    add(m, tr("Kopieren"), "mnuKopieren", false, [this] { editCommand(1); });
+    add(m, tr("Einfügen"), "mnuEinfuegen", false, [this] { editCommand(2); });
+    add(m, tr("Alle markieren"), "mnuAlleMarkieren", true, [this] { editCommand(3); });
     m->addSeparator();
-    add(m, QStringLiteral("Filter"), "mnuFilter", false, tool("FilterForm", "Filter"));
-    add(m, QStringLiteral("Dateieigenschaften"), "mnuDateieigenschaften", false,
+    add(m, tr("Filter"), "mnuFilter", false, tool("FilterForm", "Filter"));
+    add(m, tr("Dateieigenschaften"), "mnuDateieigenschaften", false,
         tool("PropertyForm", "Dateieigenschaften"));
-    add(m, QStringLiteral("Autoausrichten"), "mnuAutoausrichten", false, tool("KorrekturForm", "Autoausrichten"));
-    add(m, QStringLiteral("Transponieren..."), "mnuTransponieren", false, tool("TransposeForm", "Transponieren"));
+    add(m, tr("Autoausrichten"), "mnuAutoausrichten", false, tool("KorrekturForm", "Autoausrichten"));
+    add(m, tr("Transponieren..."), "mnuTransponieren", false, tool("TransposeForm", "Transponieren"));
     connect(m, &QMenu::aboutToShow, this, &MainForm::updateEditMenu);
 
-    m = mb->addMenu(QStringLiteral("&Einfügen"));
+    m = mb->addMenu(tr("&Einfügen"));
     m->setObjectName(QStringLiteral("mnuEinfuegenMenu"));
-    add(m, QStringLiteral("Effekte"), "mnuEffekte", false, tool("EffekteForm", "Effekte"));
-    add(m, QStringLiteral("Beat/Preset/Rhythmus"), "mnuBeat", false, tool("BeatForm", "Beat/Preset/Rhythmus"));
-    add(m, QStringLiteral("Echo"), "mnuEcho", false, tool("EchoForm", "Echo"));
-    add(m, QStringLiteral("LeadIn && FadeOut"), "mnuLeadIn", false, tool("LeadInOutForm", "LeadIn & FadeOut"));
+    add(m, tr("Effekte"), "mnuEffekte", false, tool("EffekteForm", "Effekte"));
+    add(m, tr("Beat/Preset/Rhythmus"), "mnuBeat", false, tool("BeatForm", "Beat/Preset/Rhythmus"));
+    add(m, tr("Echo"), "mnuEcho", false, tool("EchoForm", "Echo"));
+    add(m, tr("LeadIn && FadeOut"), "mnuLeadIn", false, tool("LeadInOutForm", "LeadIn & FadeOut"));
 
-    m = mb->addMenu(QStringLiteral("&Track"));
+    m = mb->addMenu(tr("&Track"));
     m->setObjectName(QStringLiteral("mnuTrack"));
-    add(m, QStringLiteral("Track ausschneiden"), "mnuTrackAusschneiden", false, [] { trackCut(); });
-    add(m, QStringLiteral("Track kopieren"), "mnuTrackKopieren", false, [] { trackCopy(); });
-    add(m, QStringLiteral("Track einfügen"), "mnuTrackEinfuegen", false, [] { trackPaste(); });
+    add(m, tr("Track ausschneiden"), "mnuTrackAusschneiden", false, [] { trackCut(); });
+    add(m, tr("Track kopieren"), "mnuTrackKopieren", false, [] { trackCopy(); });
+    add(m, tr("Track einfügen"), "mnuTrackEinfuegen", false, [] { trackPaste(); });
     m->addSeparator();
-    add(m, QStringLiteral("Track splitten"), "mnuTrackSplitten", false, tool("SplitForm", "Track splitten"));
-    add(m, QStringLiteral("Tracks zusammenfassen"), "mnuTracksZusammenfassen", false,
+    add(m, tr("Track splitten"), "mnuTrackSplitten", false, tool("SplitForm", "Track splitten"));
+    add(m, tr("Tracks zusammenfassen"), "mnuTracksZusammenfassen", false,
         tool("TracksZusammenfassenForm", "Tracks zusammenfassen"));
-    add(m, QStringLiteral("Tracksynchronisation"), "mnuTracksynchronisation", false,
+    add(m, tr("Tracksynchronisation"), "mnuTracksynchronisation", false,
         tool("KanalSynchronisationForm", "Tracksynchronisation"));
     connect(m, &QMenu::aboutToShow, this, &MainForm::updateTrackMenu);
 
-    m = mb->addMenu(QStringLiteral("&Ansicht"));
+    m = mb->addMenu(tr("&Ansicht"));
     m->setObjectName(QStringLiteral("mnuAnsicht"));
-    add(m, QStringLiteral("Klavier"), "mnuKlavier", false, [] { showKlavierWindow(); });
-    add(m, QStringLiteral("Geöffnete Dateien"), "mnuGeoeffneteDateien", true,
+    add(m, tr("Klavier"), "mnuKlavier", false, [] { showKlavierWindow(); });
+    add(m, tr("Geöffnete Dateien"), "mnuGeoeffneteDateien", true,
         other("GeöffneteDateien", "Geöffnete Dateien"));
-    add(m, QStringLiteral("Instrumente"), "mnuInstrumente", true, [] { showInstrumentsWindow(); });
-    add(m, QStringLiteral("Noten"), "mnuNoten", true, [] { showNotenWindow(); });
+    add(m, tr("Instrumente"), "mnuInstrumente", true, [] { showInstrumentsWindow(); });
+    add(m, tr("Noten"), "mnuNoten", true, [] { showNotenWindow(); });
     m->addSeparator();
-    QMenu* wl = m->addMenu(QStringLiteral("Aktive Fenster"));
+    QMenu* wl = m->addMenu(tr("Aktive Fenster"));
     wl->setObjectName(QStringLiteral("mnuAktiveFenster"));
     wl->menuAction()->setObjectName(QStringLiteral("mnuAktiveFenster"));
     connect(wl, &QMenu::aboutToShow, this, &MainForm::fillWindowList);
@@ -292,43 +292,43 @@ void MainForm::buildMenus() {
     // Context menu of the opened-files tree.
     auto* k = new QMenu(QStringLiteral("Kontext"), this);
     k->setObjectName(QStringLiteral("Kontext"));
-    add(k, QStringLiteral("Track Ausschneiden"), "kntTrackAusschneiden", true, [] { trackCut(); });
-    add(k, QStringLiteral("Track Kopieren"), "kntTrackKopieren", true, [] { trackCopy(); });
-    add(k, QStringLiteral("Track Einfügen"), "kntTrackEinfuegen", true, [] { trackPaste(); });
-    add(k, QStringLiteral("Kanäle importieren"), "kntKanaeleImportieren", true, importer);
+    add(k, tr("Track Ausschneiden"), "kntTrackAusschneiden", true, [] { trackCut(); });
+    add(k, tr("Track Kopieren"), "kntTrackKopieren", true, [] { trackCopy(); });
+    add(k, tr("Track Einfügen"), "kntTrackEinfuegen", true, [] { trackPaste(); });
+    add(k, tr("Kanäle importieren"), "kntKanaeleImportieren", true, importer);
 
-    m = mb->addMenu(QStringLiteral("&Extras"));
+    m = mb->addMenu(tr("&Extras"));
     m->setObjectName(QStringLiteral("mnuExtras"));
-    add(m, QStringLiteral("Passwortschutz"), "mnuPasswortschutz", false,
+    add(m, tr("Passwortschutz"), "mnuPasswortschutz", false,
         tool("PasswortschutzForm", "Passwortschutz"));
-    add(m, QStringLiteral("Benutzereinstellungen"), "mnuBenutzereinstellungen", true,
+    add(m, tr("Benutzereinstellungen"), "mnuBenutzereinstellungen", true,
         other("UserPropertiesForm", "Benutzereinstellungen"));
-    add(m, QStringLiteral("MIDI-Anschlüsse..."), "mnuMidiAnschluesse", true, other("MidiPortsForm", "MIDI-Anschlüsse"));
+    add(m, tr("MIDI-Anschlüsse..."), "mnuMidiAnschluesse", true, other("MidiPortsForm", "MIDI-Anschlüsse"));
 
-    m = mb->addMenu(QStringLiteral("&?"));
+    m = mb->addMenu(tr("&?"));
     m->setObjectName(QStringLiteral("mnuHilfe"));
-    QAction* hm = add(m, QStringLiteral("Hilfemeldungen"), "mnuHilfemeldungen", true, [this](bool on) {
+    QAction* hm = add(m, tr("Hilfemeldungen"), "mnuHilfemeldungen", true, [this](bool on) {
         helpMessagesOn = on;
         if (!on) hideHelpPicture();
         else showHelpText(QString());
     });
     hm->setCheckable(true);
-    add(m, QStringLiteral("About"), "mnuAbout", true, other("AboutForm", "About"));
-    add(m, QStringLiteral("Startdialog"), "mnuStartdialog", true, [this] {
+    add(m, tr("About"), "mnuAbout", true, other("AboutForm", "About"));
+    add(m, tr("Startdialog"), "mnuStartdialog", true, [this] {
         showWelcome = true;
         openWindow(QStringLiteral("WelcomeForm"), QStringLiteral("Startdialog"), false);
     });
-    add(m, QStringLiteral("Support und Bugfix-Center"), "mnuSupport", true,
+    add(m, tr("Support und Bugfix-Center"), "mnuSupport", true,
         other("SupportForm", "Support und Bugfix-Center"));
 
     // Context menu of the event list.
     auto* b2 = new QMenu(QStringLiteral("Bearbeiten2"), this);
     b2->setObjectName(QStringLiteral("Bearbeiten2"));
-    add(b2, QStringLiteral("Ausschneiden"), "ctxAusschneiden", true, [this] { editCommand(0); });
-    add(b2, QStringLiteral("Kopieren"), "ctxKopieren", true, [this] { editCommand(1); });
-    add(b2, QStringLiteral("Einfügen"), "ctxEinfuegen", true, [this] { editCommand(2); });
+    add(b2, tr("Ausschneiden"), "ctxAusschneiden", true, [this] { editCommand(0); });
+    add(b2, tr("Kopieren"), "ctxKopieren", true, [this] { editCommand(1); });
+    add(b2, tr("Einfügen"), "ctxEinfuegen", true, [this] { editCommand(2); });
     b2->addSeparator();
-    add(b2, QStringLiteral("Alle markieren"), "ctxAlleMarkieren", true, [this] { editCommand(3); });
+    add(b2, tr("Alle markieren"), "ctxAlleMarkieren", true, [this] { editCommand(3); });
     connect(b2, &QMenu::aboutToShow, this, [this, b2] {
         updateEditMenu();
         for (auto [from, to] : {std::pair{"mnuAusschneiden", "ctxAusschneiden"}, {"mnuKopieren", "ctxKopieren"},
@@ -362,9 +362,8 @@ void MainForm::updateHistoryMenu() {
     const bool idle = d && !d->isBusy();
     undo->setEnabled(idle && d->canUndo());
     redo->setEnabled(idle && d->canRedo());
-    undo->setText(d && d->canUndo() ? QStringLiteral("Rückgängig: ") + d->undoText() : QStringLiteral("Rückgängig"));
-    redo->setText(d && d->canRedo() ? QStringLiteral("Wiederholen: ") + d->redoText()
-                                    : QStringLiteral("Wiederholen"));
+    undo->setText(d && d->canUndo() ? tr("Rückgängig: %1").arg(d->undoText()) : tr("Rückgängig"));
+    redo->setText(d && d->canRedo() ? tr("Wiederholen: %1").arg(d->redoText()) : tr("Wiederholen"));
 }
 
 void MainForm::setHelpMessagesChecked(bool on) {
@@ -449,7 +448,7 @@ void MainForm::fillWindowList() {
         if (hidden && !qobject_cast<FileForm*>(sw->widget())) continue;
         QString title = sw->widget() ? sw->widget()->windowTitle() : sw->windowTitle();
         title.replace(QLatin1String("&"), QLatin1String("&&"));
-        if (hidden) title += QStringLiteral(" (ausgeblendet)");
+        if (hidden) title += tr(" (ausgeblendet)");
         QAction* a = wl->addAction(QStringLiteral("&%1 %2").arg(++n).arg(title));
         a->setCheckable(true);
         a->setChecked(sw == mdiArea->activeSubWindow() && !hidden);
@@ -461,7 +460,7 @@ void MainForm::fillWindowList() {
             mdiArea->setActiveSubWindow(guard);
         });
     }
-    if (!n) wl->addAction(QStringLiteral("(keine Fenster)"))->setEnabled(false);
+    if (!n) wl->addAction(tr("(keine Fenster)"))->setEnabled(false);
 }
 
 void MainForm::refreshRecentMenu() {
@@ -478,7 +477,7 @@ void MainForm::refreshRecentMenu() {
 void MainForm::openWindow(const QString& windowName, const QString& caption, bool tool) {
     if (tool && focusOpenTool()) return;
     if (runWindowOpener(windowName)) return;
-    dialogs().message(("Das Fenster \"" + caption + "\" ist in dieser Version noch nicht verfügbar.").toStdString(),
+    dialogs().message(tr("Das Fenster \"%1\" ist in dieser Version noch nicht verfügbar.").arg(caption).toStdString(),
                       caption.toStdString(), MsgIcon::Information);
 }
 

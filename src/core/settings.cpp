@@ -30,6 +30,7 @@ std::array<std::string, 4> recentFiles;
 Raster noteRaster = kDefaultRaster;
 int recoveryInterval = defaultRecoveryInterval;
 bool keepBackupFile = true;
+LanguageSetting languageSetting = LanguageSetting::Automatic;
 std::string midiOutputPort;
 std::string midiInputPort;
 
@@ -213,7 +214,7 @@ int clampRecoveryInterval(long long seconds) {
 
 void readUserIni(const std::string& line) {
     auto f = splitFields(line);
-    f.resize(std::max<size_t>(f.size(), 10));
+    f.resize(std::max<size_t>(f.size(), 11));
     helpMessagesOn = f[0] == "1";
     showWelcome = f[1] == "1";
     markedNoteColour = uint32_t(std::max(0LL, leadingNumber(f[2])));
@@ -224,12 +225,17 @@ void readUserIni(const std::string& line) {
     noteRaster = rasterFromName(f[7]).value_or(kDefaultRaster);
     recoveryInterval = f[8].empty() ? defaultRecoveryInterval : clampRecoveryInterval(leadingNumber(f[8]));
     keepBackupFile = f[9] != "0";
+    const long long lang = leadingNumber(f[10]);
+    languageSetting = lang == 1 ? LanguageSetting::German
+                      : lang == 2 ? LanguageSetting::English
+                                  : LanguageSetting::Automatic;
 }
 
 std::string userIniText() {
     // Older programs read the first five fields only; with the later fields at their defaults the line
-    // stays as it was.
-    const bool recoveryDefault = recoveryInterval == defaultRecoveryInterval && keepBackupFile;
+    // stays as it was. Later fields come in groups, each written when it or a later group is not at its default.
+    const bool langDefault = languageSetting == LanguageSetting::Automatic;
+    const bool recoveryDefault = recoveryInterval == defaultRecoveryInterval && keepBackupFile && langDefault;
     const bool portsDefault = midiOutputPort.empty() && midiInputPort.empty();
     const bool rasterDefault = noteRaster == kDefaultRaster;
     return std::string(helpMessagesOn ? "1" : "0") + ";" + (showWelcome ? "1" : "0") + ";" +
@@ -241,7 +247,8 @@ std::string userIniText() {
            (rasterDefault && recoveryDefault ? std::string()
                                              : ";" + (rasterDefault ? std::string() : rasterName(noteRaster))) +
            (recoveryDefault ? std::string()
-                            : ";" + std::to_string(recoveryInterval) + ";" + (keepBackupFile ? "1" : "0"));
+                            : ";" + std::to_string(recoveryInterval) + ";" + (keepBackupFile ? "1" : "0")) +
+           (langDefault ? std::string() : ";" + std::to_string(int(languageSetting)));
 }
 
 void readHotkeys(const std::string& text) {

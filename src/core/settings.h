@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "core/raster.h"
 #include "model/model.h"
 
@@ -32,6 +33,9 @@ extern Raster noteRaster;
 extern int recoveryInterval;
 // The first save over a file in a run keeps the old file as NAME.bak; user.ini field 10.
 extern bool keepBackupFile;
+// "Sprache": the interface's language from the next start on; user.ini field 11 (0 Automatisch, 1 Deutsch,
+// 2 English).
+extern LanguageSetting languageSetting;
 constexpr int defaultRecoveryInterval = 30;
 // A typed interval in seconds as the setting takes it: 0 stays off, others 10..600.
 int clampRecoveryInterval(long long seconds);
@@ -66,8 +70,8 @@ void loadControllerNames();
 void loadNoteNames();
 
 // user.ini: one line "help;welcome;marked;unmarked;growth", then the MIDI ports (midisettings.h), the note
-// editor's raster and "recoveryInterval;keepBackupFile", each written only when it or a later field differs
-// from its default (an empty raster field is the default 1/16).
+// editor's raster, "recoveryInterval;keepBackupFile" and the language, each written only when it or a later
+// field differs from its default (an empty raster field is the default 1/16).
 void readUserIni(const std::string& line);
 std::string userIniText();
 // hotkeys.ini: "key;note;key;note...".
