@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,9 +46,12 @@
 static QString U(const char* s) { return QString::fromUtf8(s); }
 static QString latin(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-static const char* const kCloseQuestion =
+static const char* const kCloseQuestion = QT_TRANSLATE_NOOP(
+    "FileForm",
     "Bei diesem Vorgang wird diese Datei geschlossen. Die Veränderungen werden nicht übernommen. "
-    "Sind Sie sicher, dass Sie den Vorgang fortsetzen möchten?";
+    "Sind Sie sicher, dass Sie den Vorgang fortsetzen möchten?");
+// Texts for the dialogs seam, which takes UTF-8.
+static std::string S(const QString& s) { return s.toStdString(); }
 
 
 // ---------------------------------------------------------------- icons
@@ -113,7 +117,7 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     setAttribute(Qt::WA_DeleteOnClose, false);
     // 12735 x 9945 twips at 96 dpi.
     resize(849, 663);
-    statusBusy(U("Fenster initialisieren"), 0);
+    statusBusy(tr("Fenster initialisieren"), 0);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 0, 8, 8);
@@ -128,7 +132,7 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     top->addWidget(Toolbar1, 1);
     Protected = new QLabel(this);
     Protected->setPixmap(lockIcon().pixmap(32, 32));
-    Protected->setToolTip(U("Datei ist durch ein Passwort geschützt"));
+    Protected->setToolTip(tr("Datei ist durch ein Passwort geschützt"));
     Protected->hide();
     top->addWidget(Protected);
     lay->addLayout(top);
@@ -139,22 +143,22 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     lay->addWidget(TrackCmb);
 
     // Track information.
-    Frame1 = new QGroupBox(U("Trackinformationen..."), this);
+    Frame1 = new QGroupBox(tr("Trackinformationen..."), this);
     auto* fl = new QHBoxLayout(Frame1);
     fl->setContentsMargins(8, 2, 8, 4);
-    fl->addWidget(new QLabel(U("Noten"), Frame1));
+    fl->addWidget(new QLabel(tr("Noten"), Frame1));
     NotenAnzahl = new QLabel(QStringLiteral("0"), Frame1);
     NotenAnzahl->setMinimumWidth(50);
     fl->addWidget(NotenAnzahl);
-    fl->addWidget(new QLabel(U("Events"), Frame1));
+    fl->addWidget(new QLabel(tr("Events"), Frame1));
     Events = new QLabel(QStringLiteral("0"), Frame1);
     Events->setMinimumWidth(50);
     fl->addWidget(Events);
-    DoRefresh = new QPushButton(U("Aktualisieren"), Frame1);
+    DoRefresh = new QPushButton(tr("Aktualisieren"), Frame1);
     fl->addWidget(DoRefresh);
     fl->addSpacing(10);
     auto slider = [&](const char* left, const char* right) {
-        fl->addWidget(new QLabel(U(left), Frame1));
+        fl->addWidget(new QLabel(tr(left), Frame1));
         auto* s = new QSlider(Qt::Horizontal, Frame1);
         s->setRange(0, 127);
         s->setSingleStep(1);
@@ -162,20 +166,21 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
         s->setValue(64);
         s->setMinimumWidth(90);
         fl->addWidget(s, 1);
-        fl->addWidget(new QLabel(U(right), Frame1));
+        fl->addWidget(new QLabel(tr(right), Frame1));
         return s;
     };
-    PanSlider = slider("Links", "Rechts");
-    VolSlider = slider("Leise", "Laut");
+    PanSlider = slider(QT_TR_NOOP("Links"), QT_TR_NOOP("Rechts"));
+    VolSlider = slider(QT_TR_NOOP("Leise"), QT_TR_NOOP("Laut"));
     fl->addSpacing(10);
-    StartzeitLbl = new QLabel(U("Startzeit: 0"), Frame1);
+    StartzeitLbl = new QLabel(tr("Startzeit: %1").arg(0), Frame1);
     fl->addWidget(StartzeitLbl);
     // Where the music is, beside the track's data: the toolbar may be cut short by a narrow window.
     fl->addSpacing(10);
     QFont bold = PositionLbl->font();
     bold.setBold(true);
     PositionLbl->setFont(bold);
-    PositionLbl->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(U("Takt 888:88 – 88:88.888")) + 8);
+    const QString widest = tr("Takt %1:%2 – %3").arg(888).arg(88).arg(QStringLiteral("88:88.888"));
+    PositionLbl->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(widest) + 8);
     fl->addWidget(PositionLbl);
     lay->addWidget(Frame1);
 
@@ -185,9 +190,10 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     DiagrammPic = new DiagramPanel(TabStrip1);
     DiagrammPic->setDocument(doc_);
     EventsPic = new EventsPanel(this, TabStrip1);
-    TabStrip1->addTab(NotenObj1, U("Noten"));
-    TabStrip1->addTab(DiagrammPic, U("Diagramm"));
-    TabStrip1->addTab(EventsPic, U("Events"));
+    // The tabs show translated names; their German names stay the keys the commands ask for.
+    for (auto [page, name] : {std::pair<QWidget*, const char*>{NotenObj1, QT_TR_NOOP("Noten")},
+                              {DiagrammPic, QT_TR_NOOP("Diagramm")}, {EventsPic, QT_TR_NOOP("Events")}})
+        TabStrip1->tabBar()->setTabData(TabStrip1->addTab(page, tr(name)), U(name));
     lay->addWidget(TabStrip1, 1);
 
     Timer2 = new QTimer(this);
@@ -268,6 +274,7 @@ FileForm::~FileForm() {
 }
 
 void FileForm::buildToolbar() {
+    // The buttons and menu entries show their translated texts; the commands keep the German ones.
     struct B {
         const char* caption;
         const char* tip;
@@ -276,31 +283,36 @@ void FileForm::buildToolbar() {
         std::vector<const char*> menu;
     };
     const B defs[12] = {
-        {"Neu", "erstellt neue Datei oder neuen Track", "document-new", QStyle::SP_FileIcon,
-         {"Datei in diesem Fenster", "Datei in neuem Fenster", "Track"}},
-        {"Speichern", "speichert Datei", "document-save", QStyle::SP_DialogSaveButton,
-         {"Speichern", "Speichern unter..."}},
-        {"Öffnen", "öffnet Datei", "document-open", QStyle::SP_DialogOpenButton,
-         {"In diesem Fenster", "In neuem Fenster"}},
-        {"Abspielen", "spielt Datei ab", "media-playback-start", QStyle::SP_MediaPlay,
-         {"Alle Tracks", "Diesen Track", "Ab Cursor abspielen", "Bereich in Schleife", "Endlosschleife"}},
-        {"Stop", "beendet das Abspielen der Datei", "media-playback-stop", QStyle::SP_MediaStop, {}},
-        {"Vergrößern", "vergrößert die Ansicht", "zoom-in", QStyle::SP_CustomBase, {}},
-        {"Verkleinern", "verkleinert die Ansicht", "zoom-out", QStyle::SP_CustomBase, {}},
-        {"Löschen", "löscht selektierte Noten", "edit-delete", QStyle::SP_TrashIcon,
-         {"Selektierte Noten", "Track "}},
-        {"Schließen", "schließt Datei", "window-close", QStyle::SP_DialogCloseButton, {}},
-        {"Trackinfo", "zeigt Trackinformationen für aktuellen Track an", "dialog-information",
+        {QT_TR_NOOP("Neu"), QT_TR_NOOP("erstellt neue Datei oder neuen Track"), "document-new", QStyle::SP_FileIcon,
+         {QT_TR_NOOP("Datei in diesem Fenster"), QT_TR_NOOP("Datei in neuem Fenster"), QT_TR_NOOP("Track")}},
+        {QT_TR_NOOP("Speichern"), QT_TR_NOOP("speichert Datei"), "document-save", QStyle::SP_DialogSaveButton,
+         {QT_TR_NOOP("Speichern"), QT_TR_NOOP("Speichern unter...")}},
+        {QT_TR_NOOP("Öffnen"), QT_TR_NOOP("öffnet Datei"), "document-open", QStyle::SP_DialogOpenButton,
+         {QT_TR_NOOP("In diesem Fenster"), QT_TR_NOOP("In neuem Fenster")}},
+        {QT_TR_NOOP("Abspielen"), QT_TR_NOOP("spielt Datei ab"), "media-playback-start", QStyle::SP_MediaPlay,
+         {QT_TR_NOOP("Alle Tracks"), QT_TR_NOOP("Diesen Track"), QT_TR_NOOP("Ab Cursor abspielen"),
+          QT_TR_NOOP("Bereich in Schleife"), QT_TR_NOOP("Endlosschleife")}},
+        {QT_TR_NOOP("Stop"), QT_TR_NOOP("beendet das Abspielen der Datei"), "media-playback-stop",
+         QStyle::SP_MediaStop, {}},
+        {QT_TR_NOOP("Vergrößern"), QT_TR_NOOP("vergrößert die Ansicht"), "zoom-in", QStyle::SP_CustomBase, {}},
+        {QT_TR_NOOP("Verkleinern"), QT_TR_NOOP("verkleinert die Ansicht"), "zoom-out", QStyle::SP_CustomBase, {}},
+        {QT_TR_NOOP("Löschen"), QT_TR_NOOP("löscht selektierte Noten"), "edit-delete", QStyle::SP_TrashIcon,
+         {QT_TR_NOOP("Selektierte Noten"), QT_TR_NOOP("Track ")}},
+        {QT_TR_NOOP("Schließen"), QT_TR_NOOP("schließt Datei"), "window-close", QStyle::SP_DialogCloseButton, {}},
+        {QT_TR_NOOP("Trackinfo"), QT_TR_NOOP("zeigt Trackinformationen für aktuellen Track an"),
+         "dialog-information",
          QStyle::SP_MessageBoxInformation, {}},
-        {"Rückgängig", "nimmt die letzte Änderung zurück", "edit-undo", QStyle::SP_ArrowBack, {}},
-        {"Wiederholen", "führt die zurückgenommene Änderung wieder aus", "edit-redo", QStyle::SP_ArrowForward, {}},
+        {QT_TR_NOOP("Rückgängig"), QT_TR_NOOP("nimmt die letzte Änderung zurück"), "edit-undo",
+         QStyle::SP_ArrowBack, {}},
+        {QT_TR_NOOP("Wiederholen"), QT_TR_NOOP("führt die zurückgenommene Änderung wieder aus"), "edit-redo",
+         QStyle::SP_ArrowForward, {}},
     };
     for (int i = 0; i < 12; ++i) {
         const B& d = defs[i];
         auto* b = new QToolButton(Toolbar1);
         const QString caption = U(d.caption);
-        b->setText(caption);
-        b->setToolTip(U(d.tip));
+        b->setText(tr(d.caption));
+        b->setToolTip(tr(d.tip));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         if (i == 5 || i == 6)
             b->setIcon(QIcon::fromTheme(QString::fromLatin1(d.theme), lupeIcon(i == 5)));
@@ -311,8 +323,10 @@ void FileForm::buildToolbar() {
         if (!d.menu.empty()) {
             auto* m = new QMenu(b);
             for (const char* entry : d.menu) {
-                QAction* a = m->addAction(U(entry));
-                connect(a, &QAction::triggered, this, [this, a] { menuCommand(a->text()); }, Qt::QueuedConnection);
+                QAction* a = m->addAction(tr(entry));
+                a->setData(U(entry));
+                connect(a, &QAction::triggered, this, [this, a] { menuCommand(a->data().toString()); },
+                        Qt::QueuedConnection);
                 if (QString::fromUtf8(entry) == u"Endlosschleife") loopAction = a;
                 if (QString::fromUtf8(entry) == u"Ab Cursor abspielen") {
                     // F5 leaves the note keys and the space bar to note entry; it works wherever the
@@ -359,10 +373,10 @@ void FileForm::updateHistoryButtons() {
     const bool idle = !doc_->isBusy();
     buttons[10]->setEnabled(idle && doc_->canUndo());
     buttons[11]->setEnabled(idle && doc_->canRedo());
-    buttons[10]->setToolTip(doc_->canUndo() ? U("Rückgängig: ") + doc_->undoText()
-                                            : U("nimmt die letzte Änderung zurück"));
-    buttons[11]->setToolTip(doc_->canRedo() ? U("Wiederholen: ") + doc_->redoText()
-                                            : U("führt die zurückgenommene Änderung wieder aus"));
+    buttons[10]->setToolTip(doc_->canUndo() ? tr("Rückgängig: %1").arg(doc_->undoText())
+                                            : tr("nimmt die letzte Änderung zurück"));
+    buttons[11]->setToolTip(doc_->canRedo() ? tr("Wiederholen: %1").arg(doc_->redoText())
+                                            : tr("führt die zurückgenommene Änderung wieder aus"));
 }
 
 void FileForm::undo() { doc_->undo(); }
@@ -381,7 +395,7 @@ void FileForm::onSongChanged(const ChangeNotice& n) {
     if (n.trackList || !n.tracks.empty()) refreshTrackList();
     if (shownTrack_ && n.touches(shownTrack_.get())) {
         CollectTrackInfo();
-        StartzeitLbl->setText(U("Startzeit: ") + QString::number(shownTrack_->Startzeit));
+        StartzeitLbl->setText(tr("Startzeit: %1").arg(shownTrack_->Startzeit));
     }
 }
 
@@ -453,19 +467,19 @@ void FileForm::TrackCmb_Click() {
     CollectTrackInfo();
     TabStrip1_Click();
     TrackPtr t = currentTrack();
-    StartzeitLbl->setText(U("Startzeit: ") + QString::number(t ? t->Startzeit : 0));
+    StartzeitLbl->setText(tr("Startzeit: %1").arg(t ? t->Startzeit : 0));
 }
 
 void FileForm::renameTrack() {
     TrackPtr t = currentTrack();
     if (!t || trackNr == 0) return;
-    auto answer = dialogs().input("Neuen Track-Header eingeben", "Track umbenennen", t->header);
+    auto answer = dialogs().input(S(tr("Neuen Track-Header eingeben")), S(tr("Track umbenennen")), t->header);
     // Cancelling keeps the old name.
     if (!answer) return;
     const QString typed = QString::fromUtf8(answer->c_str());
     if (QString::fromLatin1(typed.toLatin1()) != typed) {
-        dialogs().message("Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.",
-                          "Track umbenennen", MsgIcon::Warning, MsgButtons::Ok);
+        dialogs().message(S(tr("Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.")),
+                          S(tr("Track umbenennen")), MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
     const QByteArray bytes = typed.toLatin1();
@@ -477,13 +491,13 @@ void FileForm::renameTrack() {
 void FileForm::newTrack() {
     File* f = song();
     if (!f) return;
-    auto answer = dialogs().input("Bitte geben Sie den Track-Header ein", "Track Header");
+    auto answer = dialogs().input(S(tr("Bitte geben Sie den Track-Header ein")), S(tr("Track Header")));
     // Cancelling adds nothing.
     if (!answer) return;
     const QString typed = QString::fromUtf8(answer->c_str());
     if (QString::fromLatin1(typed.toLatin1()) != typed) {
-        dialogs().message("Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.",
-                          "Track Header", MsgIcon::Warning, MsgButtons::Ok);
+        dialogs().message(S(tr("Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.")),
+                          S(tr("Track Header")), MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
     auto t = std::make_shared<Track>();
@@ -498,11 +512,11 @@ void FileForm::newTrack() {
 void FileForm::deleteTrack() {
     File* f = song();
     if (!f || !currentTrack()) return;
-    if (dialogs().message("Sind Sie sicher, dass Sie diesen Track löschen möchten?", "Track löschen?",
+    if (dialogs().message(S(tr("Sind Sie sicher, dass Sie diesen Track löschen möchten?")), S(tr("Track löschen?")),
                           MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     if (f->trackCol.size() <= 1) {
-        dialogs().message("Sie können den letzten Track einer Datei nicht löschen.", "Track löschen?",
+        dialogs().message(S(tr("Sie können den letzten Track einer Datei nicht löschen.")), S(tr("Track löschen?")),
                           MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
@@ -514,11 +528,13 @@ void FileForm::deleteTrack() {
 
 // ---------------------------------------------------------------- tabs
 
-QString FileForm::selectedTabName() const { return TabStrip1->tabText(TabStrip1->currentIndex()); }
+QString FileForm::selectedTabName() const {
+    return TabStrip1->tabBar()->tabData(TabStrip1->currentIndex()).toString();
+}
 
 void FileForm::selectTab(const QString& caption) {
     for (int i = 0; i < TabStrip1->count(); ++i)
-        if (TabStrip1->tabText(i) == caption) {
+        if (TabStrip1->tabBar()->tabData(i).toString() == caption) {
             if (TabStrip1->currentIndex() == i) TabStrip1_Click();
             else TabStrip1->setCurrentIndex(i);
             return;
@@ -531,14 +547,14 @@ void FileForm::TabStrip1_Click() {
     buttons[5]->setEnabled(false);
     buttons[6]->setEnabled(false);
     deleteNotesAction->setEnabled(false);
-    buttons[7]->setToolTip(U("löscht Track"));
+    buttons[7]->setToolTip(tr("löscht Track"));
     const QString tab = selectedTabName();
     if (tab == u"Noten") {
         showHelpText(helpText(QStringLiteral("NotenObj1")));
         buttons[5]->setEnabled(true);
         buttons[6]->setEnabled(true);
         deleteNotesAction->setEnabled(true);
-        buttons[7]->setToolTip(U("löscht selektierte Noten"));
+        buttons[7]->setToolTip(tr("löscht selektierte Noten"));
         NotenObj1->auflösung = song() ? song()->auflösung : 192;
         NotenObj1->DrawNotes(currentTrack());
         if (NotenObj1->progressValue < 100) {
@@ -554,7 +570,7 @@ void FileForm::TabStrip1_Click() {
         DiagrammPic->showTrack(currentTrack());
     } else if (tab == u"Events") {
         showHelpText(helpText(QStringLiteral("Events")));
-        progressValSource = U("Eventliste füllen");
+        progressValSource = tr("Eventliste füllen");
         EventsPic->FillEventList();
         progressPercent = 100;
     }
@@ -611,7 +627,8 @@ void FileForm::Timer2_Timer() {
 bool FileForm::confirmClose() {
     if (doc_->isBusy()) return false;
     if (doc_->isModified()) return confirmDiscard(doc_);
-    return dialogs().message(kCloseQuestion, "Achtung!", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
+    return dialogs().message(S(tr(kCloseQuestion)), S(tr("Achtung!")), MsgIcon::Warning, MsgButtons::YesNo) ==
+           MsgResult::Yes;
 }
 
 void FileForm::toolbarCommand(const QString& caption) {
@@ -682,10 +699,12 @@ void FileForm::menuCommand(const QString& text) {
     } else if (text == u"Bereich in Schleife") {
         playSong(false, PlayFrom::LoopRange);
     } else if (text == u"Endlosschleife") {
-        loopAction->setText(U("(X) Endlosschleife"));
+        loopAction->setText(tr("(X) Endlosschleife"));
+        loopAction->setData(U("(X) Endlosschleife"));
         playForm().setEndless(true);
     } else if (text == u"(X) Endlosschleife") {
-        loopAction->setText(U("Endlosschleife"));
+        loopAction->setText(tr("Endlosschleife"));
+        loopAction->setData(U("Endlosschleife"));
         playForm().setEndless(false);
     } else if (text == u"Selektierte Noten") {
         NotenObj1->Löschen();
@@ -707,7 +726,7 @@ void FileForm::zoom(bool in) {
 
 void FileForm::playSong(bool thisTrackOnly, PlayFrom from) {
     if (!song() || (thisTrackOnly && !currentTrack())) return;
-    bool endless = loopAction->text() == u"(X) Endlosschleife";
+    bool endless = loopAction->data().toString() == u"(X) Endlosschleife";
     PlayRange range;
     bool ranged = metronomeButton->isChecked();
     range.metronome = metronomeButton->isChecked();
@@ -717,9 +736,9 @@ void FileForm::playSong(bool thisTrackOnly, PlayFrom from) {
     } else if (from == PlayFrom::LoopRange) {
         const auto span = NotenObj1->loopSpan();
         if (!span) {
-            dialogs().message("Es ist kein Bereich gewählt. Bitte ziehen Sie im Lineal über den Noten einen Bereich "
-                              "auf oder markieren Sie die Noten, die wiederholt werden sollen.",
-                              "Bereich in Schleife", MsgIcon::Information, MsgButtons::Ok);
+            dialogs().message(S(tr("Es ist kein Bereich gewählt. Bitte ziehen Sie im Lineal über den Noten einen "
+                                   "Bereich auf oder markieren Sie die Noten, die wiederholt werden sollen.")),
+                              S(tr("Bereich in Schleife")), MsgIcon::Information, MsgButtons::Ok);
             return;
         }
         range.from = span->first;
@@ -745,11 +764,11 @@ void FileForm::showPlayPosition(qint64 tick, double seconds, bool countIn) {
         return;
     }
     if (countIn) {
-        PositionLbl->setText(U("Vorzählen"));
+        PositionLbl->setText(tr("Vorzählen"));
         return;
     }
     const BarPos at = doc_->bars().at(tick);
-    PositionLbl->setText(U("Takt %1:%2 – %3").arg(at.bar).arg(at.beat).arg(latin(secondsToText(seconds))));
+    PositionLbl->setText(tr("Takt %1:%2 – %3").arg(at.bar).arg(at.beat).arg(latin(secondsToText(seconds))));
 }
 
 void FileForm::setFollowing(bool on) {
@@ -774,8 +793,8 @@ void FileForm::playbackEnded() {
 
 void FileForm::addRecordButton() {
     recordButton = new QToolButton(Toolbar1);
-    recordButton->setText(U("Aufnehmen"));
-    recordButton->setToolTip(U("spielt die Datei ab und nimmt vom MIDI-Eingang in einen neuen Track auf"));
+    recordButton->setText(tr("Aufnehmen"));
+    recordButton->setToolTip(tr("spielt die Datei ab und nimmt vom MIDI-Eingang in einen neuen Track auf"));
     recordButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     QPixmap dot(32, 32);
     dot.fill(Qt::transparent);
@@ -788,8 +807,8 @@ void FileForm::addRecordButton() {
     }
     recordButton->setIcon(QIcon::fromTheme(QStringLiteral("media-record"), QIcon(dot)));
     metronomeButton = new QToolButton(Toolbar1);
-    metronomeButton->setText(U("Metronom"));
-    metronomeButton->setToolTip(U("klickt beim Abspielen jeden Schlag (den ersten des Takts betont) und zählt beim "
+    metronomeButton->setText(tr("Metronom"));
+    metronomeButton->setToolTip(tr("klickt beim Abspielen jeden Schlag (den ersten des Takts betont) und zählt beim "
                                   "Aufnehmen einen Takt vor"));
     metronomeButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     metronomeButton->setCheckable(true);
@@ -800,8 +819,8 @@ void FileForm::addRecordButton() {
         p.drawLine(QPointF(16, 24), QPointF(24, 8));
     }));
     followButton = new QToolButton(Toolbar1);
-    followButton->setText(U("Mitlaufen"));
-    followButton->setToolTip(U("die Ansichten folgen beim Abspielen der Abspiellinie Seite für Seite"));
+    followButton->setText(tr("Mitlaufen"));
+    followButton->setToolTip(tr("die Ansichten folgen beim Abspielen der Abspiellinie Seite für Seite"));
     followButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     followButton->setCheckable(true);
     followButton->setChecked(true);
@@ -838,10 +857,10 @@ void FileForm::showTrackInfo() {
     File* f = song();
     TrackPtr t = currentTrack();
     if (!f || !t) return;
-    statusBusy(U("Trackinformationen erstellen"), 0);
+    statusBusy(tr("Trackinformationen erstellen"), 0);
     const std::string text = trackInfoText(*t, f->auflösung, *f);
     statusIdle();
-    dialogs().message(text, "Trackinfo", MsgIcon::Information, MsgButtons::Ok);
+    dialogs().message(text, S(tr("Trackinfo")), MsgIcon::Information, MsgButtons::Ok);
 }
 
 // ---------------------------------------------------------------- window events

@@ -74,6 +74,7 @@ UserPropertiesForm::UserPropertiesForm(QWidget* parent)
     RecoverySpin->setValue(recoveryInterval > 0 ? recoveryInterval : defaultRecoveryInterval);
     RecoverySpin->setEnabled(recoveryInterval > 0);
     BackupChk->setChecked(keepBackupFile);
+    SpracheCmb->setCurrentIndex(int(languageSetting));
     connect(RecoveryChk, &QCheckBox::toggled, RecoverySpin, &QSpinBox::setEnabled);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
@@ -173,6 +174,19 @@ void UserPropertiesForm::buildControls() {
     v->addLayout(recovery);
     BackupChk = new QCheckBox(U("Beim ersten Speichern die alte Datei als NAME.mid.bak behalten"), other);
     v->addWidget(BackupChk);
+    v->addSpacing(12);
+    auto* language = new QHBoxLayout;
+    language->addWidget(new QLabel(tr("Sprache"), other));
+    SpracheCmb = new QComboBox(other);
+    SpracheCmb->setObjectName(QStringLiteral("SpracheCmb"));
+    // Each language under its own name.
+    SpracheCmb->addItems({tr("Automatisch"), QStringLiteral("Deutsch"), QStringLiteral("English")});
+    SpracheCmb->setToolTip(tr("Automatisch: Englisch, wenn die Spracheinstellung des Systems Englisch verlangt, "
+                              "sonst Deutsch."));
+    language->addWidget(SpracheCmb);
+    language->addStretch();
+    v->addLayout(language);
+    v->addWidget(new QLabel(tr("Die Sprache wechselt beim nächsten Start von Klangora."), other));
     v->addStretch();
     panels->addWidget(other);
 
@@ -287,6 +301,7 @@ bool UserPropertiesForm::OkCb_Click() {
     growthSpeed = Slider1->value();
     recoveryInterval = RecoveryChk->isChecked() ? clampRecoveryInterval(RecoverySpin->value()) : 0;
     keepBackupFile = BackupChk->isChecked();
+    languageSetting = LanguageSetting(SpracheCmb->currentIndex());
     // Marks are kept apart from colours: the note editors just paint again.
     userSettingsChanged();
     closeWindow();

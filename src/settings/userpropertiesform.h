@@ -53,6 +53,8 @@ public:
     QCheckBox* RecoveryChk = nullptr;
     QSpinBox* RecoverySpin = nullptr;
     QCheckBox* BackupChk = nullptr;
+    // "Sprache": Automatisch, Deutsch, English (the index is the stored setting); applies at the next start.
+    QComboBox* SpracheCmb = nullptr;
     QPushButton* OkCb = nullptr;
     QPushButton* AbbrechenCb = nullptr;
 

@@ -1,0 +1,228 @@
+// The interface's language: the rule that picks it, the setting "Sprache" in user.ini and the
+// settings window, and the main and file windows in English and, unchanged, in German.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QXmlStreamReader>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/appstate.h"
+#include "app/mainform.h"
+#include "app/translations.h"
+#include "core/language.h"
+#include "core/settings.h"
+#include "core/shell.h"
+#include "filewindow/fileform.h"
+#include "settings/userpropertiesform.h"
+#include "support/fakedialogs.h"
+
+namespace {
+
+using Env = std::map<std::string, std::string>;
+
+TEST(Language, KlangoraLangThenTheSettingThenTheLocale) {
+    using S = LanguageSetting;
+    const UiLanguage de = UiLanguage::German, en = UiLanguage::English;
+    struct Case {
+        Env env;
+        S setting;
+        UiLanguage want;
+    };
+    const Case cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, S::Automatic, de},
+        {{{"LANG", "en_GB.UTF-8"}}, S::Automatic, en},
+        {{{"LANG", "en"}}, S::Automatic, en},
+        {{{"LANG", "C.UTF-8"}}, S::Automatic, de},
+        {{{"LANG", "C"}}, S::Automatic, de},
+        {{{"LANG", "POSIX"}}, S::Automatic, de},
+        {{{"LANG", "fr_FR.UTF-8"}}, S::Automatic, de},
+        {{{"LANG", "english"}}, S::Automatic, de},
+        {{}, S::Automatic, de},
+        // The first one set decides: LANGUAGE (its first entry), LC_ALL, LC_MESSAGES, LANG.
+        {{{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}, S::Automatic, en},
+        {{{"LANGUAGE", "de:en"}, {"LC_ALL", "en_US.UTF-8"}}, S::Automatic, de},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "en_GB.UTF-8"}}, S::Automatic, de},
+        {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, S::Automatic, en},
+        // The setting wins over the locale, KLANGORA_LANG over both; other values of it are not heard.
+        {{{"LANG", "en_GB.UTF-8"}}, S::German, de},
+        {{{"LANG", "de_DE.UTF-8"}}, S::English, en},
+        {{{"KLANGORA_LANG", "en"}, {"LANG", "de_DE.UTF-8"}}, S::German, en},
+        {{{"KLANGORA_LANG", "de"}, {"LANGUAGE", "en"}}, S::English, de},
+        {{{"KLANGORA_LANG", "fr"}, {"LANG", "en_GB.UTF-8"}}, S::Automatic, en},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (const auto& [k, v] : c.env) trace += k + "=" + v + " ";
+        SCOPED_TRACE(trace + "setting " + std::to_string(int(c.setting)));
+        const UiLanguage got = chooseLanguage(c.setting, [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        });
+        EXPECT_EQ(got, c.want);
+    }
+}
+
+TEST(Language, TheSettingIsTheLastFieldOfUserIniAndLivesInTheSettingsWindow) {
+    struct Case {
+        const char* line;
+        LanguageSetting setting;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1;0;255;16711680;10", LanguageSetting::Automatic, "1;0;255;16711680;10"},
+        {"1;0;255;16711680;10;;;;30;1;2", LanguageSetting::English, "1;0;255;16711680;10;;;;30;1;2"},
+        {"1;0;255;16711680;10;a;b;1/4T;60;0;1", LanguageSetting::German, "1;0;255;16711680;10;a;b;1/4T;60;0;1"},
+        {"1;0;255;16711680;10;;;;30;1;0", LanguageSetting::Automatic, "1;0;255;16711680;10"},
+        {"1;0;255;16711680;10;;;;30;1;7", LanguageSetting::Automatic, "1;0;255;16711680;10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        readUserIni(c.line);
+        EXPECT_EQ(languageSetting, c.setting);
+        EXPECT_EQ(userIniText(), c.written);
+    }
+    readUserIni("1;0;255;16711680;10");
+
+    const std::vector<HotKey> keptKeys = hotKeys;
+    hotKeys = {{'a', 60}};  // the window takes no settings without one
+    FakeDialogs fake;
+    setDialogs(&fake);
+    auto* w = new UserPropertiesForm;
+    ASSERT_NE(w->SpracheCmb, nullptr);
+    QStringList items;
+    for (int i = 0; i < w->SpracheCmb->count(); ++i) items << w->SpracheCmb->itemText(i);
+    EXPECT_EQ(items, QStringList({"Automatisch", "Deutsch", "English"}));
+    EXPECT_EQ(w->SpracheCmb->currentIndex(), 0);
+    bool told = false;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        told = told || l->text() == QStringLiteral("Die Sprache wechselt beim nächsten Start von Klangora.");
+    EXPECT_TRUE(told);
+    w->SpracheCmb->setCurrentIndex(2);
+    ASSERT_TRUE(w->OkCb_Click());
+    EXPECT_EQ(languageSetting, LanguageSetting::English);
+    EXPECT_EQ(userIniText(), "1;0;255;16711680;10;;;;30;1;2");
+    w = new UserPropertiesForm;
+    EXPECT_EQ(w->SpracheCmb->currentIndex(), 2);
+    w->SpracheCmb->setCurrentIndex(0);
+    ASSERT_TRUE(w->OkCb_Click());
+    EXPECT_EQ(userIniText(), "1;0;255;16711680;10");
+    readUserIni("1;0;255;16711680;10");
+    hotKeys = keptKeys;
+    hotKeysChanged = false;
+}
+
+// German source -> English translation, from the repository's translation file.
+QMap<QString, QString> englishTable() {
+    QMap<QString, QString> table;
+    QFile f(QString::fromLocal8Bit(std::getenv("KLANGORA_TEST_DATA")) + QStringLiteral("/../translations/klangora_en.ts"));
+    if (!f.open(QIODevice::ReadOnly)) return table;
+    QXmlStreamReader xml(&f);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"source") source = xml.readElementText();
+        else if (xml.name() == u"translation") table.insert(source, xml.readElementText());
+    }
+    return table;
+}
+
+// Every text the main window's menus and a song's file window show, in a fixed order.
+QStringList shownTexts(MainForm& main, FileForm& form) {
+    QStringList out;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            // The recent files show file names.
+            if (a->isSeparator() || a->text().isEmpty() || a->objectName().startsWith(u"File1_")) continue;
+            out << a->text();
+            if (a->menu()) walk(a->menu()->actions());
+        }
+    };
+    walk(main.menuBar()->actions());
+    for (const char* name : {"Kontext", "Bearbeiten2"}) walk(main.menu(QString::fromLatin1(name))->actions());
+    out << main.Status->text() << main.HelpCb->toolTip();
+    for (QToolButton* b : form.Toolbar1->findChildren<QToolButton*>()) {
+        if (b->text().isEmpty()) continue;  // the toolbar's own extension button
+        out << b->text() << b->toolTip();
+        if (b->menu()) walk(b->menu()->actions());
+    }
+    for (int i = 0; i < form.TabStrip1->count(); ++i) out << form.TabStrip1->tabText(i);
+    out << form.Frame1->title() << form.DoRefresh->text();
+    for (QLabel* l : form.Frame1->findChildren<QLabel*>())
+        if (!l->text().isEmpty() && !l->text().at(0).isDigit()) out << l->text();
+    return out;
+}
+
+class LanguageWindows : public ::testing::Test {
+protected:
+    FakeDialogs fake;
+    void SetUp() override { setDialogs(&fake); }
+    void TearDown() override {
+        setenv("KLANGORA_LANG", "de", 1);
+        installTranslations(UiLanguage::German);
+    }
+    // The windows as a start in the language KLANGORA_LANG names builds them.
+    QStringList textsIn(const char* lang) {
+        setenv("KLANGORA_LANG", lang, 1);
+        EXPECT_TRUE(installTranslations(chooseLanguage(LanguageSetting::Automatic)));
+        MainForm main;
+        EXPECT_TRUE(main.startUp());
+        SongDocument* d = newSong();
+        const QStringList texts = shownTexts(main, *fileFormOf(d));
+        closeSong(d);
+        return texts;
+    }
+};
+
+TEST_F(LanguageWindows, EnglishMenusToolbarAndTabsShowNoGermanSourceText) {
+    const QMap<QString, QString> table = englishTable();
+    ASSERT_GT(table.size(), 100) << "translations/klangora_en.ts is read";
+    const QStringList german = textsIn("de");
+    const QStringList english = textsIn("en");
+    ASSERT_EQ(german.size(), english.size());
+    int translated = 0;
+    for (int i = 0; i < german.size(); ++i) {
+        SCOPED_TRACE(german[i].toStdString());
+        const bool startTime = german[i] == QStringLiteral("Startzeit: 0");
+        const QString source = startTime ? QStringLiteral("Startzeit: %1") : german[i];
+        ASSERT_TRUE(table.contains(source)) << "a shown text not in the translation";
+        EXPECT_EQ(english[i], startTime ? table.value(source).arg(0) : table.value(source));
+        if (table.value(source) != source) {
+            ++translated;
+            EXPECT_FALSE(english.contains(german[i])) << "German text left in the English windows";
+        }
+    }
+    EXPECT_GT(translated, 80);
+    EXPECT_TRUE(english.contains(QStringLiteral("&File")));
+    EXPECT_TRUE(english.contains(QStringLiteral("Undo")));
+}
+
+TEST_F(LanguageWindows, GermanMenusToolbarAndTabsStayAsTheyWere) {
+    const QStringList texts = textsIn("de");
+    QStringList bar;
+    setenv("KLANGORA_LANG", "de", 1);
+    MainForm main;
+    for (QAction* a : main.menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, QStringList({"&Datei", "&Bearbeiten", "&Einfügen", "&Track", "&Ansicht", "&Extras", "&?"}));
+    for (const char* t : {"Neu", "Öffnen", "Speichern unter...", "Als Audiodatei exportieren...", "Rückgängig",
+                          "Transponieren...", "LeadIn && FadeOut", "Tracksynchronisation", "Geöffnete Dateien",
+                          "MIDI-Anschlüsse...", "Support und Bugfix-Center", "(keine Aufgaben)", "Abspielen",
+                          "Ab Cursor abspielen", "Endlosschleife", "Aufnehmen", "Metronom", "Mitlaufen", "Noten",
+                          "Diagramm", "Events", "Trackinformationen...", "Startzeit: 0", "Leise", "Laut"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+}  // namespace
