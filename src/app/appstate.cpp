@@ -222,7 +222,7 @@ static bool appSaveSong(SongDocument* d) {
     File& f = d->song();
     // Channel events leave the first track before writing: a step of its own, seen at once and undoable.
     bool moved = false;
-    d->edit(QStringLiteral("Kanalbezogene Events verschieben"),
+    d->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Kanalbezogene Events verschieben")),
             [&](SongEdit& e) { moved = moveFirstTrackEvents(e); });
     if (moved) dialogs().message(firstTrackMovedWarning, "Klangora", MsgIcon::Warning);
     const std::string target = f.filePathOut + f.fileNameOut;

@@ -26,6 +26,7 @@
 #include "app/appstate.h"
 #include "app/recoveryform.h"
 #include "app/recoverykeeper.h"
+#include "app/translations.h"
 #include "core/dialogs.h"
 #include "core/helptexts.h"
 #include "core/settings.h"
@@ -362,8 +363,8 @@ void MainForm::updateHistoryMenu() {
     const bool idle = d && !d->isBusy();
     undo->setEnabled(idle && d->canUndo());
     redo->setEnabled(idle && d->canRedo());
-    undo->setText(d && d->canUndo() ? tr("Rückgängig: %1").arg(d->undoText()) : tr("Rückgängig"));
-    redo->setText(d && d->canRedo() ? tr("Wiederholen: %1").arg(d->redoText()) : tr("Wiederholen"));
+    undo->setText(d && d->canUndo() ? tr("Rückgängig: %1").arg(shownStepName(d->undoText())) : tr("Rückgängig"));
+    redo->setText(d && d->canRedo() ? tr("Wiederholen: %1").arg(shownStepName(d->redoText())) : tr("Wiederholen"));
 }
 
 void MainForm::setHelpMessagesChecked(bool on) {

@@ -1,6 +1,7 @@
 // The recovery window at start and the recovery of the songs it lists.
 #include "app/recoveryform.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <QFile>
@@ -64,13 +65,13 @@ private:
 
 RecoveryForm::RecoveryForm(const std::vector<RecoveryCopy>& copies, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RecoveryForm"));
-    setWindowTitle(U("Wiederherstellen"));
+    setWindowTitle(tr("Wiederherstellen"));
     setModal(true);
     auto* v = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        U("Klangora wurde zuletzt nicht ordnungsgemäß beendet. Von diesen Songs gibt es ungespeicherte Änderungen, "
-          "die sich wiederherstellen lassen. Wiederhergestellte Songs öffnen sich unter ihrem bisherigen Namen und "
-          "sind noch nicht gespeichert."),
+        tr("Klangora wurde zuletzt nicht ordnungsgemäß beendet. Von diesen Songs gibt es ungespeicherte Änderungen, "
+           "die sich wiederherstellen lassen. Wiederhergestellte Songs öffnen sich unter ihrem bisherigen Namen und "
+           "sind noch nicht gespeichert."),
         this);
     intro->setWordWrap(true);
     v->addWidget(intro);
@@ -80,12 +81,12 @@ RecoveryForm::RecoveryForm(const std::vector<RecoveryCopy>& copies, QWidget* par
     CopiesLst->setRootIsDecorated(false);
     CopiesLst->setSelectionMode(QAbstractItemView::NoSelection);
     CopiesLst->setFocusPolicy(Qt::NoFocus);
-    CopiesLst->setHeaderLabels({U("Name"), U("Ursprünglicher Pfad"), U("Kopie vom"), U("Zustand")});
+    CopiesLst->setHeaderLabels({tr("Name"), tr("Ursprünglicher Pfad"), tr("Kopie vom"), tr("Zustand")});
     for (const RecoveryCopy& c : copies) {
-        QString state = c.damage.empty() ? U("vollständig") : QString::fromStdString(c.damage);
-        if (c.info.password) state += U(", passwortgeschützt");
-        const QString where = c.info.untitled ? U("(neu, noch nicht gespeichert)")
-                                              : shown(c.info.filePath + c.info.fileName);
+        QString state = c.damage.empty() ? tr("vollständig") : QString::fromStdString(c.damage);
+        if (c.info.password) state += tr(", passwortgeschützt");
+        const QString where =
+            c.info.untitled ? tr("(neu, noch nicht gespeichert)") : shown(c.info.filePath + c.info.fileName);
         auto* item = new QTreeWidgetItem(CopiesLst, {songName(c), where, copyTime(c), state});
         item->setToolTip(1, where);
         item->setToolTip(3, state);
@@ -97,12 +98,12 @@ RecoveryForm::RecoveryForm(const std::vector<RecoveryCopy>& copies, QWidget* par
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    RecoverCb = new QPushButton(U("Wiederherstellen"), this);
-    LaterCb = new QPushButton(U("Später"), this);
-    DiscardCb = new QPushButton(U("Verwerfen"), this);
-    RecoverCb->setToolTip(U("Alle aufgeführten Songs öffnen"));
-    LaterCb->setToolTip(U("Die Kopien behalten und beim nächsten Start wieder fragen"));
-    DiscardCb->setToolTip(U("Die Kopien löschen; die ungespeicherten Änderungen gehen verloren"));
+    RecoverCb = new QPushButton(tr("Wiederherstellen"), this);
+    LaterCb = new QPushButton(tr("Später"), this);
+    DiscardCb = new QPushButton(tr("Verwerfen"), this);
+    RecoverCb->setToolTip(tr("Alle aufgeführten Songs öffnen"));
+    LaterCb->setToolTip(tr("Die Kopien behalten und beim nächsten Start wieder fragen"));
+    DiscardCb->setToolTip(tr("Die Kopien löschen; die ungespeicherten Änderungen gehen verloren"));
     buttons->addWidget(RecoverCb);
     buttons->addWidget(LaterCb);
     buttons->addWidget(DiscardCb);
@@ -166,12 +167,19 @@ void recoverSongs(LeftoverCopies& copies, RecoveryKeeper& keeper) {
             ok = !c.songBytes.empty() && song->loadFromBytes(c.songBytes);
         }
         if (!ok) {
-            QString text = U("Der Song '") + name + U("' konnte nicht wiederhergestellt werden.");
+            QString text =
+                QCoreApplication::translate("RecoveryForm", "Der Song '%1' konnte nicht wiederhergestellt werden.")
+                    .arg(name);
             const std::string why = !song->lastError.empty() ? song->lastError : c.damage;
-            if (!why.empty()) text += U("\n\n") + QString::fromStdString(why);
-            text += U("\n\nDie Wiederherstellungskopie \"") + shown(c.path) +
-                    U("\" bleibt erhalten und wird beim nächsten Start wieder angeboten.");
-            dialogs().message(text.toStdString(), "Wiederherstellen", MsgIcon::Warning);
+            if (!why.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(why);
+            text += QStringLiteral("\n\n") +
+                    QCoreApplication::translate("RecoveryForm",
+                                                "Die Wiederherstellungskopie \"%1\" bleibt erhalten und wird beim "
+                                                "nächsten Start wieder angeboten.")
+                        .arg(shown(c.path));
+            dialogs().message(text.toStdString(),
+                              QCoreApplication::translate("RecoveryForm", "Wiederherstellen").toStdString(),
+                              MsgIcon::Warning);
             continue;
         }
         song->filePath = c.info.filePath;
@@ -184,10 +192,14 @@ void recoverSongs(LeftoverCopies& copies, RecoveryKeeper& keeper) {
         if (FileForm* form = fileFormOf(doc)) form->LadeGeneralInformation();
         any = true;
         if (!c.damage.empty() || song->damaged) {
-            QString text = U("Die Wiederherstellungskopie von '") + name + U("' ist nicht vollständig.");
-            if (!c.damage.empty()) text += U("\n\n") + QString::fromStdString(c.damage);
-            if (song->damaged) text += U("\n\n") + QString::fromStdString(damageMessage(*song));
-            dialogs().message(text.toStdString(), "Wiederherstellen", MsgIcon::Warning);
+            QString text =
+                QCoreApplication::translate("RecoveryForm", "Die Wiederherstellungskopie von '%1' ist nicht vollständig.")
+                    .arg(name);
+            if (!c.damage.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(c.damage);
+            if (song->damaged) text += QStringLiteral("\n\n") + QString::fromStdString(damageMessage(*song));
+            dialogs().message(text.toStdString(),
+                              QCoreApplication::translate("RecoveryForm", "Wiederherstellen").toStdString(),
+                              MsgIcon::Warning);
         }
     }
     if (any) {

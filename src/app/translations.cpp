@@ -45,3 +45,7 @@ bool installTranslations(UiLanguage language) {
     QCoreApplication::removeTranslator(&en);
     return QCoreApplication::installTranslator(&en);
 }
+
+QString shownStepName(const QString& name) {
+    return QCoreApplication::translate("UndoStep", name.toUtf8().constData());
+}

@@ -2,6 +2,8 @@
 // The interface's language: Qt's own German texts for standard dialogs and buttons (file dialogs,
 // "Abbrechen", "Ja", "Nein"), or Klangora's English translation with Qt's own English.
 
+#include <QString>
+
 #include "core/language.h"
 
 // Loads Qt's German translations into the running application. False when they are not installed
@@ -12,3 +14,7 @@ bool installGermanTranslations();
 // afterwards speak it). English loads translations/klangora_en.qm from the program directory;
 // false when a translation could not be loaded.
 bool installTranslations(UiLanguage language);
+
+// An undo step's name as the interface shows it: the names are kept in German (they are marked for
+// translation in the context "UndoStep" where they are made).
+QString shownStepName(const QString& name);

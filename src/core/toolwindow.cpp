@@ -112,13 +112,13 @@ void raiseWindow(QWidget* w) {
 }
 
 QLabel* explanationLabel(const char* text, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    auto* l = new QLabel(QCoreApplication::translate("ToolText", text), parent);
     l->setWordWrap(true);
     return l;
 }
 
 QGroupBox* sourceBox(QWidget* parent, QComboBox*& songs, QComboBox*& tracks, const char* title) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* box = new QGroupBox(QCoreApplication::translate("ToolText", title), parent);
     auto* lay = new QVBoxLayout(box);
     songs = new QComboBox(box);
     tracks = new QComboBox(box);

@@ -67,7 +67,8 @@ void raiseWindow(QWidget* w);
 // A word-wrapped explanation at the top of a window.
 QLabel* explanationLabel(const char* text, QWidget* parent);
 // "Quelle angeben": the song and the track drop-downs of a track tool, one above the other.
-QGroupBox* sourceBox(QWidget* parent, QComboBox*& songs, QComboBox*& tracks, const char* title = "Quelle angeben");
+QGroupBox* sourceBox(QWidget* parent, QComboBox*& songs, QComboBox*& tracks,
+                     const char* title = QT_TRANSLATE_NOOP("ToolText", "Quelle angeben"));
 // The buttons of a window's bottom row, at its right.
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 

@@ -66,7 +66,8 @@ void trackCut() {
                           "Track ausschneiden", MsgIcon::Warning);
         return;
     }
-    d->edit(QStringLiteral("Track ausschneiden"), [&](SongEdit& e) { e.removeTrack(t); });
+    d->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Track ausschneiden")),
+            [&](SongEdit& e) { e.removeTrack(t); });
     RefreshTreeView();
 }
 
@@ -89,6 +90,7 @@ void trackPaste() {
     if (pos <= 0) pos = 1;
     // A track from a song of another resolution keeps its length in quarter notes.
     TrackPtr copy = convertTrackResolution(*trackClipboard, clipboardResolution(), d->song().auflösung);
-    d->edit(QStringLiteral("Track einfügen"), [&](SongEdit& e) { e.insertTrack(size_t(pos - 1), copy); });
+    d->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Track einfügen")),
+            [&](SongEdit& e) { e.insertTrack(size_t(pos - 1), copy); });
     RefreshTreeView();
 }

@@ -16,13 +16,13 @@ DiagramPanel::DiagramPanel(QWidget* parent) : QWidget(parent) {
     lay->setContentsMargins(4, 4, 4, 4);
     lay->setSpacing(4);
     auto* row = new QHBoxLayout;
-    Label2 = new QLabel(U("Eventtyp"), this);
+    Label2 = new QLabel(tr("Eventtyp"), this);
     EventTypeCmb = new QComboBox(this);
     for (const char* name : diagramTypeNames) EventTypeCmb->addItem(U(name));
-    Label3 = new QLabel(U("Eigenschaft"), this);
+    Label3 = new QLabel(tr("Eigenschaft"), this);
     PropertyCmb = new QComboBox(this);
     PropertyCmb->setMinimumContentsLength(12);
-    CurrShownEvents = new QLabel(U("Angezeigte Events: 0"), this);
+    CurrShownEvents = new QLabel(tr("Angezeigte Events: %1").arg(0), this);
     CurPosLbl = new QLabel(this);
     CurPosLbl->setMinimumWidth(160);
     row->addWidget(Label2);
@@ -79,7 +79,7 @@ void DiagramPanel::SearchTrack() {
     data.scale = diagramScale(data.type, data.property);
     const size_t count = data.points.size();
     Chart->setData(std::move(data));
-    CurrShownEvents->setText(U("Angezeigte Events: ") + QString::number(count));
+    CurrShownEvents->setText(tr("Angezeigte Events: %1").arg(count));
 }
 
 void DiagramPanel::setZoom(double zoom) { Chart->setZoom(zoom); }

@@ -73,9 +73,11 @@ int EventListModel::rowAtTick(int64_t tick) const {
 
 QVariant EventListModel::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* names[ColCount] = {"Startzeit", "Takt",  "Tatsächl. Spielzeit", "Eventtyp", "Wert 1",
-                                          "Wert 2",    "Länge", "Kanal"};
-    return section >= 0 && section < ColCount ? QString::fromUtf8(names[section]) : QVariant();
+    static const char* names[ColCount] = {
+        QT_TR_NOOP("Startzeit"), QT_TR_NOOP("Takt"),   QT_TR_NOOP("Tatsächl. Spielzeit"),
+        QT_TR_NOOP("Eventtyp"),  QT_TR_NOOP("Wert 1"), QT_TR_NOOP("Wert 2"),
+        QT_TR_NOOP("Länge"),     QT_TR_NOOP("Kanal")};
+    return section >= 0 && section < ColCount ? tr(names[section]) : QVariant();
 }
 
 void EventListModel::reset(std::vector<Row> rows, TempoMap tempo) {
@@ -145,11 +147,10 @@ bool isTextKind(const std::string& t) {
            t == "Marker" || t == "Cue Pt";
 }
 
-static QString U(const char* s) { return QString::fromUtf8(s); }
 static std::string typeText(const QComboBox* c) { return c->currentText().toUtf8().toStdString(); }
 
-static void warn(const char* text, MsgIcon icon = MsgIcon::Warning) {
-    dialogs().message(text, "Klangora", icon, MsgButtons::Ok);
+static void warn(const QString& text, MsgIcon icon = MsgIcon::Warning) {
+    dialogs().message(text.toStdString(), "Klangora", icon, MsgButtons::Ok);
 }
 
 // ---------------------------------------------------------------- panel
@@ -161,22 +162,22 @@ EventsPanel::EventsPanel(FileForm* form, QWidget* parent) : QWidget(parent), for
     grid->setVerticalSpacing(2);
 
     auto caption = [&](const char* text, int col) {
-        auto* l = new QLabel(U(text), this);
+        auto* l = new QLabel(tr(text), this);
         grid->addWidget(l, 0, col);
         return l;
     };
-    caption("Startzeit", 0);
+    caption(QT_TR_NOOP("Startzeit"), 0);
     StarttimeTxt = new QLineEdit(QStringLiteral("0"), this);
     grid->addWidget(StarttimeTxt, 1, 0);
     RealStarttimeLbl = new QLabel(this);
     grid->addWidget(RealStarttimeLbl, 2, 0, 1, 2);
 
-    caption("Eventtyp", 1);
+    caption(QT_TR_NOOP("Eventtyp"), 1);
     TypeCmb = new QComboBox(this);
     for (auto& t : editorTypes()) TypeCmb->addItem(QString::fromStdString(t));
     grid->addWidget(TypeCmb, 1, 1);
 
-    Value1Lbl = caption("Wert 1", 2);
+    Value1Lbl = caption(QT_TR_NOOP("Wert 1"), 2);
     Value1Txt = new QLineEdit(this);
     Value1Cmb = new QComboBox(this);
     Value1Cmb->setMaxVisibleItems(20);
@@ -185,34 +186,34 @@ EventsPanel::EventsPanel(FileForm* form, QWidget* parent) : QWidget(parent), for
     Kanal10Lbl = new QLabel(this);
     grid->addWidget(Kanal10Lbl, 2, 2);
 
-    Value2Lbl = caption("Wert 2", 3);
+    Value2Lbl = caption(QT_TR_NOOP("Wert 2"), 3);
     Value2Txt = new QLineEdit(this);
     grid->addWidget(Value2Txt, 1, 3);
     RealLengthLbl = new QLabel(this);
     grid->addWidget(RealLengthLbl, 2, 3, 1, 2);
 
-    caption("Länge", 4);
+    caption(QT_TR_NOOP("Länge"), 4);
     LengthTxt = new QLineEdit(QStringLiteral("0"), this);
     grid->addWidget(LengthTxt, 1, 4);
 
-    caption("Kanal", 5);
+    caption(QT_TR_NOOP("Kanal"), 5);
     KanalCmb = new QComboBox(this);
     for (int i = 1; i <= 16; ++i) KanalCmb->addItem(QString::number(i));
     grid->addWidget(KanalCmb, 1, 5);
 
-    Edit = new QPushButton(U("Ersetzen"), this);
-    AddCb = new QPushButton(U("Hinzufügen"), this);
-    Delete = new QPushButton(U("Löschen"), this);
+    Edit = new QPushButton(tr("Ersetzen"), this);
+    AddCb = new QPushButton(tr("Hinzufügen"), this);
+    Delete = new QPushButton(tr("Löschen"), this);
     grid->addWidget(Edit, 1, 6);
     grid->addWidget(AddCb, 1, 7);
     grid->addWidget(Delete, 1, 8);
 
     UpCb = new QToolButton(this);
     UpCb->setArrowType(Qt::UpArrow);
-    UpCb->setToolTip(U("markiertes Element nach oben verschieben"));
+    UpCb->setToolTip(tr("markiertes Element nach oben verschieben"));
     DownCb = new QToolButton(this);
     DownCb->setArrowType(Qt::DownArrow);
-    DownCb->setToolTip(U("markiertes Element nach unten verschieben"));
+    DownCb->setToolTip(tr("markiertes Element nach unten verschieben"));
     grid->addWidget(UpCb, 0, 9);
     grid->addWidget(DownCb, 1, 9);
 
@@ -403,7 +404,7 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         LengthTxt->setEnabled(false);
         Value2Txt->setEnabled(false);
         showValue1Cmb(false);
-        Value1Lbl->setText(U(label));
+        Value1Lbl->setText(tr(label));
     };
 
     if (type == "NoteOn") {
@@ -412,8 +413,8 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         LengthTxt->setEnabled(true);
         setValue1List(V1::Notes);
         showValue1Cmb(true);
-        Value1Lbl->setText(U("Notenwert"));
-        Value2Lbl->setText(U("Lautstärke"));
+        Value1Lbl->setText(tr("Notenwert"));
+        Value2Lbl->setText(tr("Lautstärke"));
         if (!ev) {
             Kanal10Lbl->clear();
             selectIndex(0);
@@ -425,7 +426,7 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
             selectKanal();
         }
     } else if (isTextKind(type) || type == "Tempo") {
-        layoutTextLike(type == "Tempo" ? "Tempo" : "Text");
+        layoutTextLike(type == "Tempo" ? QT_TR_NOOP("Tempo") : QT_TR_NOOP("Text"));
         if (ev) Value1Txt->setText(after());
     } else if (type == "Tonart") {
         LengthTxt->setText(QStringLiteral("0"));
@@ -433,7 +434,7 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         KanalCmb->setEnabled(false);
         LengthTxt->setEnabled(false);
         Value2Txt->setEnabled(false);
-        Value1Lbl->setText(U("Tonart"));
+        Value1Lbl->setText(tr("Tonart"));
         setValue1List(V1::Keys);
         showValue1Cmb(true);
         selectIndex(ev ? ev->value1 - 1 : 0);
@@ -444,8 +445,8 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         Value2Txt->setEnabled(true);
         setValue1List(V1::Notes);
         showValue1Cmb(true);
-        Value1Lbl->setText(U("Notenwert"));
-        Value2Lbl->setText(U("Wert-2"));
+        Value1Lbl->setText(tr("Notenwert"));
+        Value2Lbl->setText(tr("Wert-2"));
         selectIndex(ev ? ev->value1 : 0);
         if (ev) {
             Value2Txt->setText(QString::number(ev->value2));
@@ -456,7 +457,7 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         KanalCmb->setEnabled(true);
         LengthTxt->setEnabled(false);
         Value2Txt->setEnabled(false);
-        Value1Lbl->setText(U("Wert 1"));
+        Value1Lbl->setText(tr("Wert 1"));
         setValue1List(V1::None);
         showValue1Cmb(false);
         if (ev) {
@@ -469,7 +470,7 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         KanalCmb->setEnabled(true);
         Value2Txt->setEnabled(false);
         LengthTxt->setEnabled(false);
-        Value1Lbl->setText(U("Instrument"));
+        Value1Lbl->setText(tr("Instrument"));
         selectIndex(ev ? ev->value1 : 0);
         selectKanal();
     } else if (type == "ControlChange") {
@@ -478,8 +479,8 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         KanalCmb->setEnabled(true);
         Value2Txt->setEnabled(true);
         LengthTxt->setEnabled(false);
-        Value1Lbl->setText(U("Befehl"));
-        Value2Lbl->setText(U("Wert"));
+        Value1Lbl->setText(tr("Befehl"));
+        Value2Lbl->setText(tr("Wert"));
         selectIndex(ev ? ev->value1 : 0);
         if (ev) {
             Value2Txt->setText(QString::number(ev->value2));
@@ -490,7 +491,7 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         LengthTxt->setEnabled(false);
         KanalCmb->setEnabled(true);
         showValue1Cmb(false);
-        Value1Lbl->setText(U("Wert 1"));
+        Value1Lbl->setText(tr("Wert 1"));
         if (ev) {
             Value1Txt->setText(QString::number(ev->value1));
             selectKanal();
@@ -500,13 +501,13 @@ void EventsPanel::PrepareEditor(const std::string& type, const EventO* ev) {
         LengthTxt->setEnabled(false);
         KanalCmb->setEnabled(false);
         showValue1Cmb(false);
-        Value1Lbl->setText(U("Befehl"));
+        Value1Lbl->setText(tr("Befehl"));
         if (ev) Value1Txt->setText(after());
     } else if (type == "Takt") {
         LengthTxt->setText(QStringLiteral("0"));
         LengthTxt->setEnabled(false);
-        Value1Lbl->setText(U("Taktzähler"));
-        Value2Lbl->setText(U("Taktnenner"));
+        Value1Lbl->setText(tr("Taktzähler"));
+        Value2Lbl->setText(tr("Taktnenner"));
         KanalCmb->setEnabled(false);
         setValue1List(V1::None);
         showValue1Cmb(false);
@@ -560,14 +561,14 @@ void EventsPanel::ShowSelectedEvent() {
 
 void EventsPanel::updateRealStart() {
     const double start = roundEven(readNumber(StarttimeTxt->text()));
-    RealStarttimeLbl->setText(U("Tätsächliche Spielzeit: ") + secondsToText(model->tempo().secondsAt(int64_t(start))));
+    RealStarttimeLbl->setText(tr("Tätsächliche Spielzeit: ") + secondsToText(model->tempo().secondsAt(int64_t(start))));
 }
 
 void EventsPanel::updateRealLength() {
     if (TypeCmb->currentText() != u"NoteOn") return;
     const double start = roundEven(readNumber(StarttimeTxt->text()));
     const double length = roundEven(readNumber(LengthTxt->text()));
-    RealLengthLbl->setText(U("Tätsächliche Länge: ") +
+    RealLengthLbl->setText(tr("Tätsächliche Länge: ") +
                            secondsToText(model->tempo().durationAt(int64_t(start), int64_t(length))));
 }
 
@@ -606,11 +607,11 @@ bool EventsPanel::eventFilter(QObject* o, QEvent* e) {
 void EventsPanel::showContextMenu(const QPoint& pos) {
     form_->tabStripHelp = true;
     QMenu menu(this);
-    QAction* cut = menu.addAction(U("Ausschneiden"));
-    QAction* copy = menu.addAction(U("Kopieren"));
-    QAction* paste = menu.addAction(U("Einfügen"));
+    QAction* cut = menu.addAction(tr("Ausschneiden"));
+    QAction* copy = menu.addAction(tr("Kopieren"));
+    QAction* paste = menu.addAction(tr("Einfügen"));
     menu.addSeparator();
-    QAction* all = menu.addAction(U("Alle markieren"));
+    QAction* all = menu.addAction(tr("Alle markieren"));
     cut->setEnabled(hasSelection());
     copy->setEnabled(hasSelection());
     paste->setEnabled(eventClipboard.has_value());
@@ -631,17 +632,17 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
 
     // A MIDI file holds time steps of at most 268435455 ticks (four bytes of seven bits).
     if (!(start >= 0 && start <= double(kMaxFileTicks))) {
-        warn("Bitte geben Sie eine gültige Startzeit zwischen 0 und 268435455 ein!");
+        warn(tr("Bitte geben Sie eine gültige Startzeit zwischen 0 und 268435455 ein!"));
         return std::nullopt;
     }
     auto needsList = [&]() -> bool {
         if (Value1Cmb->currentIndex() >= 0) return true;
-        warn("Bitte wählen Sie einen Eintrag aus der Liste aus!");
+        warn(tr("Bitte wählen Sie einen Eintrag aus der Liste aus!"));
         return false;
     };
     auto latin1Ok = [&]() -> bool {
         if (QString::fromLatin1(v1.toLatin1()) == v1) return true;
-        warn("Der Text enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.");
+        warn(tr("Der Text enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können."));
         return false;
     };
 
@@ -652,11 +653,11 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
     if (type == "NoteOn") {
         const double len = roundEven(readNumber(LengthTxt->text()));
         if (readNumber(LengthTxt->text()) < 0 || len > double(kMaxFileTicks)) {
-            warn("Bitte geben Sie eine gültige Notenlänge ein!");
+            warn(tr("Bitte geben Sie eine gültige Notenlänge ein!"));
             return std::nullopt;
         }
         if (v2 <= 0) {
-            warn("Bitte geben Sie eine gültige Lautstärke ein!", MsgIcon::None);
+            warn(tr("Bitte geben Sie eine gültige Lautstärke ein!"), MsgIcon::None);
             return std::nullopt;
         }
         if (!needsList()) return std::nullopt;
@@ -667,7 +668,7 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
         e.Kanal = kanal;
     } else if (isTextKind(type) || type == "Tempo" || type == "SysEx") {
         if (v1.isEmpty()) {
-            warn("Bitte geben Sie einen Text in das hierfür vorgesehene Feld ein!");
+            warn(tr("Bitte geben Sie einen Text in das hierfür vorgesehene Feld ein!"));
             return std::nullopt;
         }
         if (!latin1Ok()) return std::nullopt;
@@ -675,7 +676,7 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
             // The file stores microseconds per quarter in three bytes.
             const double bpm = tempoOf("Tempo;" + v1.toStdString());
             if (!(bpm >= 4 && bpm <= 60000)) {
-                warn("Bitte geben Sie ein Tempo zwischen 4 und 60000 Schlägen pro Minute ein!");
+                warn(tr("Bitte geben Sie ein Tempo zwischen 4 und 60000 Schlägen pro Minute ein!"));
                 return std::nullopt;
             }
         }
@@ -687,7 +688,7 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
         e.value1 = uint8_t(Value1Cmb->currentIndex() + 1);
     } else if (type == "Aftertouch") {
         if (Value1Cmb->currentIndex() < 0 || Value2Txt->text().isEmpty()) {
-            warn("Bitte stellen Sie sicher, dass der erste und der zweite Wert eingeben sind.");
+            warn(tr("Bitte stellen Sie sicher, dass der erste und der zweite Wert eingeben sind."));
             return std::nullopt;
         }
         e.description = "Aftertouch";
@@ -696,12 +697,12 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
         e.Kanal = kanal;
     } else if (type == "PitchWheel") {
         if (v1.isEmpty()) {
-            warn("Bitte geben Sie einen Wert für das Drehrad ein!");
+            warn(tr("Bitte geben Sie einen Wert für das Drehrad ein!"));
             return std::nullopt;
         }
         const double bend = readNumber(v1);
         if (bend > 8191 || bend < -8192) {
-            warn("Bitte geben Sie Zahlen zwischen -8192 und 8191 als Wert-1 für den PitchWheel-Befehl ein!");
+            warn(tr("Bitte geben Sie Zahlen zwischen -8192 und 8191 als Wert-1 für den PitchWheel-Befehl ein!"));
             return std::nullopt;
         }
         e.description = "PitchWheel";
@@ -714,7 +715,7 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
         e.Kanal = kanal;
     } else if (type == "ControlChange") {
         if (Value2Txt->text().isEmpty()) {
-            warn("Bitte geben Sie einen Wert für diesen Befehl ein!");
+            warn(tr("Bitte geben Sie einen Wert für diesen Befehl ein!"));
             return std::nullopt;
         }
         if (!needsList()) return std::nullopt;
@@ -724,7 +725,7 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
         e.Kanal = kanal;
     } else if (type == "ChannelPressure") {
         if (v1.isEmpty()) {
-            warn("Bitte geben Sie einen Wert in das hierfür vorgesehene Feld ein!");
+            warn(tr("Bitte geben Sie einen Wert in das hierfür vorgesehene Feld ein!"));
             return std::nullopt;
         }
         e.description = "ChannelPressure";
@@ -733,13 +734,13 @@ std::optional<EventO> EventsPanel::eventFromEditor() {
     } else if (type == "Takt") {
         const double num = readNumber(v1);
         if (num <= 0 || v2 <= 0) {
-            warn("Bitte geben Sie den Taktnenner und -zähler ein!");
+            warn(tr("Bitte geben Sie den Taktnenner und -zähler ein!"));
             return std::nullopt;
         }
         const uint8_t den = clampMidi(v2);
         // The file stores the denominator as a power of two.
         if (den == 0 || (den & (den - 1)) != 0 || den > 64) {
-            warn("Der Taktnenner muss eine Zweierpotenz sein (1, 2, 4, 8, 16, 32 oder 64)!");
+            warn(tr("Der Taktnenner muss eine Zweierpotenz sein (1, 2, 4, 8, 16, 32 oder 64)!"));
             return std::nullopt;
         }
         e.description = "Takt;";
@@ -834,7 +835,7 @@ void EventsPanel::Add_Click() {
     if (!built) return;
     built->Kanal = uint8_t(KanalCmb->currentIndex() + 1);
     auto ev = std::make_shared<EventO>(*built);
-    edit("Event hinzufügen", [&](SongEdit& e) { e.append(track, ev); });
+    edit(QT_TRANSLATE_NOOP("UndoStep", "Event hinzufügen"), [&](SongEdit& e) { e.append(track, ev); });
     selectEvent(ev.get());
 }
 
@@ -843,14 +844,14 @@ void EventsPanel::Edit_Click() {
     if (!built) return;
     const int r = currentRow();
     if (r < 0) {
-        warn("Kein Event selektiert");
+        warn(tr("Kein Event selektiert"));
         return;
     }
     const EventPtr target = model->row(r).ev;
     const auto& types = editorTypes();
     if (std::find(types.begin(), types.end(), typeOf(target->description)) == types.end()) {
         // A type the editor cannot show would be overwritten with the fields of another one.
-        warn("Dieser Event kann hier nicht bearbeitet werden.");
+        warn(tr("Dieser Event kann hier nicht bearbeitet werden."));
         return;
     }
     EventO v = *target;
@@ -861,7 +862,8 @@ void EventsPanel::Edit_Click() {
     v.Length = built->Length;
     v.Starttime = built->Starttime;
     // The row moves to its place by the new start and stays selected.
-    edit("Event ersetzen", [&](SongEdit& e) { e.setEvent(form_->currentTrack(), target, v); });
+    edit(QT_TRANSLATE_NOOP("UndoStep", "Event ersetzen"),
+         [&](SongEdit& e) { e.setEvent(form_->currentTrack(), target, v); });
     selectEvent(target.get());
 }
 
@@ -873,7 +875,7 @@ void EventsPanel::Delete_Click() {
     // Removes exactly the selected objects in one pass, whatever the list order.
     std::unordered_set<const EventO*> gone;
     for (auto& e : evs) gone.insert(e.get());
-    edit("Events löschen", [&](SongEdit& e) { e.remove(track, gone); });
+    edit(QT_TRANSLATE_NOOP("UndoStep", "Events löschen"), [&](SongEdit& e) { e.remove(track, gone); });
 }
 
 void EventsPanel::UpCb_Click() {
@@ -891,7 +893,8 @@ void EventsPanel::UpCb_Click() {
     }
     EventO v = *ev;
     v.Starttime = newStart;
-    edit("Event verschieben", [&](SongEdit& e) { e.setEvent(form_->currentTrack(), ev, v); });
+    edit(QT_TRANSLATE_NOOP("UndoStep", "Event verschieben"),
+         [&](SongEdit& e) { e.setEvent(form_->currentTrack(), ev, v); });
     selectEvent(ev.get());
     StarttimeTxt->setText(QString::number(newStart));
     if (ev->description == "NoteOn") LengthTxt->setText(QString::number(ev->Length));
@@ -914,7 +917,8 @@ void EventsPanel::DownCb_Click() {
     if (newStart == a) return;
     EventO v = *ev;
     v.Starttime = newStart;
-    edit("Event verschieben", [&](SongEdit& e) { e.setEvent(form_->currentTrack(), ev, v); });
+    edit(QT_TRANSLATE_NOOP("UndoStep", "Event verschieben"),
+         [&](SongEdit& e) { e.setEvent(form_->currentTrack(), ev, v); });
     selectEvent(ev.get());
     StarttimeTxt->setText(QString::number(newStart));
     if (ev->description == "NoteOn") LengthTxt->setText(QString::number(ev->Length));

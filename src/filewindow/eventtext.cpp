@@ -1,5 +1,6 @@
 #include "filewindow/eventtext.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -87,7 +88,8 @@ QString keyName(int row) {
 QString drumText(int n) {
     if (n < 35 || n > 81) return {};
     const size_t i = size_t(n - 35);
-    return QStringLiteral("Kanal 10: ") + (i < drumNames.size() ? latin(drumNames[i]) : QString());
+    return QCoreApplication::translate("EventsPanel", "Kanal 10: ") +
+           (i < drumNames.size() ? latin(drumNames[i]) : QString());
 }
 
 double tempoOf(const std::string& description) {

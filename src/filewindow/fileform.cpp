@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/translations.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
 #include "core/dialogs.h"
@@ -373,9 +374,9 @@ void FileForm::updateHistoryButtons() {
     const bool idle = !doc_->isBusy();
     buttons[10]->setEnabled(idle && doc_->canUndo());
     buttons[11]->setEnabled(idle && doc_->canRedo());
-    buttons[10]->setToolTip(doc_->canUndo() ? tr("Rückgängig: %1").arg(doc_->undoText())
+    buttons[10]->setToolTip(doc_->canUndo() ? tr("Rückgängig: %1").arg(shownStepName(doc_->undoText()))
                                             : tr("nimmt die letzte Änderung zurück"));
-    buttons[11]->setToolTip(doc_->canRedo() ? tr("Wiederholen: %1").arg(doc_->redoText())
+    buttons[11]->setToolTip(doc_->canRedo() ? tr("Wiederholen: %1").arg(shownStepName(doc_->redoText()))
                                             : tr("führt die zurückgenommene Änderung wieder aus"));
 }
 
@@ -483,7 +484,7 @@ void FileForm::renameTrack() {
         return;
     }
     const QByteArray bytes = typed.toLatin1();
-    doc_->edit(U("Track umbenennen"),
+    doc_->edit(U(QT_TRANSLATE_NOOP("UndoStep", "Track umbenennen")),
                [&](SongEdit& e) { e.setHeader(t, std::string(bytes.constData(), size_t(bytes.size()))); });
     RefreshTreeView();
 }
@@ -503,7 +504,7 @@ void FileForm::newTrack() {
     auto t = std::make_shared<Track>();
     const QByteArray bytes = typed.toLatin1();
     t->header.assign(bytes.constData(), size_t(bytes.size()));
-    doc_->edit(U("Track hinzufügen"), [&](SongEdit& e) { e.appendTrack(t); });
+    doc_->edit(U(QT_TRANSLATE_NOOP("UndoStep", "Track hinzufügen")), [&](SongEdit& e) { e.appendTrack(t); });
     // The list shows the first track, as after loading.
     LadeGeneralInformation(true);
     RefreshTreeView();
@@ -521,7 +522,7 @@ void FileForm::deleteTrack() {
         return;
     }
     const TrackPtr gone = currentTrack();
-    doc_->edit(U("Track löschen"), [&](SongEdit& e) { e.removeTrack(gone); });
+    doc_->edit(U(QT_TRANSLATE_NOOP("UndoStep", "Track löschen")), [&](SongEdit& e) { e.removeTrack(gone); });
     LadeGeneralInformation(true);
     RefreshTreeView();
 }

@@ -32,9 +32,11 @@ QString latin(const std::string& s) { return QString::fromLatin1(s.data(), qsize
 
 enum Role { KeyRole = Qt::UserRole, DocRole, TrackRole };
 
-const char* const kLastTrackDelete = "Sie können den letzten Track einer Datei nicht löschen.";
-const char* const kLastTrackMove =
-    "Sie können den letzten Track einer Datei nicht verschieben. Eine Datei braucht mindestens einen Track.";
+const char* const kLastTrackDelete =
+    QT_TRANSLATE_NOOP("OpenedFilesWindow", "Sie können den letzten Track einer Datei nicht löschen.");
+const char* const kLastTrackMove = QT_TRANSLATE_NOOP(
+    "OpenedFilesWindow",
+    "Sie können den letzten Track einer Datei nicht verschieben. Eine Datei braucht mindestens einen Track.");
 
 QString songText(const SongDocument* d) { return QFile::decodeName(QByteArray::fromStdString(d->song().fileNameOut)); }
 QString trackText(const Track& t, size_t j) {
@@ -47,7 +49,7 @@ const void* ptrOf(const QTreeWidgetItem* item, int role) {
 
 OpenedFilesWindow::OpenedFilesWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(U("GeöffneteDateien"));
-    setWindowTitle(U("geöffnete Dateien..."));
+    setWindowTitle(tr("geöffnete Dateien..."));
     // 7080 x 5865 twips.
     resize(472, 391);
 
@@ -63,26 +65,26 @@ OpenedFilesWindow::OpenedFilesWindow(QWidget* parent) : QWidget(parent) {
     auto* col = new QVBoxLayout;
     col->setContentsMargins(0, 8, 0, 0);
     auto button = [&](const char* text) {
-        auto* b = new QPushButton(U(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setMinimumWidth(129);
         col->addWidget(b);
         return b;
     };
-    Schließen = button("Schließen");
-    Anzeigen = button("Anzeigen");
-    Verstecken = button("Verstecken");
-    Löschen = button("Track löschen");
-    Trackinformationen = button("Trackinformationen");
+    Schließen = button(QT_TR_NOOP("Schließen"));
+    Anzeigen = button(QT_TR_NOOP("Anzeigen"));
+    Verstecken = button(QT_TR_NOOP("Verstecken"));
+    Löschen = button(QT_TR_NOOP("Track löschen"));
+    Trackinformationen = button(QT_TR_NOOP("Trackinformationen"));
     auto arrow = [&](Qt::ArrowType type, const char* tip) {
         auto* b = new QToolButton(this);
         b->setArrowType(type);
-        b->setToolTip(U(tip));
+        b->setToolTip(tr(tip));
         b->setFixedSize(33, 33);
         col->addWidget(b);
         return b;
     };
-    UpCb = arrow(Qt::UpArrow, "markierten Track nach oben verschieben");
-    DownCb = arrow(Qt::DownArrow, "markierten Track nach unten verschieben");
+    UpCb = arrow(Qt::UpArrow, QT_TR_NOOP("markierten Track nach oben verschieben"));
+    DownCb = arrow(Qt::DownArrow, QT_TR_NOOP("markierten Track nach unten verschieben"));
     col->addStretch(1);
     lay->addLayout(col);
     buildContextMenu();
@@ -163,20 +165,21 @@ void OpenedFilesWindow::buildContextMenu() {
     Kontext = new QMenu(U("Kontext"), this);
     Kontext->setObjectName(U("Kontext"));
     auto add = [&](const char* text, const char* name, std::function<void()> fn) {
-        QAction* a = Kontext->addAction(U(text));
+        QAction* a = Kontext->addAction(tr(text));
         a->setObjectName(U(name));
         connect(a, &QAction::triggered, this, std::move(fn));
     };
-    add("Track Ausschneiden", "TrackCutFlag", [] { trackCut(); });
-    add("Track Kopieren", "TrackCopyFlag", [] { trackCopy(); });
-    add("Track Einfügen", "TrackInsertFlag", [] { trackPaste(); });
-    add("Kanäle importieren", "KanalImport", [this] {
+    add(QT_TR_NOOP("Track Ausschneiden"), "TrackCutFlag", [] { trackCut(); });
+    add(QT_TR_NOOP("Track Kopieren"), "TrackCopyFlag", [] { trackCopy(); });
+    add(QT_TR_NOOP("Track Einfügen"), "TrackInsertFlag", [] { trackPaste(); });
+    add(QT_TR_NOOP("Kanäle importieren"), "KanalImport", [this] {
         if (focusOpenTool()) return;
         // The import window works on the current song: the one right-clicked.
         if (SongDocument* d = pickedSong()) songRegistry().setCurrent(d);
         if (!runWindowOpener(U("ImportForm")))
-            dialogs().message("Das Fenster \"Kanäle importieren\" ist in dieser Version noch nicht verfügbar.",
-                              "Kanäle importieren", MsgIcon::Information);
+            dialogs().message(
+                tr("Das Fenster \"Kanäle importieren\" ist in dieser Version noch nicht verfügbar.").toStdString(),
+                tr("Kanäle importieren").toStdString(), MsgIcon::Information);
     });
 }
 
@@ -348,7 +351,7 @@ void OpenedFilesWindow::infoClicked() {
     TrackPtr t = pickedTrack();
     if (!d || !t) return;
     const std::string text = trackInfoText(*t, d->song().auflösung, d->song());
-    dialogs().message(text, "Trackinfo", MsgIcon::Information, MsgButtons::Ok);
+    dialogs().message(text, tr("Trackinfo").toStdString(), MsgIcon::Information, MsgButtons::Ok);
 }
 
 void OpenedFilesWindow::deleteClicked() {
@@ -358,11 +361,12 @@ void OpenedFilesWindow::deleteClicked() {
     if (!d || !t || focusOpenTool()) return;
     const auto& tracks = d->song().trackCol;
     if (tracks.size() <= 1) {
-        dialogs().message(kLastTrackDelete, "Track löschen", MsgIcon::Warning, MsgButtons::Ok);
+        dialogs().message(tr(kLastTrackDelete).toStdString(), tr("Track löschen").toStdString(), MsgIcon::Warning,
+                          MsgButtons::Ok);
         return;
     }
     const size_t j = size_t(std::find(tracks.begin(), tracks.end(), t) - tracks.begin());
-    if (!d->edit(U("Track löschen"), [&](SongEdit& e) { e.removeTrack(t); })) return;
+    if (!d->edit(U(QT_TRANSLATE_NOOP("UndoStep", "Track löschen")), [&](SongEdit& e) { e.removeTrack(t); })) return;
     const auto& now = d->song().trackCol;
     selectTrack(d, now[std::min(j, now.size() - 1)].get());
 }
@@ -379,7 +383,7 @@ void OpenedFilesWindow::moveTrack(bool up) {
     const auto& tracks = d->song().trackCol;
     const size_t count = tracks.size();
     const size_t j = size_t(std::find(tracks.begin(), tracks.end(), t) - tracks.begin());
-    const QString step = U("Track verschieben");
+    const QString step = U(QT_TRANSLATE_NOOP("UndoStep", "Track verschieben"));
 
     if (up ? j > 0 : j + 1 < count) {
         if (d->edit(step, [&](SongEdit& e) { e.moveTrack(j, up ? j - 1 : j + 1); })) selectTrack(d, t.get());
@@ -388,7 +392,8 @@ void OpenedFilesWindow::moveTrack(bool up) {
     SongDocument* other = songRegistry().at(up ? i - 1 : i + 1);
     if (!other) return;  // first track of the first song, last track of the last: nothing to do
     if (count <= 1) {
-        dialogs().message(kLastTrackMove, "Track verschieben", MsgIcon::Warning, MsgButtons::Ok);
+        dialogs().message(tr(kLastTrackMove).toStdString(), tr("Track verschieben").toStdString(), MsgIcon::Warning,
+                          MsgButtons::Ok);
         return;
     }
     if (d->isBusy() || other->isBusy()) return;

@@ -34,9 +34,9 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent) {
     box(txt, 105, 1380, 5175, 300);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     box(cmdOK, 4290, 150, 990, 345);
-    cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cmdCancel = new QPushButton(tr("Abbrechen"), this);
     box(cmdCancel, 4290, 555, 990, 345);
-    cmdHelp = new QPushButton(QStringLiteral("Hilfe"), this);
+    cmdHelp = new QPushButton(tr("Hilfe"), this);
     box(cmdHelp, 4290, 960, 990, 345);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
@@ -110,8 +110,8 @@ QString frmInput::ShowDlg(const InputBoxArgs& a) {
         return def;
     };
     cmdOK->setText(caption(a.CaptionOK, CaptionOK, QStringLiteral("OK")));
-    cmdCancel->setText(caption(a.CaptionCancel, CaptionCancel, QStringLiteral("Abbrechen")));
-    cmdHelp->setText(caption(a.CaptionHelp, CaptionHelp, QStringLiteral("Hilfe")));
+    cmdCancel->setText(caption(a.CaptionCancel, CaptionCancel, tr("Abbrechen")));
+    cmdHelp->setText(caption(a.CaptionHelp, CaptionHelp, tr("Hilfe")));
     setWindowTitle(a.Title.value_or(Title));
 
     const double dx = dpiX(this), dy = dpiY(this);

@@ -16,7 +16,7 @@ void FileForm::CollectTrackInfo() {
     volEvents.clear();
     panEvents.clear();
     progressPercent = 0;
-    progressValSource = QString::fromUtf8("Trackinformationen erstellen");
+    progressValSource = tr("Trackinformationen erstellen");
     long long notes = 0;
     TrackPtr t = currentTrack();
     if (t) {
@@ -61,8 +61,9 @@ static uint8_t trackChannel(const Track& t) {
 
 // A slider drag is one step: it opens when the handle is pressed and closes when it is let go.
 void FileForm::sliderPressed(int controller) {
-    if (!doc_->openStep()) doc_->beginStep(controller == 7 ? QString::fromUtf8("Lautstärke ändern")
-                                                           : QString::fromUtf8("Balance ändern"));
+    if (!doc_->openStep())
+        doc_->beginStep(controller == 7 ? QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Lautstärke ändern"))
+                                        : QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Balance ändern")));
 }
 
 void FileForm::sliderReleased() { doc_->endStep(); }
@@ -97,7 +98,8 @@ void FileForm::applySlider(int controller, int value) {
         change(*open);
         doc_->stepChanged();
     } else {
-        doc_->edit(controller == 7 ? QString::fromUtf8("Lautstärke ändern") : QString::fromUtf8("Balance ändern"),
+        doc_->edit(controller == 7 ? QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Lautstärke ändern"))
+                                   : QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Balance ändern")),
                    change);
     }
 }
@@ -115,7 +117,8 @@ void FileForm::ClipBoardSet(bool delAfterCopy) {
     if (!t) return;
     std::unordered_set<const EventO*> gone;
     for (const auto& e : selected) gone.insert(e.get());
-    doc_->edit(QString::fromUtf8("Events ausschneiden"), [&](SongEdit& e) { e.remove(t, gone); });
+    doc_->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Events ausschneiden")),
+               [&](SongEdit& e) { e.remove(t, gone); });
 }
 
 void FileForm::ClipBoardGet() {
@@ -125,5 +128,6 @@ void FileForm::ClipBoardGet() {
     std::vector<EventPtr> copies;
     copies.reserve(eventClipboard->size());
     for (const auto& e : *eventClipboard) copies.push_back(copyEvent(*e));
-    doc_->edit(QString::fromUtf8("Events einfügen"), [&](SongEdit& e) { e.append(t, copies); });
+    doc_->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Events einfügen")),
+               [&](SongEdit& e) { e.append(t, copies); });
 }

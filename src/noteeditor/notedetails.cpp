@@ -55,7 +55,7 @@ QIcon noteIcon(int i) {
 }  // namespace
 
 NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
-    detailsBox = new QGroupBox("Notendetails", owner);
+    detailsBox = new QGroupBox(tr("Notendetails"), owner);
     auto* dl = new QVBoxLayout(detailsBox);
     dl->setContentsMargins(4, 2, 4, 4);
     dl->setSpacing(1);
@@ -75,7 +75,7 @@ NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
     Notenwert = new QComboBox(detailsBox);
     Oktave = new QComboBox(detailsBox);
     KanalCmb = new QComboBox(detailsBox);
-    addField("Startzeit", Startzeit);
+    addField(tr("Startzeit"), Startzeit);
     TaktLbl = new QLabel(detailsBox);
     TaktLbl->setWordWrap(true);
     TaktLbl->setMinimumHeight(2 * TaktLbl->fontMetrics().lineSpacing());  // "Takt 12:3:096" and "(16992)" below
@@ -84,18 +84,18 @@ NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
     connect(Startzeit, &QLineEdit::textChanged, this, [this](const QString& t) {
         TaktLbl->setText(t.isEmpty() ? QString() : o_->positionText(t.toLongLong()));
     });
-    addField("Länge", Länge);
-    addField("Lautstärke", Lautstärke);
+    addField(tr("Länge"), Länge);
+    addField(tr("Lautstärke"), Lautstärke);
     LautstärkeRelativ = new QLineEdit(detailsBox);
     LautstärkeRelativ->setPlaceholderText("+10, -10, *0.8, 80%");
     LautstärkeRelativ->setToolTip("Ändert die Lautstärke der markierten Noten: +10, -10, *0.8 oder 80%, mit Enter");
     connect(LautstärkeRelativ, &QLineEdit::returnPressed, this, [this] { applyRelativeVelocity(); });
-    addField("Lautstärke ändern", LautstärkeRelativ);
-    addField("Notenwert", Notenwert);
-    addField("Oktave", Oktave);
-    addField("Kanal", KanalCmb);
+    addField(tr("Lautstärke ändern"), LautstärkeRelativ);
+    addField(tr("Notenwert"), Notenwert);
+    addField(tr("Oktave"), Oktave);
+    addField(tr("Kanal"), KanalCmb);
 
-    lengthsBox = new QGroupBox("Noten einfügen", owner);
+    lengthsBox = new QGroupBox(tr("Noten einfügen"), owner);
     auto* al = new QGridLayout(lengthsBox);
     al->setContentsMargins(4, 2, 4, 4);
     al->setSpacing(2);
@@ -287,7 +287,8 @@ void NoteDetails::octaveChosen(int pos) {
 void NoteDetails::channelChosen(int pos) {
     if (suppress_ || pos < 0) return;
     applying_ = true;
-    const bool ok = o_->editing_.change("Kanal ändern", o_->currTrack, o_->markedNotes(),
+    const char* step = QT_TRANSLATE_NOOP("UndoStep", "Kanal ändern");
+    const bool ok = o_->editing_.change(step, o_->currTrack, o_->markedNotes(),
                                         [pos](EventO& e) { e.Kanal = static_cast<uint8_t>(pos + 1); });
     applying_ = false;
     if (ok) o_->edited();
@@ -304,7 +305,7 @@ void NoteDetails::applyNoteValue() {
     if (active > 0 && active <= o_->shownCount() && !o_->scene_.views[active - 1].marked)
         targets.push_back(o_->noteCol[active - 1]);
     applying_ = true;
-    const bool ok = o_->editing_.change("Notenwert ändern", o_->currTrack, targets,
+    const bool ok = o_->editing_.change(QT_TRANSLATE_NOOP("UndoStep", "Notenwert ändern"), o_->currTrack, targets,
                                         [n](EventO& e) { e.value1 = static_cast<uint8_t>(n); });
     applying_ = false;
     if (!ok) return;
@@ -320,14 +321,14 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
     bool ok = false;
     qlonglong v = t.isEmpty() ? 0 : t.toLongLong(&ok);
     if (!t.isEmpty() && !ok) v = std::numeric_limits<qlonglong>::max();
-    const char* error = nullptr;
+    QString error;
     // What a file can store.
-    if (slot == 0 && v > kLastFileTick) error = "Die Startzeit ist zu groß. Erlaubt sind 0 bis 268435455 Ticks.";
-    if (slot == 1 && v > kLastFileTick) error = "Die Länge ist zu groß. Erlaubt sind 0 bis 268435455 Ticks.";
-    if (slot == 2 && (v < 1 || v > 127)) error = "Die Lautstärke muss zwischen 1 und 127 liegen.";
-    if (error) {
+    if (slot == 0 && v > kLastFileTick) error = tr("Die Startzeit ist zu groß. Erlaubt sind 0 bis 268435455 Ticks.");
+    if (slot == 1 && v > kLastFileTick) error = tr("Die Länge ist zu groß. Erlaubt sind 0 bis 268435455 Ticks.");
+    if (slot == 2 && (v < 1 || v > 127)) error = tr("Die Lautstärke muss zwischen 1 und 127 liegen.");
+    if (!error.isEmpty()) {
         field->setText(before_[slot]);
-        dialogs().message(error, "Notendetails", MsgIcon::Warning);
+        dialogs().message(error.toStdString(), tr("Notendetails").toStdString(), MsgIcon::Warning);
         return;
     }
     before_[slot] = field->text();
@@ -351,12 +352,12 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
 void NoteDetails::applyRelativeVelocity() {
     const auto change = parseVelocityChange(LautstärkeRelativ->text().toStdString());
     if (!change) {
-        dialogs().message(kVelocityChangeMessage, "Notendetails", MsgIcon::Warning);
+        dialogs().message(kVelocityChangeMessage, tr("Notendetails").toStdString(), MsgIcon::Warning);
         return;
     }
     endTyping();  // its own step, never joined to typing in the fields
-    const bool changed = o_->editing_.change("Lautstärke ändern", o_->currTrack, o_->markedNotes(),
-                                             [&](EventO& e) { e.value2 = change->apply(e.value2); });
+    const bool changed = o_->editing_.change(QT_TRANSLATE_NOOP("UndoStep", "Lautstärke ändern"), o_->currTrack,
+                                             o_->markedNotes(), [&](EventO& e) { e.value2 = change->apply(e.value2); });
     if (!changed) return;
     LautstärkeRelativ->selectAll();  // a second Enter changes them again; typing replaces the change
     o_->edited();

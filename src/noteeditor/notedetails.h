@@ -8,6 +8,7 @@
 // and shows their values anew after every change of the song. The keystrokes typed into one field are one
 // undo step, which ends when the field is left, Enter is pressed or other notes are shown.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -24,6 +25,7 @@ class QComboBox;
 class QToolButton;
 
 class NoteDetails : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(NoteDetails)
 public:
     explicit NoteDetails(NotenObj* owner);
 

@@ -23,21 +23,23 @@ bool NoteEditing::run(const char* name, const std::function<void(SongEdit&)>& fn
 }
 
 bool NoteEditing::insert(const TrackPtr& t, const EventPtr& note) {
-    return run("Note einfügen", [&](SongEdit& e) { e.append(t, note); });
+    return run(QT_TRANSLATE_NOOP("UndoStep", "Note einfügen"), [&](SongEdit& e) { e.append(t, note); });
 }
 
 bool NoteEditing::paste(const TrackPtr& t, const std::vector<EventPtr>& copies) {
-    return run("Noten einfügen", [&](SongEdit& e) { e.append(t, copies); });
+    return run(QT_TRANSLATE_NOOP("UndoStep", "Noten einfügen"), [&](SongEdit& e) { e.append(t, copies); });
 }
 
 bool NoteEditing::remove(const TrackPtr& t, const std::unordered_set<const EventO*>& notes) {
-    return run("Noten löschen", [&](SongEdit& e) { e.remove(t, notes); });
+    return run(QT_TRANSLATE_NOOP("UndoStep", "Noten löschen"), [&](SongEdit& e) { e.remove(t, notes); });
 }
 
 bool NoteEditing::move(const TrackPtr& t, const EventPtr& dragged, int64_t start, int pitch,
                        const std::vector<EventPtr>& others, int64_t dTime) {
     const int dNote = pitch - dragged->value1;
-    return run(others.empty() ? "Note verschieben" : "Noten verschieben", [&](SongEdit& e) {
+    const char* name = others.empty() ? QT_TRANSLATE_NOOP("UndoStep", "Note verschieben")
+                                      : QT_TRANSLATE_NOOP("UndoStep", "Noten verschieben");
+    return run(name, [&](SongEdit& e) {
         EventO v = *dragged;
         v.Starttime = clampTicks(start);
         v.value1 = static_cast<uint8_t>(std::clamp(pitch, 0, 127));

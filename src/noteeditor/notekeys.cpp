@@ -88,7 +88,7 @@ void NoteKeys::keyDown(QKeyEvent* e) {
 
 // The whole growth of the note, from the press to the release, is one step.
 bool NoteKeys::startGrowth() {
-    if (!o_->editing_.begin("Note verlängern")) return false;
+    if (!o_->editing_.begin(QT_TRANSLATE_NOOP("UndoStep", "Note verlängern"))) return false;
     spaceHeld_ = true;
     const int k = o_->FirstMarked();
     if (k >= 0) {

@@ -26,9 +26,14 @@ struct Choice {
     int source;
 };
 const Choice kChoices[] = {
-    {"Anschlagstärke", NoteLane::kVelocity}, {"Lautstärke (CC 7)", 7}, {"Panorama (CC 10)", 10},
-    {"Modulation (CC 1)", 1},                {"Sustain (CC 64)", 64},  {"Expression (CC 11)", 11},
-    {"PitchWheel (Drehrad)", kPitchWheel},   {"Controller...", kAsk},
+    {QT_TRANSLATE_NOOP("NoteLane", "Anschlagstärke"), NoteLane::kVelocity},
+    {QT_TRANSLATE_NOOP("NoteLane", "Lautstärke (CC 7)"), 7},
+    {QT_TRANSLATE_NOOP("NoteLane", "Panorama (CC 10)"), 10},
+    {QT_TRANSLATE_NOOP("NoteLane", "Modulation (CC 1)"), 1},
+    {QT_TRANSLATE_NOOP("NoteLane", "Sustain (CC 64)"), 64},
+    {QT_TRANSLATE_NOOP("NoteLane", "Expression (CC 11)"), 11},
+    {QT_TRANSLATE_NOOP("NoteLane", "PitchWheel (Drehrad)"), kPitchWheel},
+    {QT_TRANSLATE_NOOP("NoteLane", "Controller..."), kAsk},
 };
 
 }  // namespace
@@ -37,8 +42,8 @@ NoteLane::NoteLane(NotenObj* owner) : QWidget(owner), o_(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     LaneCmb = new QComboBox(owner);
-    for (const Choice& c : kChoices) LaneCmb->addItem(QString::fromUtf8(c.name), c.source);
-    LaneCmb->setToolTip("Was die Leiste unter den Noten zeigt und beim Zeichnen setzt");
+    for (const Choice& c : kChoices) LaneCmb->addItem(tr(c.name), c.source);
+    LaneCmb->setToolTip(tr("Was die Leiste unter den Noten zeigt und beim Zeichnen setzt"));
     connect(LaneCmb, &QComboBox::activated, this, [this](int i) { chosen(i); });
 }
 
@@ -50,12 +55,14 @@ void NoteLane::chosen(int i) {
         return;
     }
     LaneCmb->setCurrentIndex(lastChoice_);  // until a number is given
-    const auto text = dialogs().input("Nummer des Controllers (0 bis 127):", "Controller");
+    const auto text =
+        dialogs().input(tr("Nummer des Controllers (0 bis 127):").toStdString(), tr("Controller").toStdString());
     if (!text) return;
     bool ok = false;
     const int n = QString::fromStdString(*text).trimmed().toInt(&ok);
     if (!ok || n < 0 || n > 127) {
-        dialogs().message("Bitte geben Sie eine Controllernummer von 0 bis 127 ein.", "Controller", MsgIcon::Warning);
+        dialogs().message(tr("Bitte geben Sie eine Controllernummer von 0 bis 127 ein.").toStdString(),
+                          tr("Controller").toStdString(), MsgIcon::Warning);
         return;
     }
     setSource(n);
@@ -65,7 +72,7 @@ void NoteLane::setSource(int source) {
     int i = LaneCmb->findData(source);
     if (i < 0 && source >= 0 && source <= 127) {
         i = LaneCmb->count() - 1;  // before "Controller..."
-        LaneCmb->insertItem(i, "Controller " + QString::number(source), source);
+        LaneCmb->insertItem(i, tr("Controller %1").arg(source), source);
     }
     if (i < 0) return;
     LaneCmb->setCurrentIndex(i);
@@ -239,7 +246,7 @@ void NoteLane::mousePressEvent(QMouseEvent* e) {
         return;
     }
     if (source_ == kVelocity) {
-        if (!o_->editing_.begin("Anschlagstärke zeichnen")) return;
+        if (!o_->editing_.begin(QT_TRANSLATE_NOOP("UndoStep", "Anschlagstärke zeichnen"))) return;
         mode_ = Mode::Draw;
         velocitiesAlong(pos, pos);
         return;
@@ -343,7 +350,7 @@ void NoteLane::velocityRamp(QPointF a, QPointF b) {
         const double share = tb > ta ? std::clamp((t - ta) / (tb - ta), 0.0, 1.0) : 1.0;
         return static_cast<uint8_t>(std::clamp(static_cast<int>(std::nearbyint(va + (vb - va) * share)), 1, 127));
     };
-    if (o_->editing_.change("Anschlagstärke zeichnen", o_->currTrack, notes,
+    if (o_->editing_.change(QT_TRANSLATE_NOOP("UndoStep", "Anschlagstärke zeichnen"), o_->currTrack, notes,
                             [&](EventO& e) { e.value2 = at(e.Starttime); }))
         o_->edited();
 }

@@ -6,6 +6,7 @@
 // line of the raster (sixteenths with "Aus"). With Shift the stroke is a straight line: a ramp. Each stroke
 // is one step of the song's history. Its top edge is pulled to change its height.
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QWidget>
 #include <map>
@@ -18,6 +19,7 @@ class QComboBox;
 class QPainter;
 
 class NoteLane : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(NoteLane)
 public:
     explicit NoteLane(NotenObj* owner);
 

@@ -59,7 +59,7 @@ void NoteMouse::press(QMouseEvent* e) {
         if (inEdgeZone(k, xRel)) {
             resizeArmed_ = true;
             mode_ = Mode::Resize;
-            o_->editing_.begin("Notenlänge ändern");
+            o_->editing_.begin(QT_TRANSLATE_NOOP("UndoStep", "Notenlänge ändern"));
         } else {
             mode_ = Mode::Drag;
             dragStarted_ = false;

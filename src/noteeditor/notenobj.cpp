@@ -102,13 +102,13 @@ NotenObj::NotenObj(QWidget* parent)
     buildAnzeigeBox();
 
     Events = new QMenu(this);
-    actAusschneiden = Events->addAction("Ausschneiden", this, [this] { Ausschneiden_Click(); });
-    actKopieren = Events->addAction("Kopieren", this, [this] { Kopieren_Click(); });
-    actEinfuegen = Events->addAction("Einfügen", this, [this] { Einfügen_Click(); });
+    actAusschneiden = Events->addAction(tr("Ausschneiden"), this, [this] { Ausschneiden_Click(); });
+    actKopieren = Events->addAction(tr("Kopieren"), this, [this] { Kopieren_Click(); });
+    actEinfuegen = Events->addAction(tr("Einfügen"), this, [this] { Einfügen_Click(); });
     Events->addSeparator();
-    actAlleMarkieren = Events->addAction("Alle markieren", this, [this] { MarkAll(); });
+    actAlleMarkieren = Events->addAction(tr("Alle markieren"), this, [this] { MarkAll(); });
     Events->addSeparator();
-    actQuantisieren = Events->addAction("Quantisieren\tQ", this, [this] { Quantisieren(); });
+    actQuantisieren = Events->addAction(tr("Quantisieren\tQ"), this, [this] { Quantisieren(); });
     actQuantisieren->setEnabled(grid_.snapping());
 
     Timer1 = new QTimer(this);
@@ -123,7 +123,7 @@ NotenObj::NotenObj(QWidget* parent)
 
     // Start-up; nothing of it while a song window closes or the program quits.
     if (closingSong) return;
-    statusBusy("Notenobjekt initialisieren...", 0);
+    statusBusy(tr("Notenobjekt initialisieren..."), 0);
     pump();
     details_->fillLists();
     DrawKeyboard();
@@ -410,7 +410,7 @@ void NotenObj::DrawNote(const EventPtr& nEvent) {
     scene_.index.truncate(scene_.labelsUsed);
     if (scene_.labelsUsed >= static_cast<int>(scene_.views.size())) scene_.views.emplace_back();
     const int i = scene_.labelsUsed++;
-    curJob = "Noten zeichnen: " + QString::number(scene_.labelsUsed);
+    curJob = tr("Noten zeichnen: %1").arg(scene_.labelsUsed);
     setView(i, *nEvent);
     scene_.views[i].marked = false;  // a new note starts unmarked
     if (!scene_.drawing) Picture1->update();
@@ -426,7 +426,7 @@ void NotenObj::RedrawNote(const EventPtr& e, int index) {
 void NotenObj::DrawGrid() {
     if (scene_.hGridFaktor == faktor) return;
     scene_.hGridFaktor = faktor;
-    curJob = "Raster zeichnen";
+    curJob = tr("Raster zeichnen");
     pump();
     Picture1->update();
 }
@@ -438,7 +438,8 @@ void NotenObj::DrawVGrid() {
     for (int step = 0; step <= 20; ++step) {
         const double share = step / 20.0;
         progressValue = static_cast<int>(roundEven(share * 20 + 79));
-        curJob = "Raster zeichnen " + QString::number(std::round(share * 10000) / 100).replace('.', ',') + "%";
+        const QString percent = QString::number(std::round(share * 10000) / 100).replace('.', ',');
+        curJob = tr("Raster zeichnen %1%").arg(percent);
         pump();
     }
     Picture1->update();
@@ -762,8 +763,7 @@ const BarMap& NotenObj::bars() const {
 }
 
 QString NotenObj::positionText(int64_t ticks) const {
-    return "Takt " + QString::fromStdString(barText(bars().at(ticks + grid_.offset))) + " (" +
-           QString::number(ticks) + ")";
+    return tr("Takt %1 (%2)").arg(QString::fromStdString(barText(bars().at(ticks + grid_.offset)))).arg(ticks);
 }
 
 void NotenObj::setRaster(const Raster& r) {
@@ -780,7 +780,7 @@ void NotenObj::Quantisieren() {
     const std::vector<EventPtr> marked = markedNotes();
     if (marked.empty()) return;
     const auto place = [this](int32_t t) { return clampTicks(grid_.snap(std::max<int64_t>(0, t))); };
-    if (editing_.alignStarts("Noten quantisieren", currTrack, marked, place)) edited();
+    if (editing_.alignStarts(QT_TRANSLATE_NOOP("UndoStep", "Noten quantisieren"), currTrack, marked, place)) edited();
 }
 
 NoteGrid NotenObj::stepGrid() const {
@@ -808,7 +808,8 @@ void NotenObj::moveMarked(int semitones, int steps) {
         dTime = steps > 0 ? g.step(first) : -std::min(first, g.step(std::max<int64_t>(0, first - 1)));
     }
     if (dPitch == 0 && dTime == 0) return;
-    const char* name = dTime != 0 ? "Noten verschieben" : "Noten transponieren";
+    const char* name = dTime != 0 ? QT_TRANSLATE_NOOP("UndoStep", "Noten verschieben")
+                                  : QT_TRANSLATE_NOOP("UndoStep", "Noten transponieren");
     if (editing_.change(name, currTrack, marked, [&](EventO& e) {
             e.value1 = static_cast<uint8_t>(e.value1 + dPitch);
             e.Starttime = clampTicks(e.Starttime + dTime);
@@ -817,25 +818,25 @@ void NotenObj::moveMarked(int semitones, int steps) {
 }
 
 void NotenObj::buildRasterBox() {
-    RasterBox = new QGroupBox("Raster", this);
+    RasterBox = new QGroupBox(tr("Raster"), this);
     auto* l = new QGridLayout(RasterBox);
     l->setContentsMargins(4, 2, 4, 4);
     l->setSpacing(2);
     RasterCmb = new QComboBox(RasterBox);
     for (const std::string& n : rasterNames()) RasterCmb->addItem(QString::fromStdString(n));
     RasterCmb->setCurrentText(QString::fromStdString(rasterName(grid_.raster)));
-    RasterCmb->setToolTip("Woran Klicks, getippte und gezogene Noten einrasten (Umschalt: frei)");
+    RasterCmb->setToolTip(tr("Woran Klicks, getippte und gezogene Noten einrasten (Umschalt: frei)"));
     connect(RasterCmb, &QComboBox::activated, this, [this](int i) {
         if (auto r = rasterFromName(RasterCmb->itemText(i).toStdString())) setRaster(*r);
     });
     l->addWidget(RasterCmb, 0, 0, 1, 3);
-    l->addWidget(new QLabel("Zeilen", RasterBox), 1, 0);
+    l->addWidget(new QLabel(tr("Zeilen"), RasterBox), 1, 0);
     RowsHigherCb = new QToolButton(RasterBox);
     RowsHigherCb->setText("+");
-    RowsHigherCb->setToolTip("Höhere Zeilen: weniger Oktaven im Blick (Strg+Umschalt+Mausrad)");
+    RowsHigherCb->setToolTip(tr("Höhere Zeilen: weniger Oktaven im Blick (Strg+Umschalt+Mausrad)"));
     RowsLowerCb = new QToolButton(RasterBox);
     RowsLowerCb->setText("−");
-    RowsLowerCb->setToolTip("Niedrigere Zeilen: bis zu zehn Oktaven im Blick (Strg+Umschalt+Mausrad)");
+    RowsLowerCb->setToolTip(tr("Niedrigere Zeilen: bis zu zehn Oktaven im Blick (Strg+Umschalt+Mausrad)"));
     connect(RowsHigherCb, &QToolButton::clicked, this, [this] { rowsHigher(); });
     connect(RowsLowerCb, &QToolButton::clicked, this, [this] { rowsLower(); });
     for (QToolButton* b : {RowsHigherCb, RowsLowerCb}) b->setFixedSize(20, 20);
@@ -847,17 +848,17 @@ void NotenObj::buildRasterBox() {
 // ---------------------------------------------------------------- the lane and the other tracks
 
 void NotenObj::buildAnzeigeBox() {
-    AnzeigeBox = new QGroupBox("Anzeige", this);
+    AnzeigeBox = new QGroupBox(tr("Anzeige"), this);
     auto* l = new QGridLayout(AnzeigeBox);
     l->setContentsMargins(4, 2, 4, 4);
     l->setSpacing(2);
-    AndereTracksChk = new QCheckBox("Andere Tracks", AnzeigeBox);
-    AndereTracksChk->setToolTip("Zeigt die Noten der anderen Tracks blass hinter denen dieses Tracks");
+    AndereTracksChk = new QCheckBox(tr("Andere Tracks"), AnzeigeBox);
+    AndereTracksChk->setToolTip(tr("Zeigt die Noten der anderen Tracks blass hinter denen dieses Tracks"));
     connect(AndereTracksChk, &QCheckBox::toggled, this, [this](bool on) { setOtherTracksShown(on); });
     l->addWidget(AndereTracksChk, 0, 0);
-    LaneChk = new QCheckBox("Leiste zeigen", AnzeigeBox);
+    LaneChk = new QCheckBox(tr("Leiste zeigen"), AnzeigeBox);
     LaneChk->setChecked(laneShown_);
-    LaneChk->setToolTip("Die Leiste unter den Noten: Anschlagstärke, Controller oder PitchWheel");
+    LaneChk->setToolTip(tr("Die Leiste unter den Noten: Anschlagstärke, Controller oder PitchWheel"));
     connect(LaneChk, &QCheckBox::toggled, this, [this](bool on) { setLaneShown(on); });
     l->addWidget(LaneChk, 1, 0);
     LaneCmb->setParent(AnzeigeBox);

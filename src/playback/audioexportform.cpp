@@ -44,18 +44,17 @@ QString suggestedTarget(const File& f) {
 }  // namespace
 
 AudioExportForm::AudioExportForm(QWidget* parent)
-    : ToolWindow("AudioExportForm", QStringLiteral("Als Audiodatei exportieren"), {560, 400}, Kind::Tool, parent) {
+    : ToolWindow("AudioExportForm", tr("Als Audiodatei exportieren"), {560, 400}, Kind::Tool, parent) {
     SongCmb = new QComboBox(this);
     TrackLst = new QListWidget(this);
     ZielTxt = new QLineEdit(this);
-    ZielCb = new QPushButton(QStringLiteral("Durchsuchen..."), this);
-    NormalisierenChk =
-        new QCheckBox(QStringLiteral("Normalisieren (lautester Wert bei −1 dBFS, ohne zu übersteuern)"), this);
+    ZielCb = new QPushButton(tr("Durchsuchen..."), this);
+    NormalisierenChk = new QCheckBox(tr("Normalisieren (lautester Wert bei −1 dBFS, ohne zu übersteuern)"), this);
     NormalisierenChk->setChecked(true);
     SoundFontTxt = new QLineEdit(this);
-    SoundFontCb = new QPushButton(QStringLiteral("Durchsuchen..."), this);
-    ExportierenCb = new QPushButton(QStringLiteral("Exportieren"), this);
-    AbbrechenCb = new QPushButton(QStringLiteral("Abbrechen"), this);
+    SoundFontCb = new QPushButton(tr("Durchsuchen..."), this);
+    ExportierenCb = new QPushButton(tr("Exportieren"), this);
+    AbbrechenCb = new QPushButton(tr("Abbrechen"), this);
     ExportierenCb->setDefault(true);
 
     auto* form = new QFormLayout;

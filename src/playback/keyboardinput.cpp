@@ -89,7 +89,8 @@ void KeyboardInput::stopRecording() {
                           "Aufnehmen", MsgIcon::Information, MsgButtons::Ok);
         return;
     }
-    if (!doc->edit(QStringLiteral("Aufnahme"), [&](SongEdit& e) { e.appendTrack(track); }))
+    if (!doc->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Aufnahme")),
+                   [&](SongEdit& e) { e.appendTrack(track); }))
         dialogs().message("Die Aufnahme kann nicht eingefügt werden, weil das Lied gerade gespeichert oder "
                           "bearbeitet wird.",
                           "Aufnehmen", MsgIcon::Warning, MsgButtons::Ok);

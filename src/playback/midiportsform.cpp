@@ -48,13 +48,13 @@ std::string chosenIn(const QListWidget* list) {
 }  // namespace
 
 MidiPortsForm::MidiPortsForm(QWidget* parent)
-    : ToolWindow("MidiPortsForm", U("MIDI-Anschlüsse"), {460, 420}, Kind::Companion, parent) {
+    : ToolWindow("MidiPortsForm", tr("MIDI-Anschlüsse"), {460, 420}, Kind::Companion, parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(U("Ausgang (Abspielen, Anhören, Klavier):"), this));
+    layout->addWidget(new QLabel(tr("Ausgang (Abspielen, Anhören, Klavier):"), this));
     outputList = new QListWidget(this);
     outputList->setObjectName(QStringLiteral("Ausgang"));
     layout->addWidget(outputList);
-    layout->addWidget(new QLabel(U("Eingang (Aufnehmen, Noteneingabe im Noteneditor):"), this));
+    layout->addWidget(new QLabel(tr("Eingang (Aufnehmen, Noteneingabe im Noteneditor):"), this));
     inputList = new QListWidget(this);
     inputList->setObjectName(QStringLiteral("Eingang"));
     layout->addWidget(inputList);
@@ -62,9 +62,9 @@ MidiPortsForm::MidiPortsForm(QWidget* parent)
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QHBoxLayout;
-    refreshButton = new QPushButton(U("Aktualisieren"), this);
-    okButton = new QPushButton(U("OK"), this);
-    cancelButton = new QPushButton(U("Abbrechen"), this);
+    refreshButton = new QPushButton(tr("Aktualisieren"), this);
+    okButton = new QPushButton(tr("OK"), this);
+    cancelButton = new QPushButton(tr("Abbrechen"), this);
     okButton->setDefault(true);
     buttons->addWidget(refreshButton);
     buttons->addStretch();
@@ -85,12 +85,13 @@ void MidiPortsForm::refresh() {
     fill(inputList, kNoInput, ports.inputs, midiInputPort);
     QStringList problems;
     if (ports.outputs.empty() && ports.inputs.empty())
-        problems << U("Es wurden keine MIDI-Anschlüsse gefunden: Weder der ALSA-Sequencer noch ein JACK-Server "
-                      "stellt welche bereit. Klangora spielt über den eingebauten Synthesizer.");
+        problems << tr(
+            "Es wurden keine MIDI-Anschlüsse gefunden: Weder der ALSA-Sequencer noch ein JACK-Server "
+            "stellt welche bereit. Klangora spielt über den eingebauten Synthesizer.");
     if (!midiOutputPort.empty() && findMidiPort(ports.outputs, midiOutputPort).empty())
         problems << U(vanishedPortMessage(midiOutputPort));
     if (!midiInputPort.empty() && findMidiPort(ports.inputs, midiInputPort).empty())
-        problems << U("Der MIDI-Eingang „" + midiInputPort + "“ ist nicht vorhanden.");
+        problems << tr("Der MIDI-Eingang „%1“ ist nicht vorhanden.").arg(U(midiInputPort));
     note->setText(problems.join(QStringLiteral("\n")));
     note->setVisible(!problems.isEmpty());
 }

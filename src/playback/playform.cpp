@@ -171,7 +171,7 @@ void playMidiFile(const QString& path) {
     p.openDevice(path);
     // A device that loops by itself leaves no gap at the seam; the others start again in EndPlay.
     p.device().setLooping(p.endless);
-    statusBusy(QStringLiteral("Abspielen vorbereiten"), 0);
+    statusBusy(PlayForm::tr("Abspielen vorbereiten"), 0);
     p.command(QStringLiteral("Play"));
     if (p.song) emit p.playbackStarted(p.song);
 }
@@ -200,7 +200,7 @@ void PlayForm::Timer1_Timer() {
     }
     if (len != 0) {
         const int percent = int(std::nearbyint(double(dev.position()) / double(len) * 100.0));
-        statusBusy(QStringLiteral("Abspielen"), percent);
+        statusBusy(tr("Abspielen"), percent);
         if (song) {
             const Position at = position();
             if (at.playing) emit positionChanged(song, at.tick, at.seconds, at.countIn);

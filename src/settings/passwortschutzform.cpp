@@ -20,33 +20,32 @@ void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
 }  // namespace
 
 PasswortschutzForm::PasswortschutzForm(QWidget* parent)
-    : ToolWindow("PasswortschutzForm", U("Mididateien mit Passwörtern schützen"), {520, 260}, Kind::Tool, parent) {
-
+    : ToolWindow("PasswortschutzForm", tr("Mididateien mit Passwörtern schützen"), {520, 260}, Kind::Tool, parent) {
     auto* g = new QGridLayout(this);
     Combo1 = new QComboBox(this);
     g->addWidget(Combo1, 0, 0, 1, 2);
-    g->addWidget(new QLabel(U("Passwort:"), this), 1, 0);
+    g->addWidget(new QLabel(tr("Passwort:"), this), 1, 0);
     Text1 = new QLineEdit(this);
     Text1->setEchoMode(QLineEdit::Password);
     // Qt's own mask is a dot; the window shows each character as "*".
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     g->addWidget(Text1, 1, 1);
-    g->addWidget(new QLabel(U("Passwort wiederholen:"), this), 2, 0);
+    g->addWidget(new QLabel(tr("Passwort wiederholen:"), this), 2, 0);
     Text2 = new QLineEdit(this);
     Text2->setEchoMode(QLineEdit::Password);
     Text2->setStyleSheet(Text1->styleSheet());
     g->addWidget(Text2, 2, 1);
-    Label2 = new QLabel(U("Achtung! Sollten Sie eine Midi-Datei mit einem Passwort versehen, so wird sie für alle "
-                          "anderen Musikprogramme sowie musikabspielenden Programme unlesbar. Der Passwortschutz kann "
-                          "dann nur durch dieses Programm wieder entfernt werden."),
+    Label2 = new QLabel(tr("Achtung! Sollten Sie eine Midi-Datei mit einem Passwort versehen, so wird sie für alle "
+                           "anderen Musikprogramme sowie musikabspielenden Programme unlesbar. Der Passwortschutz kann "
+                           "dann nur durch dieses Programm wieder entfernt werden."),
                         this);
     Label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     Label2->setWordWrap(true);
     g->addWidget(Label2, 3, 0, 1, 2);
     auto* h = new QHBoxLayout;
-    PasswortSchutzDeaktivieren = new QPushButton(U("Passwortschutz deaktivieren"), this);
-    Ok = new QPushButton(U("Ok"), this);
-    Abbrechen = new QPushButton(U("Abbrechen"), this);
+    PasswortSchutzDeaktivieren = new QPushButton(tr("Passwortschutz deaktivieren"), this);
+    Ok = new QPushButton(tr("Ok"), this);
+    Abbrechen = new QPushButton(tr("Abbrechen"), this);
     h->addWidget(PasswortSchutzDeaktivieren);
     h->addStretch();
     h->addWidget(Ok);
@@ -108,7 +107,7 @@ bool PasswortschutzForm::Ok_Click() {
         return false;
     }
     if (*pass != doc->song().pass) {
-        const QString name = pass->empty() ? U("Passwortschutz entfernen") : U("Passwortschutz setzen");
+        const QString name = pass->empty() ? tr("Passwortschutz entfernen") : tr("Passwortschutz setzen");
         if (!doc->edit(name, [&](SongEdit& e) { e.setPassword(*pass); })) {
             warn("Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch "
                  "einmal.");

@@ -52,7 +52,7 @@ bool isListedText(const EventO& e) {
 }
 
 QString trackEntry(size_t index, const Track& t) {
-    return QString::number(index + 1) + U("# ") + fromLatin1Bytes(t.header);
+    return QString::number(index + 1) + QStringLiteral("# ") + fromLatin1Bytes(t.header);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ std::optional<int32_t> propertyResolution(const QString& text) {
 // ---------------------------------------------------------------- window
 
 PropertyForm::PropertyForm(QWidget* parent)
-    : ToolWindow("PropertyForm", U("Dateieigenschaften"), {620, 560}, Kind::Tool, parent) {
+    : ToolWindow("PropertyForm", tr("Dateieigenschaften"), {620, 560}, Kind::Tool, parent) {
     buildControls();
 
     for (int i = 0; i < 128; ++i)
@@ -152,7 +152,7 @@ PropertyForm::PropertyForm(QWidget* parent)
 }
 
 void PropertyForm::buildControls() {
-    auto button = [this](const char* text) { return new QPushButton(U(text), this); };
+    auto button = [this](const char* text) { return new QPushButton(tr(text), this); };
     auto list = [this] {
         auto* l = new QListWidget(this);
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -162,15 +162,15 @@ void PropertyForm::buildControls() {
     Combo1 = new QComboBox(this);
     top->addWidget(Combo1);
     auto* res = new QHBoxLayout;
-    res->addWidget(new QLabel(U("Auflösung (Ticks per Viertelnote):"), this));
+    res->addWidget(new QLabel(tr("Auflösung (Ticks per Viertelnote):"), this));
     AuflösungCmb = new QComboBox(this);
     AuflösungCmb->setEditable(true);
     AuflösungCmb->setInsertPolicy(QComboBox::NoInsert);
     res->addWidget(AuflösungCmb);
     res->addStretch();
     top->addLayout(res);
-    Label12 = new QLabel(U("Achtung! Veränderung der Auflösung kann in Einzelfällen zur Unabspielbarkeit der Datei "
-                           "führen!"),
+    Label12 = new QLabel(tr("Achtung! Veränderung der Auflösung kann in Einzelfällen zur Unabspielbarkeit der Datei "
+                            "führen!"),
                          this);
     Label12->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     Label12->setWordWrap(true);
@@ -199,13 +199,13 @@ void PropertyForm::buildControls() {
         auto* g = new QGridLayout(panel("MMPic"));
         MMZeit = new QLineEdit(QStringLiteral("0"), this);
         MMCmb = new QComboBox(this);
-        MMDelete = button("Löschen");
-        MMAdd = button("Hinzufügen");
-        MMEdit = button("Ersetzen");
+        MMDelete = button(QT_TR_NOOP("Löschen"));
+        MMAdd = button(QT_TR_NOOP("Hinzufügen"));
+        MMEdit = button(QT_TR_NOOP("Ersetzen"));
         MMLst = list();
-        g->addWidget(new QLabel(U("Zeit:"), this), 0, 0);
+        g->addWidget(new QLabel(tr("Zeit:"), this), 0, 0);
         g->addWidget(MMZeit, 0, 1);
-        g->addWidget(new QLabel(U("Major bzw. Minor"), this), 1, 0);
+        g->addWidget(new QLabel(tr("Major bzw. Minor"), this), 1, 0);
         g->addWidget(MMCmb, 1, 1);
         buttons(g, 2, {MMDelete, MMAdd, MMEdit});
         g->addWidget(MMLst, 3, 0, 1, 2);
@@ -217,13 +217,13 @@ void PropertyForm::buildControls() {
         Slider1 = new QSlider(Qt::Horizontal, this);
         Slider1->setRange(1, 500);
         Slider1->setValue(120);
-        TempoDelete = button("Löschen");
-        TempoAdd = button("Hinzufügen");
-        Ersetzen = button("Ersetzen");
+        TempoDelete = button(QT_TR_NOOP("Löschen"));
+        TempoAdd = button(QT_TR_NOOP("Hinzufügen"));
+        Ersetzen = button(QT_TR_NOOP("Ersetzen"));
         TempoLst = list();
-        g->addWidget(new QLabel(U("Zeit:"), this), 0, 0);
+        g->addWidget(new QLabel(tr("Zeit:"), this), 0, 0);
         g->addWidget(Zeit, 0, 1);
-        g->addWidget(new QLabel(U("Tempo:"), this), 1, 0);
+        g->addWidget(new QLabel(tr("Tempo:"), this), 1, 0);
         g->addWidget(Tempo, 1, 1);
         g->addWidget(Slider1, 2, 0, 1, 2);
         buttons(g, 3, {TempoDelete, TempoAdd, Ersetzen});
@@ -236,19 +236,19 @@ void PropertyForm::buildControls() {
         TxtZeit = new QLineEdit(QStringLiteral("0"), this);
         TxtTypCmb = new QComboBox(this);
         TxtText = new QLineEdit(this);
-        TxtDelete = button("Löschen");
-        TxtAdd = button("Hinzufügen");
-        TxtEdit = button("Ersetzen");
+        TxtDelete = button(QT_TR_NOOP("Löschen"));
+        TxtAdd = button(QT_TR_NOOP("Hinzufügen"));
+        TxtEdit = button(QT_TR_NOOP("Ersetzen"));
         TxtLst = list();
-        g->addWidget(new QLabel(U("Track:"), this), 0, 0);
+        g->addWidget(new QLabel(tr("Track:"), this), 0, 0);
         g->addWidget(TxtCmb, 0, 1);
-        g->addWidget(new QLabel(U("Header"), this), 1, 0);
+        g->addWidget(new QLabel(tr("Header"), this), 1, 0);
         g->addWidget(TxtHeader, 1, 1);
-        g->addWidget(new QLabel(U("Zeit:"), this), 2, 0);
+        g->addWidget(new QLabel(tr("Zeit:"), this), 2, 0);
         g->addWidget(TxtZeit, 2, 1);
-        g->addWidget(new QLabel(U("Typ"), this), 3, 0);
+        g->addWidget(new QLabel(tr("Typ"), this), 3, 0);
         g->addWidget(TxtTypCmb, 3, 1);
-        g->addWidget(new QLabel(U("Text:"), this), 4, 0);
+        g->addWidget(new QLabel(tr("Text:"), this), 4, 0);
         g->addWidget(TxtText, 4, 1);
         buttons(g, 5, {TxtDelete, TxtAdd, TxtEdit});
         g->addWidget(TxtLst, 6, 0, 1, 2);
@@ -258,16 +258,16 @@ void PropertyForm::buildControls() {
         TrackCmb = new QComboBox(this);
         InstrZeit = new QLineEdit(QStringLiteral("0"), this);
         InstrCmb = new QComboBox(this);
-        HörprobeCb = button("Hörprobe");
-        InstrLöschen = button("Löschen");
-        InstrHinzufügen = button("Hinzufügen");
-        InstrErsetzen = button("Ersetzen");
+        HörprobeCb = button(QT_TR_NOOP("Hörprobe"));
+        InstrLöschen = button(QT_TR_NOOP("Löschen"));
+        InstrHinzufügen = button(QT_TR_NOOP("Hinzufügen"));
+        InstrErsetzen = button(QT_TR_NOOP("Ersetzen"));
         InstrLst = list();
-        g->addWidget(new QLabel(U("Track:"), this), 0, 0);
+        g->addWidget(new QLabel(tr("Track:"), this), 0, 0);
         g->addWidget(TrackCmb, 0, 1);
-        g->addWidget(new QLabel(U("Zeit:"), this), 1, 0);
+        g->addWidget(new QLabel(tr("Zeit:"), this), 1, 0);
         g->addWidget(InstrZeit, 1, 1);
-        g->addWidget(new QLabel(U("Instrument:"), this), 2, 0);
+        g->addWidget(new QLabel(tr("Instrument:"), this), 2, 0);
         auto* h = new QHBoxLayout;
         h->addWidget(InstrCmb, 1);
         h->addWidget(HörprobeCb);
@@ -276,8 +276,8 @@ void PropertyForm::buildControls() {
         g->addWidget(InstrLst, 4, 0, 1, 2);
     }
 
-    OkCb = button("Ok");
-    AbbrechenCb = button("Abbrechen");
+    OkCb = button(QT_TR_NOOP("Ok"));
+    AbbrechenCb = button(QT_TR_NOOP("Abbrechen"));
     top->addLayout(buttonRow({OkCb, AbbrechenCb}));
     for (QListWidget* l : {MMLst, TempoLst, TxtLst, InstrLst}) l->installEventFilter(this);
 }
@@ -341,7 +341,7 @@ void PropertyForm::applyResolution() {
         showResolution();
         return;
     }
-    change(U("Auflösung ändern"), [&](SongEdit& e) { e.setAuflösung(*v); });
+    change(tr("Auflösung ändern"), [&](SongEdit& e) { e.setAuflösung(*v); });
 }
 
 bool PropertyForm::change(const QString& name, const std::function<void(SongEdit&)>& fn) {
@@ -381,7 +381,7 @@ namespace {
 // Walks t and lists the events match accepts, with their line texts.
 template <class Match, class Line>
 void fillList(QListWidget* list, std::vector<EventPtr>& col, const TrackPtr& t, Match match, Line line) {
-    statusBusy(QStringLiteral("Suchen"), 0);
+    statusBusy(PropertyForm::tr("Suchen"), 0);
     list->clear();
     col.clear();
     if (t) {
@@ -403,7 +403,7 @@ void PropertyForm::fillKeyList() {
         [](const EventO& e) {
             const QString name = e.value1 >= 1 && e.value1 <= 30 ? QString::fromLatin1(keyTable[e.value1 - 1].name)
                                                                  : QString();
-            return U("->Zeit: ") + timeText(e.Starttime) + U(" ->Beschreibung: ") + name;
+            return tr("->Zeit: ") + timeText(e.Starttime) + tr(" ->Beschreibung: ") + name;
         });
 }
 
@@ -411,7 +411,7 @@ void PropertyForm::fillTempoList() {
     fillList(
         TempoLst, tempoCol_, track(1), [](const EventO& e) { return e.description.rfind("Tempo", 0) == 0; },
         [](const EventO& e) {
-            return U("Tempo: ->Zeit: ") + timeText(e.Starttime) + U(" ->Wert: ") +
+            return tr("Tempo: ->Zeit: ") + timeText(e.Starttime) + tr(" ->Wert: ") +
                    fromLatin1Bytes(e.description.size() > 6 ? e.description.substr(6) : std::string());
         });
 }
@@ -419,8 +419,9 @@ void PropertyForm::fillTempoList() {
 void PropertyForm::fillTextList() {
     fillList(TxtLst, txtCol_, txtTrack_, isListedText, [](const EventO& e) {
         const size_t semi = e.description.find(';');
-        return U("->Zeit: ") + timeText(e.Starttime) + U(" ->Typ: ") + fromLatin1Bytes(e.description.substr(0, semi)) +
-               U(" ->Text: ") + fromLatin1Bytes(e.description.substr(semi + 1));
+        return tr("->Zeit: ") + timeText(e.Starttime) + tr(" ->Typ: ") +
+               fromLatin1Bytes(e.description.substr(0, semi)) + tr(" ->Text: ") +
+               fromLatin1Bytes(e.description.substr(semi + 1));
     });
 }
 
@@ -430,7 +431,7 @@ void PropertyForm::fillInstrumentList() {
         [](const EventO& e) {
             const QString name =
                 e.value1 < instrumentNames.size() ? fromLatin1Bytes(instrumentNames[e.value1]) : QString::number(e.value1);
-            return U("Instrument: ->Zeit: ") + timeText(e.Starttime) + U(" ->Instrument: ") + name;
+            return tr("Instrument: ->Zeit: ") + timeText(e.Starttime) + tr(" ->Instrument: ") + name;
         });
 }
 
@@ -504,7 +505,7 @@ void PropertyForm::MMAdd_Click() {
     const auto time = propertyTime(MMZeit->text());
     if (!t || !time) return;
     // New meta events go in front of the track; the writer orders them by time.
-    change(U("Tonart hinzufügen"),
+    change(tr("Tonart hinzufügen"),
            [&](SongEdit& e) { e.insert(t, 0, newEvent("Tonart;", *time, uint8_t(MMCmb->currentIndex() + 1))); });
 }
 
@@ -516,10 +517,10 @@ void PropertyForm::MMEdit_Click() {
     EventO v = *ev;
     v.Starttime = *time;
     v.value1 = uint8_t(MMCmb->currentIndex() + 1);
-    change(U("Tonart ersetzen"), [&](SongEdit& e) { e.setEvent(track(1), ev, v); });
+    change(tr("Tonart ersetzen"), [&](SongEdit& e) { e.setEvent(track(1), ev, v); });
 }
 
-void PropertyForm::MMDelete_Click() { deleteSelected(U("Tonart löschen"), MMLst, mmCol_, track(1)); }
+void PropertyForm::MMDelete_Click() { deleteSelected(tr("Tonart löschen"), MMLst, mmCol_, track(1)); }
 
 // ---------------------------------------------------------------- tempo
 
@@ -530,7 +531,8 @@ void PropertyForm::TempoAdd_Click() {
     if (!bpm) return;
     const auto time = propertyTime(Zeit->text());
     if (!time) return;
-    change(U("Tempo hinzufügen"), [&](SongEdit& e) { e.insert(t, 0, newEvent("Tempo;" + tempoNumberText(*bpm), *time)); });
+    change(tr("Tempo hinzufügen"),
+           [&](SongEdit& e) { e.insert(t, 0, newEvent("Tempo;" + tempoNumberText(*bpm), *time)); });
 }
 
 void PropertyForm::TempoEdit_Click() {
@@ -543,10 +545,10 @@ void PropertyForm::TempoEdit_Click() {
     EventO v = *ev;
     v.description = "Tempo;" + tempoNumberText(*bpm);
     v.Starttime = *time;
-    change(U("Tempo ersetzen"), [&](SongEdit& e) { e.setEvent(track(1), ev, v); });
+    change(tr("Tempo ersetzen"), [&](SongEdit& e) { e.setEvent(track(1), ev, v); });
 }
 
-void PropertyForm::TempoDelete_Click() { deleteSelected(U("Tempo löschen"), TempoLst, tempoCol_, track(1)); }
+void PropertyForm::TempoDelete_Click() { deleteSelected(tr("Tempo löschen"), TempoLst, tempoCol_, track(1)); }
 
 void PropertyForm::tempoTextChanged() {
     const double v = readNumber(Tempo->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
@@ -588,7 +590,7 @@ void PropertyForm::commitHeader() {
     }
     if (*name == txtTrack_->header) return;
     const TrackPtr t = txtTrack_;
-    change(U("Track umbenennen"), [&](SongEdit& e) { e.setHeader(t, *name); });
+    change(tr("Track umbenennen"), [&](SongEdit& e) { e.setHeader(t, *name); });
 }
 
 void PropertyForm::TxtAdd_Click() {
@@ -599,7 +601,7 @@ void PropertyForm::TxtAdd_Click() {
     const auto time = propertyTime(TxtZeit->text());
     if (!time) return;
     const std::string kind = metaTextKind(kTextKinds[std::max(0, TxtTypCmb->currentIndex())]);
-    change(U("Text hinzufügen"), [&](SongEdit& e) { e.insert(t, 0, newEvent(kind + ";" + *text, *time)); });
+    change(tr("Text hinzufügen"), [&](SongEdit& e) { e.insert(t, 0, newEvent(kind + ";" + *text, *time)); });
 }
 
 void PropertyForm::TxtEdit_Click() {
@@ -612,10 +614,10 @@ void PropertyForm::TxtEdit_Click() {
     EventO v = *ev;
     v.description = metaTextKind(kTextKinds[std::max(0, TxtTypCmb->currentIndex())]) + ";" + *text;
     v.Starttime = *time;
-    change(U("Text ersetzen"), [&](SongEdit& e) { e.setEvent(txtTrack_, ev, v); });
+    change(tr("Text ersetzen"), [&](SongEdit& e) { e.setEvent(txtTrack_, ev, v); });
 }
 
-void PropertyForm::TxtDelete_Click() { deleteSelected(U("Text löschen"), TxtLst, txtCol_, txtTrack_); }
+void PropertyForm::TxtDelete_Click() { deleteSelected(tr("Text löschen"), TxtLst, txtCol_, txtTrack_); }
 
 // ---------------------------------------------------------------- instruments
 
@@ -629,7 +631,7 @@ void PropertyForm::InstrAdd_Click() {
     if (!t) return;
     const auto time = propertyTime(InstrZeit->text());
     if (!time) return;
-    change(U("Instrument hinzufügen"), [&](SongEdit& e) {
+    change(tr("Instrument hinzufügen"), [&](SongEdit& e) {
         e.insert(t, 0, newEvent("ProgramChange", *time, uint8_t(std::max(0, InstrCmb->currentIndex())), t->Kanal()));
     });
 }
@@ -642,12 +644,10 @@ void PropertyForm::InstrEdit_Click() {
     EventO v = *ev;
     v.value1 = uint8_t(std::max(0, InstrCmb->currentIndex()));
     v.Starttime = *time;
-    change(U("Instrument ersetzen"), [&](SongEdit& e) { e.setEvent(instrTrack_, ev, v); });
+    change(tr("Instrument ersetzen"), [&](SongEdit& e) { e.setEvent(instrTrack_, ev, v); });
 }
 
-void PropertyForm::InstrDelete_Click() {
-    deleteSelected(U("Instrument löschen"), InstrLst, instrCol_, instrTrack_);
-}
+void PropertyForm::InstrDelete_Click() { deleteSelected(tr("Instrument löschen"), InstrLst, instrCol_, instrTrack_); }
 
 void PropertyForm::HörprobeCb_Click() {
     if (InstrCmb->currentIndex() >= 0) playNote(60, InstrCmb->currentIndex());

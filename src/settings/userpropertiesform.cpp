@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,22 +24,27 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
+void warn(const char* text) {
+    dialogs().message(QCoreApplication::translate("UserPropertiesForm", text).toStdString(), "", MsgIcon::Warning);
+}
 
-const char* const kEmptyKey = "Bitte geben Sie ein Zeichen in das Feld 'HotKey' ein";
+const char* const kEmptyKey =
+    QT_TRANSLATE_NOOP("UserPropertiesForm", "Bitte geben Sie ein Zeichen in das Feld 'HotKey' ein");
 // Both "Hinzufügen" and "Ersetzen" refuse the same characters, so both name them all.
-const char* const kReservedKey =
+const char* const kReservedKey = QT_TRANSLATE_NOOP(
+    "UserPropertiesForm",
     "Die HotKeys c, d, e, f, g, a, h, C, D, E, F, G, A, H, 1, 2, 3, 4, 5, 6, die Leertaste und Steuerzeichen sind "
     "vorreserviert. Benutzen Sie die Buchstaben, um eine Note der aktuellen Oktave (Oktave, in der sich der "
     "blinkende Positionsanzeiger befindet) zu erstellen. Die Zeichen entsprechen der standartisierten "
     "Noten-Nomenklatur und erzeugen eine entsprechende Note. Mit Hilfe der Zahlen 1 bis 6 können Sie eine Note der "
-    "Längen 1 bis 6 in der aktuellen Notenlinie erstellen (Position des Positionsanzeigers).";
-const char* const kNotLatin1Key =
-    "Als HotKey sind nur Zeichen des westeuropäischen Zeichensatzes (Latin-1) möglich.";
+    "Längen 1 bis 6 in der aktuellen Notenlinie erstellen (Position des Positionsanzeigers).");
+const char* const kNotLatin1Key = QT_TRANSLATE_NOOP(
+    "UserPropertiesForm", "Als HotKey sind nur Zeichen des westeuropäischen Zeichensatzes (Latin-1) möglich.");
 
 QString duplicateMessage(QChar c) {
-    return U("Dem Hotkey '") + c + U("' ist schon eine Note zugeordnet. Der HotKey muss eindeutig sein.");
+    return QCoreApplication::translate("UserPropertiesForm",
+                                       "Dem Hotkey '%1' ist schon eine Note zugeordnet. Der HotKey muss eindeutig sein.")
+        .arg(c);
 }
 
 // A row of the note list: the note's text, its number beside it.
@@ -58,7 +64,7 @@ bool isReservedHotKey(QChar c) {
 }
 
 UserPropertiesForm::UserPropertiesForm(QWidget* parent)
-    : ToolWindow("UserPropertiesForm", U("Benutzereinstellungen"), {520, 480}, Kind::Companion, parent) {
+    : ToolWindow("UserPropertiesForm", tr("Benutzereinstellungen"), {520, 480}, Kind::Companion, parent) {
     buildControls();
 
     for (int n = 0; n < 128; ++n) NoteCmb->addItem(fromLatin1Bytes(noteTextOf(n)));
@@ -96,8 +102,8 @@ UserPropertiesForm::UserPropertiesForm(QWidget* parent)
 void UserPropertiesForm::buildControls() {
     auto* top = new QVBoxLayout(this);
     TabStrip1 = new QTabBar(this);
-    TabStrip1->addTab(U("Hotkeys"));
-    TabStrip1->addTab(U("Sonstiges"));
+    TabStrip1->addTab(tr("Hotkeys"));
+    TabStrip1->addTab(tr("Sonstiges"));
     top->addWidget(TabStrip1);
     panels = new QStackedWidget(this);
     top->addWidget(panels, 1);
@@ -106,32 +112,32 @@ void UserPropertiesForm::buildControls() {
     hot->setObjectName(QStringLiteral("HotKeyPic"));
     auto* g = new QGridLayout(hot);
     auto* explain = new QLabel(
-        U("Mit den hier festgelegten Tasten erstellen Sie im Noteneditor (Registerkarte \"Noten\" des Dateifensters "
-          "oder Beat-Fenster) eine Note in der Länge, deren Schaltfläche unter \"Noten einfügen\" weiß "
-          "hervorgehoben ist. Legen Sie fest, welche Taste welche Note erzeugt."),
+        tr("Mit den hier festgelegten Tasten erstellen Sie im Noteneditor (Registerkarte \"Noten\" des Dateifensters "
+           "oder Beat-Fenster) eine Note in der Länge, deren Schaltfläche unter \"Noten einfügen\" weiß "
+           "hervorgehoben ist. Legen Sie fest, welche Taste welche Note erzeugt."),
         hot);
     explain->setWordWrap(true);
     g->addWidget(explain, 0, 0, 1, 3);
-    g->addWidget(new QLabel(U("HotKey:"), hot), 1, 0);
+    g->addWidget(new QLabel(tr("HotKey:"), hot), 1, 0);
     HotKeyTxt = new QLineEdit(hot);
     HotKeyTxt->setMaxLength(1);
     HotKeyTxt->setFixedWidth(60);
     g->addWidget(HotKeyTxt, 1, 1);
-    g->addWidget(new QLabel(U("Note:"), hot), 2, 0);
+    g->addWidget(new QLabel(tr("Note:"), hot), 2, 0);
     NoteCmb = new QComboBox(hot);
     g->addWidget(NoteCmb, 2, 1);
     auto* bs = new QVBoxLayout;
-    AddCb = new QPushButton(U("Hinzufügen"), hot);
-    ReplaceCb = new QPushButton(U("Ersetzen"), hot);
-    DeleteCb = new QPushButton(U("Löschen"), hot);
+    AddCb = new QPushButton(tr("Hinzufügen"), hot);
+    ReplaceCb = new QPushButton(tr("Ersetzen"), hot);
+    DeleteCb = new QPushButton(tr("Löschen"), hot);
     bs->addWidget(AddCb);
     bs->addWidget(ReplaceCb);
     bs->addWidget(DeleteCb);
     bs->addStretch();
     g->addLayout(bs, 1, 2, 4, 1);
     auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(U("HotKey"), hot), 0, 0);
-    lists->addWidget(new QLabel(U("Note"), hot), 0, 1);
+    lists->addWidget(new QLabel(tr("HotKey"), hot), 0, 0);
+    lists->addWidget(new QLabel(tr("Note"), hot), 0, 1);
     HotKeyLst = new QListWidget(hot);
     NoteLst = new QListWidget(hot);
     lists->addWidget(HotKeyLst, 1, 0);
@@ -143,36 +149,37 @@ void UserPropertiesForm::buildControls() {
     auto* other = new QWidget(panels);
     other->setObjectName(QStringLiteral("SonstigesPic"));
     auto* v = new QVBoxLayout(other);
-    MarkedColCb = new QPushButton(U("Farbe markierter Noten"), other);
-    UnmarkedColCb = new QPushButton(U("Farbe nicht markierter Noten"), other);
+    MarkedColCb = new QPushButton(tr("Farbe markierter Noten"), other);
+    UnmarkedColCb = new QPushButton(tr("Farbe nicht markierter Noten"), other);
     v->addWidget(MarkedColCb);
     v->addWidget(UnmarkedColCb);
     v->addSpacing(12);
-    v->addWidget(new QLabel(U("Notenwachsgeschwindigkeit beim Drücken der Leertaste"), other));
+    v->addWidget(new QLabel(tr("Notenwachsgeschwindigkeit beim Drücken der Leertaste"), other));
     Slider1 = new QSlider(Qt::Horizontal, other);
     Slider1->setRange(1, 50);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(5);
     v->addWidget(Slider1);
     auto* ends = new QHBoxLayout;
-    ends->addWidget(new QLabel(U("sehr langsam"), other));
+    ends->addWidget(new QLabel(tr("sehr langsam"), other));
     ends->addStretch();
-    ends->addWidget(new QLabel(U("sehr schnell"), other));
+    ends->addWidget(new QLabel(tr("sehr schnell"), other));
     v->addLayout(ends);
     v->addSpacing(12);
     auto* recovery = new QHBoxLayout;
-    RecoveryChk = new QCheckBox(U("Wiederherstellungskopien anlegen, spätestens nach"), other);
+    RecoveryChk = new QCheckBox(tr("Wiederherstellungskopien anlegen, spätestens nach"), other);
     RecoverySpin = new QSpinBox(other);
     RecoverySpin->setRange(10, 600);
     RecoverySpin->setSingleStep(10);
-    RecoverySpin->setSuffix(U(" Sekunden"));
-    RecoveryChk->setToolTip(U("Nach einem Absturz bietet Klangora beim nächsten Start die Songs mit ihren "
-                              "ungespeicherten Änderungen wieder an (10 Sekunden bis 10 Minuten)."));
+    RecoverySpin->setSuffix(tr(" Sekunden"));
+    RecoveryChk->setToolTip(
+        tr("Nach einem Absturz bietet Klangora beim nächsten Start die Songs mit ihren "
+           "ungespeicherten Änderungen wieder an (10 Sekunden bis 10 Minuten)."));
     recovery->addWidget(RecoveryChk);
     recovery->addWidget(RecoverySpin);
     recovery->addStretch();
     v->addLayout(recovery);
-    BackupChk = new QCheckBox(U("Beim ersten Speichern die alte Datei als NAME.mid.bak behalten"), other);
+    BackupChk = new QCheckBox(tr("Beim ersten Speichern die alte Datei als NAME.mid.bak behalten"), other);
     v->addWidget(BackupChk);
     v->addSpacing(12);
     auto* language = new QHBoxLayout;
@@ -190,8 +197,8 @@ void UserPropertiesForm::buildControls() {
     v->addStretch();
     panels->addWidget(other);
 
-    OkCb = new QPushButton(U("Ok"), this);
-    AbbrechenCb = new QPushButton(U("Abbrechen"), this);
+    OkCb = new QPushButton(tr("Ok"), this);
+    AbbrechenCb = new QPushButton(tr("Abbrechen"), this);
     top->addLayout(buttonRow({OkCb, AbbrechenCb}));
 }
 
@@ -284,11 +291,11 @@ void UserPropertiesForm::chooseColour(QPushButton* button) {
 bool UserPropertiesForm::OkCb_Click() {
     // Everything is checked before anything is taken over.
     if (HotKeyLst->count() == 0) {
-        warn("Es muss mindestens ein HotKey definiert sein. Es wurden keine Veränderungen gespeichert.");
+        warn(QT_TR_NOOP("Es muss mindestens ein HotKey definiert sein. Es wurden keine Veränderungen gespeichert."));
         return false;
     }
     if (colourOf(MarkedColCb) == colourOf(UnmarkedColCb)) {
-        warn("Die Farbe für markierte Noten darf nicht gleich der Farbe für nicht markierte Noten sein.");
+        warn(QT_TR_NOOP("Die Farbe für markierte Noten darf nicht gleich der Farbe für nicht markierte Noten sein."));
         return false;
     }
     std::vector<HotKey> keys;

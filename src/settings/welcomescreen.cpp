@@ -30,7 +30,6 @@ bool welcomeShown = false;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The program's picture: a few notes on a staff, drawn so that no image file has to ship.
 QLabel* pictureLabel(QWidget* parent, int w, int h) {
@@ -63,7 +62,7 @@ QMainWindow* mainWindow() {
 }
 
 QLabel* linkLabel(const char* text, QWidget* parent) {
-    auto* l = new QLabel(U(text), parent);
+    auto* l = new QLabel(QCoreApplication::translate("SupportForm", text), parent);
     l->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     l->setCursor(Qt::PointingHandCursor);
     return l;
@@ -71,20 +70,22 @@ QLabel* linkLabel(const char* text, QWidget* parent) {
 
 }  // namespace
 
-QString versionText() { return U("Version ") + QStringLiteral(KLANGORA_VERSION_TEXT); }
+QString versionText() {
+    return QCoreApplication::translate("AboutForm", "Version %1").arg(QStringLiteral(KLANGORA_VERSION_TEXT));
+}
 
 // ---------------------------------------------------------------- welcome
 
 WelcomeScreen::WelcomeScreen(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WelcomeScreen"));
-    setWindowTitle(U("Willkommen!"));
+    setWindowTitle(tr("Willkommen!"));
     setModal(true);
     // Translucent with a constant opacity of 200 of 255; where the platform cannot, it just stays opaque.
     setWindowOpacity(200.0 / 255.0);
     welcomeShown = true;
 
     auto* v = new QVBoxLayout(this);
-    Label1 = new QLabel(U("Willkommen beim Klangora !"), this);
+    Label1 = new QLabel(tr("Willkommen beim Klangora !"), this);
     QFont big = Label1->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
@@ -93,11 +94,11 @@ WelcomeScreen::WelcomeScreen(QWidget* parent) : QDialog(parent) {
     auto* h = new QHBoxLayout;
     h->addWidget(pictureLabel(this, 180, 140), 0, Qt::AlignTop);
     auto* right = new QVBoxLayout;
-    Label2 = new QLabel(U("Was möchten Sie tun ?"), this);
+    Label2 = new QLabel(tr("Was möchten Sie tun ?"), this);
     right->addWidget(Label2);
-    NewFileCb = new QPushButton(U("Neue Midi-Datei anlegen"), this);
-    Command1 = new QPushButton(U("Eine Midi-Datei öffnen"), this);
-    EndCb = new QPushButton(U("Das Programm beenden"), this);
+    NewFileCb = new QPushButton(tr("Neue Midi-Datei anlegen"), this);
+    Command1 = new QPushButton(tr("Eine Midi-Datei öffnen"), this);
+    EndCb = new QPushButton(tr("Das Programm beenden"), this);
     for (QPushButton* b : {NewFileCb, Command1, EndCb}) {
         b->setAutoDefault(false);
         right->addWidget(b);
@@ -105,7 +106,7 @@ WelcomeScreen::WelcomeScreen(QWidget* parent) : QDialog(parent) {
     right->addStretch();
     h->addLayout(right, 1);
     v->addLayout(h);
-    ShowNextTime = new QCheckBox(U("Diesen Dialog beim nächsten Start nicht anzeigen"), this);
+    ShowNextTime = new QCheckBox(tr("Diesen Dialog beim nächsten Start nicht anzeigen"), this);
     ShowNextTime->setChecked(!showWelcome);
     v->addWidget(ShowNextTime);
     VersionLbl = new QLabel(versionText(), this);
@@ -153,7 +154,7 @@ void runWelcomeScreen() {
 
 AboutForm::AboutForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(U("About"));
+    setWindowTitle(tr("About"));
     setModal(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -164,7 +165,7 @@ AboutForm::AboutForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     QLabel* pic = pictureLabel(this, 160, 120);
     h->addWidget(pic);
     auto* v = new QVBoxLayout;
-    lblProductName = new QLabel(U("Klangora"), this);
+    lblProductName = new QLabel(tr("Klangora"), this);
     QFont big = lblProductName->font();
     big.setPointSizeF(big.pointSizeF() * 2.2);
     big.setBold(true);
@@ -196,7 +197,7 @@ bool AboutForm::eventFilter(QObject* o, QEvent* e) {
 
 SupportForm::SupportForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SupportForm"));
-    setWindowTitle(U("Support und Bugfix-Center"));
+    setWindowTitle(tr("Support und Bugfix-Center"));
     setModal(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -210,27 +211,28 @@ SupportForm::SupportForm(QWidget* parent) : QDialog(parent) {
         v->addWidget(l);
         return l;
     };
-    QLabel* l1 = text(U("Brauchen Sie Hilfe oder haben Sie einen Bug gefunden?"));
+    QLabel* l1 = text(tr("Brauchen Sie Hilfe oder haben Sie einen Bug gefunden?"));
     QFont bold = l1->font();
     bold.setBold(true);
     l1->setFont(bold);
-    text(U("Setzen Sie sich mit uns in Verbindung und wir garantieren Ihnen eine Antwort binnen von 24h!"));
+    text(tr("Setzen Sie sich mit uns in Verbindung und wir garantieren Ihnen eine Antwort binnen von 24h!"));
     auto* mailRow = new QHBoxLayout;
-    mailRow->addWidget(new QLabel(U("Um uns zu kontaktieren, "), this));
-    Label4 = linkLabel("klicken Sie hier", this);
+    mailRow->addWidget(new QLabel(tr("Um uns zu kontaktieren, "), this));
+    Label4 = linkLabel(QT_TRANSLATE_NOOP("SupportForm", "klicken Sie hier"), this);
     mailRow->addWidget(Label4);
     mailRow->addStretch();
     v->addLayout(mailRow);
-    text(U("Es öffnet sich Ihr Standard-Mailprogramm mit einer neuen Nachricht an ") + QString::fromUtf8(kSupportAddress) +
-         U("."));
+    text(tr("Es öffnet sich Ihr Standard-Mailprogramm mit einer neuen Nachricht an ") +
+         QString::fromUtf8(kSupportAddress) + tr("."));
     v->addSpacing(10);
-    text(U("Möchten Sie nicht auf unsere Antwort warten müssen, dann versuchen Sie, mit Hilfe der Hilfemeldungen "
+    text(
+        tr("Möchten Sie nicht auf unsere Antwort warten müssen, dann versuchen Sie, mit Hilfe der Hilfemeldungen "
            "unter ?->Hilfemeldungen eine Antwort zu finden. Sollte das nicht helfen, stöbern Sie in der "
            "Dokumentation. Um diese zu lesen,"));
-    Label7 = linkLabel("klicken Sie hier", this);
+    Label7 = linkLabel(QT_TRANSLATE_NOOP("SupportForm", "klicken Sie hier"), this);
     v->addWidget(Label7);
     v->addSpacing(10);
-    FrmCloseCb = new QPushButton(U("Fenster schließen"), this);
+    FrmCloseCb = new QPushButton(tr("Fenster schließen"), this);
     v->addWidget(FrmCloseCb, 0, Qt::AlignRight);
     connect(FrmCloseCb, &QPushButton::clicked, this, &QDialog::accept);
     Label4->installEventFilter(this);
@@ -243,7 +245,7 @@ QUrl SupportForm::mailLink() {
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(QString::fromUtf8(kSupportAddress));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), U("Klangora: Support/Bugfix-Meldung"));
+    query.addQueryItem(QStringLiteral("subject"), tr("Klangora: Support/Bugfix-Meldung"));
     url.setQuery(query);
     return url;
 }
@@ -262,8 +264,8 @@ void SupportForm::Label7_Click() {
     const std::string installed = documentationFile();
     const QString path = installed.empty() ? dir + QStringLiteral("Dokumentation.pdf") : QString::fromStdString(installed);
     if (!QFileInfo(path).isFile()) {
-        dialogs().message((U("Die Dokumentation (Dokumentation.pdf) wurde im Programmverzeichnis ") + dir +
-                           U(" nicht gefunden. Bitte installieren Sie das Programm neu."))
+        dialogs().message((tr("Die Dokumentation (Dokumentation.pdf) wurde im Programmverzeichnis ") + dir +
+                           tr(" nicht gefunden. Bitte installieren Sie das Programm neu."))
                               .toStdString(),
                           "Support und Bugfix-Center", MsgIcon::Warning);
         return;

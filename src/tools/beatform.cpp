@@ -32,33 +32,42 @@
 
 namespace {
 
-const char* const kIntro =
+const char* const kIntro = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Mit dem Assistenten sind Sie in der Lage, einen Beat in Ihr Musikstück einzufügen. Bitte folgen Sie den "
-    "unten aufgeführten Anweisungen.";
-const char* const kStepName = "Beat erstellen";
+    "unten aufgeführten Anweisungen.");
+const char* const kStepName = QT_TRANSLATE_NOOP("UndoStep", "Beat erstellen");
 
 struct PageText {
     const char* heading;
     const char* text;
 };
 const PageText kPageTexts[BeatForm::kPages] = {
-    {"Für welche Datei soll ein Beat erstellt werden?",
-     "Bitte wählen Sie eine der geöffneten Dateien aus. In diese Datei wird der Beat als neuer Track eingefügt. "
-     "Klicken Sie anschließend auf „Weiter >“, um fortzufahren, oder auf „Abbrechen“, um den Assistenten zu "
-     "beenden."},
-    {"Interval, Start- und Endpunkt des Beats festlegen",
-     "Geben Sie an, bei welchem Tick der erste und der letzte Beat liegen sollen. Mit „Angleichen an“ übernehmen "
-     "Sie Anfang und Ende eines Tracks: Klangora sucht die erste und die letzte Note des gewählten Tracks und "
-     "trägt ihre Zeiten in die beiden Felder ein. Das Interval ist der Abstand zwischen zwei Beats in Ticks. "
-     "Soll der Beat ohne Pause immer wieder von vorn beginnen, wählen Sie „Beat fortlaufend wiederholen“."},
-    {"Instrument aussuchen",
-     "Wählen Sie das Instrument, mit dem der Beat gespielt werden soll; mit „Hörprobe“ hören Sie eine Oktave, "
-     "gespielt von diesem Instrument. Statt die Noten selbst zu zeichnen, können Sie auch einen Preset wählen und "
-     "ihn mit „Hörprobe“ anhören; ein Preset behält seine eigenen Kanäle. Unter „Header“ können Sie dem neuen "
-     "Track einen Namen geben."},
-    {"Noten erstellen",
-     "Zeichnen Sie nun die Noten des Beats in das Notenfeld (Schlagzeugnoten auf Kanal 10). Der Beat beginnt mit "
-     "der frühesten Note. Klicken Sie anschließend auf „Fertig stellen“, um den Beat zu erstellen."},
+    {QT_TRANSLATE_NOOP("ToolText", "Für welche Datei soll ein Beat erstellt werden?"),
+     QT_TRANSLATE_NOOP(
+         "ToolText",
+         "Bitte wählen Sie eine der geöffneten Dateien aus. In diese Datei wird der Beat als neuer Track eingefügt. "
+         "Klicken Sie anschließend auf „Weiter >“, um fortzufahren, oder auf „Abbrechen“, um den Assistenten zu "
+         "beenden.")},
+    {QT_TRANSLATE_NOOP("ToolText", "Interval, Start- und Endpunkt des Beats festlegen"),
+     QT_TRANSLATE_NOOP(
+         "ToolText",
+         "Geben Sie an, bei welchem Tick der erste und der letzte Beat liegen sollen. Mit „Angleichen an“ übernehmen "
+         "Sie Anfang und Ende eines Tracks: Klangora sucht die erste und die letzte Note des gewählten Tracks und "
+         "trägt ihre Zeiten in die beiden Felder ein. Das Interval ist der Abstand zwischen zwei Beats in Ticks. "
+         "Soll der Beat ohne Pause immer wieder von vorn beginnen, wählen Sie „Beat fortlaufend wiederholen“.")},
+    {QT_TRANSLATE_NOOP("ToolText", "Instrument aussuchen"),
+     QT_TRANSLATE_NOOP(
+         "ToolText",
+         "Wählen Sie das Instrument, mit dem der Beat gespielt werden soll; mit „Hörprobe“ hören Sie eine Oktave, "
+         "gespielt von diesem Instrument. Statt die Noten selbst zu zeichnen, können Sie auch einen Preset wählen und "
+         "ihn mit „Hörprobe“ anhören; ein Preset behält seine eigenen Kanäle. Unter „Header“ können Sie dem neuen "
+         "Track einen Namen geben.")},
+    {QT_TRANSLATE_NOOP("ToolText", "Noten erstellen"),
+     QT_TRANSLATE_NOOP(
+         "ToolText",
+         "Zeichnen Sie nun die Noten des Beats in das Notenfeld (Schlagzeugnoten auf Kanal 10). Der Beat beginnt mit "
+         "der frühesten Note. Klicken Sie anschließend auf „Fertig stellen“, um den Beat zu erstellen.")},
 };
 
 }  // namespace
@@ -66,7 +75,7 @@ const PageText kPageTexts[BeatForm::kPages] = {
 using namespace tooltext;
 
 BeatForm::BeatForm(QWidget* parent)
-    : ToolWindow("BeatForm", QStringLiteral("Beat erstellen"), {900, 640}, Kind::Tool, parent), wizard_(this, kIntro) {
+    : ToolWindow("BeatForm", tr("Beat erstellen"), {900, 640}, Kind::Tool, parent), wizard_(this, kIntro) {
     DlgLbl = wizard_.intro;
     DlgPic = wizard_.pages;
     ZurückCb = wizard_.back;
@@ -88,7 +97,7 @@ BeatForm::BeatForm(QWidget* parent)
     ErsterBeat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ErsterBeat));
     LetzterBeat = new QLineEdit;
     Combo3 = new QComboBox;
-    EndlessChk = new QCheckBox(QStringLiteral("Beat fortlaufend wiederholen"));
+    EndlessChk = new QCheckBox(tr("Beat fortlaufend wiederholen"));
     Interval = new QLineEdit;
     forms[1]->addRow(QStringLiteral("Erster Beat:"), ErsterBeat);
     forms[1]->addRow(QStringLiteral("Letzter Beat:"), LetzterBeat);
@@ -99,10 +108,10 @@ BeatForm::BeatForm(QWidget* parent)
     Combo2 = new QComboBox;
     for (const std::string& e : instrumentEntries()) Combo2->addItem(fromBytes(e));
     Combo2->setCurrentIndex(-1);  // no instrument chosen yet
-    HörprobeCb = new QPushButton(QStringLiteral("Hörprobe"));
+    HörprobeCb = new QPushButton(tr("Hörprobe"));
     PresetCmb = new QComboBox;
-    PresetPlayCb = new QPushButton(QStringLiteral("Hörprobe"));
-    StopCb = new QPushButton(QStringLiteral("Stop"));
+    PresetPlayCb = new QPushButton(tr("Hörprobe"));
+    StopCb = new QPushButton(tr("Stop"));
     StopCb->setEnabled(false);
     txtHeader = new QLineEdit;
     auto* instrumentRow = new QHBoxLayout;
@@ -241,7 +250,7 @@ void BeatForm::ZurückCb_Click() {
 }
 
 void BeatForm::AbbrechenCb_Click() {
-    if (!working_ && WizardFrame::confirmCancel("Beat")) closeWindow();
+    if (!working_ && WizardFrame::confirmCancel(QT_TRANSLATE_NOOP("ToolText", "Beat"))) closeWindow();
 }
 
 // ---------------------------------------------------------------- presets

@@ -26,30 +26,36 @@
 
 namespace {
 
-const char* const kIntro =
+const char* const kIntro = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Dieser Assistent hilft Ihnen beim Erstellen eines Echos von einem Track. Bitte folgen Sie den unten "
-    "aufgeführten Anweisungen.";
-const char* const kStepName = "Echo erstellen";
+    "aufgeführten Anweisungen.");
+const char* const kStepName = QT_TRANSLATE_NOOP("UndoStep", "Echo erstellen");
 
 struct PageText {
     const char* heading;
     const char* text;
 };
 const PageText kPageTexts[EchoForm::kPages] = {
-    {"Track angeben",
-     "Wählen Sie die Datei aus, in der sich der Track befindet, von dem Sie ein Echo erstellen möchten. "
-     "Anschließend wählen Sie im zweiten Kombinationsfeld den gewünschten Track aus."},
-    {"Echo - Einstellungen",
-     "Bitte geben Sie die Verzögerung des Echos gegenüber dem Quelltrack an. Die Verzögerung gibt an, wieviele "
-     "Ticks nach dem Ertönen des Tons auf dem Quelltrack das Echo desselben Tons einsetzt. Geben Sie ebenfalls "
-     "das Instrument an, mit dem das Echo gespielt werden soll, sowie die Lautstärke prozentual zur Lautstärke "
-     "der Originaltöne."},
-    {"Echo-Erstellung abschließen",
-     "Der Assistent wird nun einen Echo-Track mit den von Ihnen gemachten Einstellungen erstellen. Wenn Sie "
-     "möchten, können Sie diesem Track eine  Bezeichnung (Header) vergeben. Um die Echo-Erstellung "
-     "abzuschließen, klicken Sie auf \"Fertig stellen\"."},
+    {QT_TRANSLATE_NOOP("ToolText", "Track angeben"),
+     QT_TRANSLATE_NOOP(
+         "ToolText",
+         "Wählen Sie die Datei aus, in der sich der Track befindet, von dem Sie ein Echo erstellen möchten. "
+         "Anschließend wählen Sie im zweiten Kombinationsfeld den gewünschten Track aus.")},
+    {QT_TRANSLATE_NOOP("ToolText", "Echo - Einstellungen"),
+     QT_TRANSLATE_NOOP(
+         "ToolText",
+         "Bitte geben Sie die Verzögerung des Echos gegenüber dem Quelltrack an. Die Verzögerung gibt an, wieviele "
+         "Ticks nach dem Ertönen des Tons auf dem Quelltrack das Echo desselben Tons einsetzt. Geben Sie ebenfalls "
+         "das Instrument an, mit dem das Echo gespielt werden soll, sowie die Lautstärke prozentual zur Lautstärke "
+         "der Originaltöne.")},
+    {QT_TRANSLATE_NOOP("ToolText", "Echo-Erstellung abschließen"),
+     QT_TRANSLATE_NOOP(
+         "ToolText",
+         "Der Assistent wird nun einen Echo-Track mit den von Ihnen gemachten Einstellungen erstellen. Wenn Sie "
+         "möchten, können Sie diesem Track eine  Bezeichnung (Header) vergeben. Um die Echo-Erstellung "
+         "abzuschließen, klicken Sie auf \"Fertig stellen\".")},
 };
-
 
 // The delay and volume boxes hold 0..5000.
 constexpr int kBoxLimit = 5000;
@@ -59,7 +65,7 @@ constexpr int kBoxLimit = 5000;
 using namespace tooltext;
 
 EchoForm::EchoForm(QWidget* parent)
-    : ToolWindow("EchoForm", QStringLiteral("Echo erstellen"), {620, 400}, Kind::Tool, parent), wizard_(this, kIntro) {
+    : ToolWindow("EchoForm", tr("Echo erstellen"), {620, 400}, Kind::Tool, parent), wizard_(this, kIntro) {
     pages = wizard_.pages;
     ZurückCb = wizard_.back;
     WeiterCb = wizard_.next;
@@ -69,7 +75,7 @@ EchoForm::EchoForm(QWidget* parent)
         QVBoxLayout* body = wizard_.addPage(kPageTexts[i].heading, kPageTexts[i].text);
         forms[i] = new QFormLayout;
         if (i == 0) {
-            auto* frame = new QGroupBox(QStringLiteral("Quelle angeben"), pages->widget(i));
+            auto* frame = new QGroupBox(tr("Quelle angeben"), pages->widget(i));
             frame->setLayout(forms[i]);
             body->addWidget(frame);
         } else {
@@ -94,7 +100,7 @@ EchoForm::EchoForm(QWidget* parent)
     Combo3 = new QComboBox;
     for (const std::string& e : instrumentEntries()) Combo3->addItem(fromBytes(e));
     Combo3->setCurrentIndex(0);
-    Hörprobe = new QPushButton(QStringLiteral("Hörprobe"));
+    Hörprobe = new QPushButton(tr("Hörprobe"));
     auto* instrumentRow = new QHBoxLayout;
     instrumentRow->addWidget(Combo3, 1);
     instrumentRow->addWidget(Hörprobe);
@@ -168,7 +174,7 @@ void EchoForm::ZurückCb_Click() {
 }
 
 void EchoForm::AbbrechenCb_Click() {
-    if (WizardFrame::confirmCancel("Echo")) closeWindow();
+    if (WizardFrame::confirmCancel(QT_TRANSLATE_NOOP("ToolText", "Echo"))) closeWindow();
 }
 
 void EchoForm::Hörprobe_Click() {
@@ -191,7 +197,7 @@ bool EchoForm::CreateEcho() {
         return false;
     }
     WeiterCb->setEnabled(false);
-    statusBusy(QStringLiteral("Track erstellen..."), 0);
+    statusBusy(tr("Track erstellen..."), 0);
     const bool done = runToolStep(doc, QString::fromUtf8(kStepName), [&](SongEdit& e) { return createEcho(e, s); });
     statusIdle();
     WeiterCb->setEnabled(true);

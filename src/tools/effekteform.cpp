@@ -28,22 +28,25 @@
 
 namespace {
 
-const char* const kIntro =
+const char* const kIntro = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Willkommen beim Effekte-Assistent! Mit Hilfe dieses Assistenten sind Sie in der Lage mit Hilfe eines "
     "Graphen bestimmten Eigenschaften die Werte des Graphen zuzuordnen. Bitte folgen Sie den unten aufgeführten "
-    "Anweisungen.";
-const char* const kSourceText =
+    "Anweisungen.");
+const char* const kSourceText = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Bitte wählen Sie den Datei aus, auf die Sie einen Effekt anwenden möchten. Wählen Sie dann, auf was Sie den "
     "Graphen, den Sie im nächsten Dialog zeichnen werden, anwenden möchten. Bei einigen Anwendungsbereichen "
     "können Sie bestimmen, ob diese auf alle Tracks angewendet werden sollen, oder nur auf den von Ihnen "
-    "selektierten.";
-const char* const kDrawText =
+    "selektierten.");
+const char* const kDrawText = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Bitte zeichnen Sie mit Hilfe der Maus oder mit den Pfeiltasten, oder mit dem Ziffernblock (bei "
     "ausgeschlatetem NumLock) einen Graphen in schwarzer Farbe. Bitte beachten Sie, dass wenn mehrere Werte auf "
     "derselben X-Koordinate liegen, nur der oberste beachtet wird. Um Ihre Zeichnung zu korrigieren, können Sie "
     "sich der weißen Farbe bedienen, oder den Graphen löschen und das Zeichnen von vorne beginnen. Klicken Sie "
-    "hierzu auf \"Bildinhalt löschen\". Um den Vorgang abzuschließen, klicken sie auf \"Fertig stellen\".";
-const char* const kStepName = "Effekte einfügen";
+    "hierzu auf \"Bildinhalt löschen\". Um den Vorgang abzuschließen, klicken sie auf \"Fertig stellen\".");
+const char* const kStepName = QT_TRANSLATE_NOOP("UndoStep", "Effekte einfügen");
 
 // 8775 x 4215 twips at 15 twips per pixel.
 constexpr int kAreaWidth = 585;
@@ -160,21 +163,21 @@ void EffectCanvas::keyReleaseEvent(QKeyEvent* e) {
 // ---------------------------------------------------------------- window
 
 EffekteForm::EffekteForm(QWidget* parent)
-    : ToolWindow("EffekteForm", QStringLiteral("Effekte einfügen"), {860, 600}, Kind::Tool, parent),
-      wizard_(this, kIntro) {
+    : ToolWindow("EffekteForm", tr("Effekte einfügen"), {860, 600}, Kind::Tool, parent), wizard_(this, kIntro) {
     pages = wizard_.pages;
     ZurückCb = wizard_.back;
     WeiterCb = wizard_.next;
     AbbrechenCb = wizard_.cancel;
 
     // Page 0: source and what the graph is applied to.
-    QVBoxLayout* body = wizard_.addPage("Quelle und Anwendungsbereich wählen", kSourceText);
+    QVBoxLayout* body =
+        wizard_.addPage(QT_TRANSLATE_NOOP("ToolText", "Quelle und Anwendungsbereich wählen"), kSourceText);
     QWidget* first = pages->widget(0);
-    QGroupBox* sourceFrame = sourceBox(first, Combo1, Combo2, "Quelle");
-    auto* targetFrame = new QGroupBox(QStringLiteral("Anwenden auf"), first);
+    QGroupBox* sourceFrame = sourceBox(first, Combo1, Combo2, QT_TRANSLATE_NOOP("ToolText", "Quelle"));
+    auto* targetFrame = new QGroupBox(tr("Anwenden auf"), first);
     EffectOnCmb = new QComboBox(targetFrame);
     for (const EffectKindInfo& k : effectKinds()) EffectOnCmb->addItem(U(k.name));
-    AufAlleChk = new QCheckBox(QStringLiteral("Auf alle Tracks anwenden"), targetFrame);
+    AufAlleChk = new QCheckBox(tr("Auf alle Tracks anwenden"), targetFrame);
     TempoIntervalLbl = new QLabel(targetFrame);
     TempoIntervalTxt = new QLineEdit(QStringLiteral("0"), targetFrame);
     auto* targetLay = new QGridLayout(targetFrame);
@@ -187,14 +190,14 @@ EffekteForm::EffekteForm(QWidget* parent)
     body->addStretch(1);
 
     // Page 1: the drawing.
-    body = wizard_.addPage("Graphen zeichnen", kDrawText);
+    body = wizard_.addPage(QT_TRANSLATE_NOOP("ToolText", "Graphen zeichnen"), kDrawText);
     QWidget* second = pages->widget(1);
-    auto* preview = new QGroupBox(QStringLiteral("Vorschau"), second);
+    auto* preview = new QGroupBox(tr("Vorschau"), second);
     Pic = new EffectCanvas(preview);
     TopLbl = new QLabel(preview);
     BottomLbl = new QLabel(preview);
-    Farbe[0] = new QPushButton(QStringLiteral("Schwarz"), preview);
-    Farbe[1] = new QPushButton(QStringLiteral("Weiß"), preview);
+    Farbe[0] = new QPushButton(tr("Schwarz"), preview);
+    Farbe[1] = new QPushButton(tr("Weiß"), preview);
     for (int i = 0; i < 2; ++i) {
         Farbe[i]->setObjectName(QStringLiteral("Farbe%1").arg(i));
         Farbe[i]->setCheckable(true);
@@ -202,7 +205,7 @@ EffekteForm::EffekteForm(QWidget* parent)
         Farbe[i]->setFocusPolicy(Qt::NoFocus);
     }
     Farbe[0]->setChecked(true);
-    ClearScreen = new QPushButton(QStringLiteral("Bildinhalt löschen"), preview);
+    ClearScreen = new QPushButton(tr("Bildinhalt löschen"), preview);
     ClearScreen->setFocusPolicy(Qt::NoFocus);
     CurXLbl = new QLabel(preview);
     CurXLbl->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -280,7 +283,7 @@ void EffekteForm::showPosition(QPoint p) {
     const QString shown = k == EffectKind::NoteValues
                               ? QString::fromLatin1(padLeft(5, ' ', noteTextOf(whole)).c_str())
                               : QString::number(whole);
-    CurXLbl->setText(QStringLiteral("Y:") + shown + QStringLiteral(" X:") + QString::number(p.x()));
+    CurXLbl->setText(tr("Y:") + shown + QStringLiteral(" X:") + QString::number(p.x()));
 }
 
 // ---------------------------------------------------------------- pages
@@ -315,7 +318,7 @@ void EffekteForm::ZurückCb_Click() {
 }
 
 void EffekteForm::AbbrechenCb_Click() {
-    if (WizardFrame::confirmCancel("Effekte")) closeWindow();
+    if (WizardFrame::confirmCancel(QT_TRANSLATE_NOOP("ToolText", "Effekte"))) closeWindow();
 }
 
 bool EffekteForm::Finish() {
@@ -325,9 +328,9 @@ bool EffekteForm::Finish() {
         showRefusal(checkEffectSettings(File{}, s));
         return false;
     }
-    statusBusy(QStringLiteral("Bild analysieren"), 0);
+    statusBusy(tr("Bild analysieren"), 0);
     const std::vector<float> values = columnValues(Pic->grid(), s.kind);
-    statusBusy(QStringLiteral("Bild analysieren"), 80);
+    statusBusy(tr("Bild analysieren"), 80);
     // The interval kinds write a new series: the status names it ("2 Stereoevents schreiben").
     const EffectKindInfo& info = effectKindInfo(s.kind);
     if (*info.eventsNoun) {

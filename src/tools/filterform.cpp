@@ -28,6 +28,10 @@ std::string utf8Of(const QString& s) { return s.toUtf8().toStdString(); }
 
 constexpr int kColumns = 5;
 
+// The field names the window shows for some event types, beside those of its own labels.
+[[maybe_unused]] const char* const kOtherFieldNames[] = {QT_TRANSLATE_NOOP("FilterForm", "Wert 1"),
+                                                         QT_TRANSLATE_NOOP("FilterForm", "Wert 2")};
+
 }  // namespace
 
 // ---------------------------------------------------------------- hit list model
@@ -71,7 +75,7 @@ Qt::ItemFlags FilterHitModel::flags(const QModelIndex& index) const {
 
 QVariant FilterHitModel::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
-    return U(hitColumnHeaders(hits_.type)[size_t(section)]);
+    return QCoreApplication::translate("FilterForm", hitColumnHeaders(hits_.type)[size_t(section)].c_str());
 }
 
 void FilterHitModel::reload() {
@@ -90,8 +94,7 @@ void FilterHitModel::refresh() {
 
 // ---------------------------------------------------------------- window
 
-FilterForm::FilterForm(QWidget* parent)
-    : ToolWindow("FilterForm", QStringLiteral("Filter"), {1080, 640}, Kind::Tool, parent) {
+FilterForm::FilterForm(QWidget* parent) : ToolWindow("FilterForm", tr("Filter"), {1080, 640}, Kind::Tool, parent) {
     buildControls();
 
     suppressRefilter = true;
@@ -143,8 +146,8 @@ FilterForm::FilterForm(QWidget* parent)
 }
 
 void FilterForm::buildControls() {
-    auto label = [this](const char* text) { return new QLabel(U(text), this); };
-    auto button = [this](const char* text) { return new QPushButton(U(text), this); };
+    auto label = [this](const char* text) { return new QLabel(tr(text), this); };
+    auto button = [this](const char* text) { return new QPushButton(tr(text), this); };
 
     // Source and type.
     auto* source = new QGridLayout;
@@ -154,9 +157,9 @@ void FilterForm::buildControls() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setMaxVisibleItems(20);
-    source->addWidget(label("Datei"), 0, 0);
-    source->addWidget(label("Track"), 0, 1);
-    source->addWidget(label("Eventtyp"), 0, 2);
+    source->addWidget(label(QT_TR_NOOP("Datei")), 0, 0);
+    source->addWidget(label(QT_TR_NOOP("Track")), 0, 1);
+    source->addWidget(label(QT_TR_NOOP("Eventtyp")), 0, 2);
     source->addWidget(Combo1, 1, 0);
     source->addWidget(Combo2, 1, 1);
     source->addWidget(EventTypeCmb, 1, 2);
@@ -166,11 +169,11 @@ void FilterForm::buildControls() {
 
     // The five conditions: label, comparison, criterion.
     auto* conditions = new QGridLayout;
-    StarttimeLbl = label("Startzeit");
-    Value1Lbl = label("Notenwert");
-    Value2Lbl = label("Lautstärke");
-    LengthLbl = label("Länge");
-    KanalLbl = label("Kanal");
+    StarttimeLbl = label(QT_TR_NOOP("Startzeit"));
+    Value1Lbl = label(QT_TR_NOOP("Notenwert"));
+    Value2Lbl = label(QT_TR_NOOP("Lautstärke"));
+    LengthLbl = label(QT_TR_NOOP("Länge"));
+    KanalLbl = label(QT_TR_NOOP("Kanal"));
     QLabel* labels[] = {StarttimeLbl, Value1Lbl, Value2Lbl, LengthLbl, KanalLbl};
     QComboBox** combos[] = {&StarttimeCmb, &Value1Cmb, &Value2Cmb, &LengthCmb, &KanalCmb};
     QLineEdit** boxes[] = {&Starttime, &Notenwert, &Lautstärke, &Length, &Kanal};
@@ -188,11 +191,12 @@ void FilterForm::buildControls() {
     }
 
     auto* filterRow = new QHBoxLayout;
-    FilterSofortErstellen = new QCheckBox(U("Filter bei jeder Filtereinstellungsänderung automatisch erstellen"), this);
+    FilterSofortErstellen =
+        new QCheckBox(tr("Filter bei jeder Filtereinstellungsänderung automatisch erstellen"), this);
     FilterSofortErstellen->setChecked(true);
-    FilterNowCb = button("Filtern");
+    FilterNowCb = button(QT_TR_NOOP("Filtern"));
     FilterNowCb->setEnabled(false);
-    DelFilter = button("Filter löschen");
+    DelFilter = button(QT_TR_NOOP("Filter löschen"));
     DelFilter->setEnabled(false);
     filterRow->addWidget(FilterSofortErstellen, 1);
     filterRow->addWidget(FilterNowCb);
@@ -219,23 +223,23 @@ void FilterForm::buildControls() {
     Anzahl->setObjectName(QStringLiteral("Anzahl"));
 
     // The actions on the checked hits.
-    ActionFrame = new QGroupBox(U("Was soll mit den markierten Events passieren?"), this);
+    ActionFrame = new QGroupBox(tr("Was soll mit den markierten Events passieren?"), this);
     auto* frame = new QVBoxLayout(ActionFrame);
     auto section = [&](const char* text) {
-        auto* l = new QLabel(U(text), ActionFrame);
+        auto* l = new QLabel(tr(text), ActionFrame);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
         frame->addWidget(l);
     };
-    section("Werte von Eigenschaften verändern");
+    section(QT_TR_NOOP("Werte von Eigenschaften verändern"));
     auto* arith = new QGridLayout;
     Was = new QComboBox(ActionFrame);
     Rechenzeichen = new QComboBox(ActionFrame);
     Wert = new QLineEdit(ActionFrame);
-    Anwenden = new QPushButton(U("Anwenden"), ActionFrame);
-    Invert = new QPushButton(U("Invertieren"), ActionFrame);
-    arith->addWidget(new QLabel(U("Eigenschaft"), ActionFrame), 0, 0);
+    Anwenden = new QPushButton(tr("Anwenden"), ActionFrame);
+    Invert = new QPushButton(tr("Invertieren"), ActionFrame);
+    arith->addWidget(new QLabel(tr("Eigenschaft"), ActionFrame), 0, 0);
     arith->addWidget(Was, 1, 0);
     arith->addWidget(Rechenzeichen, 1, 1);
     arith->addWidget(Wert, 1, 2);
@@ -245,20 +249,20 @@ void FilterForm::buildControls() {
     arith->setColumnStretch(2, 2);
     frame->addLayout(arith);
     frame->addSpacing(8);
-    section("Eventtyp ändern nach...");
+    section(QT_TR_NOOP("Eventtyp ändern nach..."));
     auto* convert = new QHBoxLayout;
     UmwandelnCmb = new QComboBox(ActionFrame);
-    Umwandeln = new QPushButton(U("Umwandeln"), ActionFrame);
+    Umwandeln = new QPushButton(tr("Umwandeln"), ActionFrame);
     convert->addWidget(UmwandelnCmb, 1);
     convert->addWidget(Umwandeln);
     frame->addLayout(convert);
     frame->addSpacing(8);
-    section("Markierte Events löschen");
-    Löschen = new QPushButton(U("Löschen"), ActionFrame);
+    section(QT_TR_NOOP("Markierte Events löschen"));
+    Löschen = new QPushButton(tr("Löschen"), ActionFrame);
     frame->addWidget(Löschen);
     frame->addSpacing(8);
-    section("Neuen Track mit markierten Events erstellen");
-    NewTrack = new QPushButton(U("Erstellen"), ActionFrame);
+    section(QT_TR_NOOP("Neuen Track mit markierten Events erstellen"));
+    NewTrack = new QPushButton(tr("Erstellen"), ActionFrame);
     frame->addWidget(NewTrack);
     frame->addStretch(1);
 
@@ -269,8 +273,8 @@ void FilterForm::buildControls() {
     middle->addLayout(listSide, 3);
     middle->addWidget(ActionFrame, 1);
 
-    OkCb = button("Ok");
-    AbbrechenCb = button("Abbrechen");
+    OkCb = button(QT_TR_NOOP("Ok"));
+    AbbrechenCb = button(QT_TR_NOOP("Abbrechen"));
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(source);
@@ -354,8 +358,8 @@ void FilterForm::EventTypeCmb_Click() {
         Length->clear();
         LengthCmb->setCurrentIndex(0);
     }
-    Value1Lbl->setText(U(fieldLabel(FilterField::Value1, type)));
-    Value2Lbl->setText(U(fieldLabel(FilterField::Value2, type)));
+    Value1Lbl->setText(tr(std::string(fieldLabel(FilterField::Value1, type)).c_str()));
+    Value2Lbl->setText(tr(std::string(fieldLabel(FilterField::Value2, type)).c_str()));
     Was->clear();
     for (FilterField f : propertyList(type)) Was->addItem(U(fieldLabel(f, type)));
     Was->setCurrentIndex(0);
@@ -429,7 +433,7 @@ void FilterForm::BuildFilter() {
         hitModel->reload();
         return;
     }
-    statusBusy(QStringLiteral("Filter wird erstellt:"), 0);
+    statusBusy(tr("Filter wird erstellt:"), 0);
     hitCol = ::BuildFilter(sourceTrack, settings);
     FillHitList();
     // A track without events keeps the count it showed.
@@ -465,7 +469,8 @@ void FilterForm::Anwenden_Click() {
     const auto op = Rechenzeichen->currentIndex() >= 0 ? operatorFromText(utf8Of(Rechenzeichen->currentText()))
                                                        : std::nullopt;
     std::string wert = bytesOf(Wert->text());
-    if (runAction("Werte verändern", [&](SongEdit& e) { return ApplyOperation(e, hitCol, *property, op, wert); }))
+    if (runAction(QT_TRANSLATE_NOOP("UndoStep", "Werte verändern"),
+                  [&](SongEdit& e) { return ApplyOperation(e, hitCol, *property, op, wert); }))
         Wert->setText(fromBytes(wert));
     FillHitList();
     showCount();
@@ -474,7 +479,8 @@ void FilterForm::Anwenden_Click() {
 void FilterForm::Invert_Click() {
     const auto property = fieldFromLabel(utf8Of(Was->currentText()));
     if (!property || hitCol.empty()) return;
-    runAction("Werte invertieren", [&](SongEdit& e) { return invertHits(e, hitCol, *property); });
+    runAction(QT_TRANSLATE_NOOP("UndoStep", "Werte invertieren"),
+              [&](SongEdit& e) { return invertHits(e, hitCol, *property); });
     FillHitList();
     showCount();
 }
@@ -486,14 +492,16 @@ void FilterForm::Umwandeln_Click() {
     if (!question.empty() &&
         dialogs().message(question, convertQuestionTitle, MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    runAction("Eventtyp ändern", [&](SongEdit& e) { return convertHits(e, hitCol, target); });
+    runAction(QT_TRANSLATE_NOOP("UndoStep", "Eventtyp ändern"),
+              [&](SongEdit& e) { return convertHits(e, hitCol, target); });
     // Converted events no longer have the filter's type.
     BuildFilter();
 }
 
 void FilterForm::Löschen_Click() {
     if (!document() || hitCol.empty()) return;
-    runAction("Markierte Events löschen", [&](SongEdit& e) { return deleteHits(e, hitCol); });
+    runAction(QT_TRANSLATE_NOOP("UndoStep", "Markierte Events löschen"),
+              [&](SongEdit& e) { return deleteHits(e, hitCol); });
     BuildFilter();
 }
 
@@ -518,7 +526,7 @@ void FilterForm::NewTrack_Click() {
         return;
     }
     const std::vector<EventPtr> selected = selectedEvents();
-    if (runAction("Neuen Track erstellen",
+    if (runAction(QT_TRANSLATE_NOOP("UndoStep", "Neuen Track erstellen"),
                   [&](SongEdit& e) { return copyHitsToNewTrack(e, hitCol, selected, bytesOf(typed)); }))
         RefreshTreeView();
     BuildFilter();

@@ -27,7 +27,7 @@ ImportForm::ImportForm(QWidget* parent) : ToolWindow("ImportForm", U(kImportTitl
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::StyledPanel);
-    OpenImportFile = new QPushButton(U("..."), this);
+    OpenImportFile = new QPushButton(tr("..."), this);
     OpenImportFile->setObjectName(QStringLiteral("OpenImportFile"));
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -35,10 +35,10 @@ ImportForm::ImportForm(QWidget* parent) : ToolWindow("ImportForm", U(kImportTitl
     Combo1->setObjectName(QStringLiteral("Combo1"));
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
-    Transfer = new QPushButton(U("->"), this);
-    TransferAll = new QPushButton(U("Alle ->"), this);
-    TransferBack = new QPushButton(U("<-"), this);
-    TransferBackAll = new QPushButton(U("<- Alle"), this);
+    Transfer = new QPushButton(tr("->"), this);
+    TransferAll = new QPushButton(tr("Alle ->"), this);
+    TransferBack = new QPushButton(tr("<-"), this);
+    TransferBackAll = new QPushButton(tr("<- Alle"), this);
     Transfer->setObjectName(QStringLiteral("Transfer"));
     TransferAll->setObjectName(QStringLiteral("TransferAll"));
     TransferBack->setObjectName(QStringLiteral("TransferBack"));
@@ -105,7 +105,7 @@ void ImportForm::Transfer_Click() {
     const int row = List1->currentRow();
     if (!dealingSong() || !import_.hasFile() || row < 0 || !List1->currentItem()->isSelected()) return;
     moving_ = true;
-    const bool moved = runToolStep(dealingSong(), U("Track importieren"), [&](SongEdit& e) {
+    const bool moved = runToolStep(dealingSong(), tr("Track importieren"), [&](SongEdit& e) {
         import_.transfer(e, row + 1);
         return ToolOutcome::done();
     });
@@ -118,7 +118,7 @@ void ImportForm::Transfer_Click() {
 void ImportForm::TransferAll_Click() {
     if (!dealingSong() || !import_.hasFile()) return;
     moving_ = true;
-    const bool moved = runToolStep(dealingSong(), U("Alle Tracks importieren"), [&](SongEdit& e) {
+    const bool moved = runToolStep(dealingSong(), tr("Alle Tracks importieren"), [&](SongEdit& e) {
         import_.transferAll(e);
         return ToolOutcome::done();
     });
@@ -133,7 +133,7 @@ void ImportForm::TransferBack_Click() {
     // Without an import file there is nowhere to put the track.
     if (!dealingSong() || !import_.hasFile() || row < 0 || !List2->currentItem()->isSelected()) return;
     moving_ = true;
-    const bool moved = runToolStep(dealingSong(), U("Track herausnehmen"),
+    const bool moved = runToolStep(dealingSong(), tr("Track herausnehmen"),
                                    [&](SongEdit& e) { return import_.transferBack(e, row + 1); });
     moving_ = false;
     if (!moved) return;
@@ -145,7 +145,8 @@ void ImportForm::TransferBackAll_Click() {
     if (!dealingSong() || !import_.hasFile()) return;
     moving_ = true;
     ToolOutcome outcome;
-    dealingSong()->edit(U("Alle Tracks herausnehmen"), [&](SongEdit& e) { outcome = import_.transferBackAll(e); });
+    dealingSong()->edit(U(QT_TRANSLATE_NOOP("UndoStep", "Alle Tracks herausnehmen")),
+                        [&](SongEdit& e) { outcome = import_.transferBackAll(e); });
     moving_ = false;
     // The song's last track stays: every other one has moved, then the message says why the last did not.
     fillSongList();

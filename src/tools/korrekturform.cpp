@@ -18,21 +18,22 @@
 using namespace tooltext;
 
 namespace {
-constexpr const char* kExplanation =
+constexpr const char* kExplanation = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Mit Hilfe dieses Fensters können Sie die eingespielten Events automatisch ausrichten lassen und somit "
     "kleinere Fehler ausbessern. Sollte z.B. eine Note etwas zu früh, bzw. zu spät angeschlagen worden sein, so "
     "können Sie, anstatt jede Note einzeln editieren zu müssen, diese Aufgabe dem Assistenten überlassen. Es "
-    "lassen sich so neben Startzeiten auch Notenlängen korriegeren. Letztere Beziehen sich nur auf NoteOn-Events.";
+    "lassen sich so neben Startzeiten auch Notenlängen korriegeren. Letztere Beziehen sich nur auf NoteOn-Events.");
 }  // namespace
 
 KorrekturForm::KorrekturForm(QWidget* parent)
     : ToolWindow("KorrekturForm", U(kAlignTitle), {560, 520}, Kind::Tool, parent) {
     QGroupBox* source = sourceBox(this, Combo1, Combo2);
 
-    auto* what = new QGroupBox(U("Anwenden auf"), this);
+    auto* what = new QGroupBox(tr("Anwenden auf"), this);
     auto* whatLay = new QGridLayout(what);
-    NotenlängenOB = new QRadioButton(U("Notenlängen"), what);
-    StartzeitenOB = new QRadioButton(U("Startzeiten"), what);
+    NotenlängenOB = new QRadioButton(tr("Notenlängen"), what);
+    StartzeitenOB = new QRadioButton(tr("Startzeiten"), what);
     NotenlängenOB->setObjectName(U("NotenlängenOB"));
     StartzeitenOB->setObjectName(QStringLiteral("StartzeitenOB"));
     NotenlängenOB->setChecked(true);
@@ -40,11 +41,11 @@ KorrekturForm::KorrekturForm(QWidget* parent)
     RoundTxt->setObjectName(QStringLiteral("RoundTxt"));
     whatLay->addWidget(NotenlängenOB, 0, 0, 1, 2);
     whatLay->addWidget(StartzeitenOB, 1, 0, 1, 2);
-    whatLay->addWidget(new QLabel(U("Runden auf:"), what), 2, 0);
+    whatLay->addWidget(new QLabel(tr("Runden auf:"), what), 2, 0);
     whatLay->addWidget(RoundTxt, 2, 1);
     whatLay->setRowStretch(3, 1);
 
-    auto* types = new QGroupBox(U("Anwenden auf"), this);
+    auto* types = new QGroupBox(tr("Anwenden auf"), this);
     auto* typesLay = new QVBoxLayout(types);
     EffectOnLst = new QListWidget(types);
     EffectOnLst->setObjectName(QStringLiteral("EffectOnLst"));
@@ -67,8 +68,8 @@ KorrekturForm::KorrekturForm(QWidget* parent)
     middle->addWidget(what, 1);
     middle->addWidget(types, 2);
 
-    OkCb = new QPushButton(U("Ok"), this);
-    AbbrechenCb = new QPushButton(U("Abbrechen"), this);
+    OkCb = new QPushButton(tr("Ok"), this);
+    AbbrechenCb = new QPushButton(tr("Abbrechen"), this);
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(explanationLabel(kExplanation, this));

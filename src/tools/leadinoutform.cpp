@@ -26,21 +26,20 @@
 using namespace tooltext;
 
 LeadInOutForm::LeadInOutForm(QWidget* parent)
-    : ToolWindow("LeadInOutForm", QStringLiteral("LeadIn & -Out"), {460, 420}, Kind::Tool, parent) {
-
+    : ToolWindow("LeadInOutForm", tr("LeadIn & -Out"), {460, 420}, Kind::Tool, parent) {
     QGroupBox* sourceFrame = sourceBox(this, Combo1, Combo2);
-    Check1 = new QCheckBox(QStringLiteral("Auf ganze Datei anwenden"), sourceFrame);
+    Check1 = new QCheckBox(tr("Auf ganze Datei anwenden"), sourceFrame);
     sourceFrame->layout()->addWidget(Check1);
 
-    auto* kindFrame = new QGroupBox(QStringLiteral("LeadIn- oder FadeOut"), this);
-    Option1 = new QRadioButton(QStringLiteral("LeadIn"), kindFrame);
-    Option2 = new QRadioButton(QStringLiteral("FadeOut"), kindFrame);
+    auto* kindFrame = new QGroupBox(tr("LeadIn- oder FadeOut"), this);
+    Option1 = new QRadioButton(tr("LeadIn"), kindFrame);
+    Option2 = new QRadioButton(tr("FadeOut"), kindFrame);
     Option1->setChecked(true);
     auto* kindLay = new QVBoxLayout(kindFrame);
     kindLay->addWidget(Option1);
     kindLay->addWidget(Option2);
 
-    auto* degreeFrame = new QGroupBox(QStringLiteral("Effektgrad"), this);
+    auto* degreeFrame = new QGroupBox(tr("Effektgrad"), this);
     degrees_ = new QButtonGroup(this);
     const char* degreeTexts[4] = {"Individuell...", "stark", "mittel", "schwach"};
     for (int i = 0; i < 4; ++i) {
@@ -56,19 +55,19 @@ LeadInOutForm::LeadInOutForm(QWidget* parent)
     degreeLay->addWidget(Opt[0], 3, 0);
     degreeLay->addWidget(txtValue, 3, 1);
 
-    auto* rangeFrame = new QGroupBox(QStringLiteral("Anweden auf..."), this);
+    auto* rangeFrame = new QGroupBox(tr("Anweden auf..."), this);
     txtTicks = new QLineEdit(QStringLiteral("0"), rangeFrame);
     txtTicks->installEventFilter(this);
-    lblLead = new QLabel(QStringLiteral("erste Ticks"), rangeFrame);
+    lblLead = new QLabel(tr("erste Ticks"), rangeFrame);
     lblTime = new QLabel(rangeFrame);
     auto* rangeLay = new QGridLayout(rangeFrame);
     rangeLay->addWidget(txtTicks, 0, 0);
     rangeLay->addWidget(lblLead, 0, 1);
     rangeLay->addWidget(lblTime, 1, 0, 1, 2);
 
-    bttOk = new QPushButton(QStringLiteral("Ok"), this);
+    bttOk = new QPushButton(tr("Ok"), this);
     bttOk->setDefault(true);
-    bttCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    bttCancel = new QPushButton(tr("Abbrechen"), this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(sourceFrame, 0, 0, 1, 2);

@@ -22,33 +22,34 @@
 using namespace tooltext;
 
 namespace {
-constexpr const char* kExplanation =
+constexpr const char* kExplanation = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Mit Hilfe dieses Fensters können Sie Tracks zusammenschreiben. Beim Zusammenschreiben werden alle Events von "
     "den von Ihnen selektierten Tracks in einen Track geschrieben. Das Zusammenschreiben kann beim Anwenden "
-    "verschiedener Effekte von Vorteil sein.";
+    "verschiedener Effekte von Vorteil sein.");
 constexpr int kTrackRole = Qt::UserRole + 1;
 }  // namespace
 
 TracksZusammenfassenForm::TracksZusammenfassenForm(QWidget* parent)
     : ToolWindow("TracksZusammenfassenForm", U(kMergeTitle), {760, 520}, Kind::Tool, parent) {
-    auto* in = new QGroupBox(U("Zusammenzuschreibende Tracks wählen"), this);
+    auto* in = new QGroupBox(tr("Zusammenzuschreibende Tracks wählen"), this);
     auto* inLay = new QVBoxLayout(in);
     InFileCmb = new QComboBox(in);
     InFileCmb->setObjectName(QStringLiteral("InFileCmb"));
     InFileLst = new QListWidget(in);
     InFileLst->setObjectName(QStringLiteral("InFileLst"));
-    DeleteChk = new QCheckBox(U("Quelltracks anschließend löschen"), in);
+    DeleteChk = new QCheckBox(tr("Quelltracks anschließend löschen"), in);
     DeleteChk->setObjectName(QStringLiteral("DeleteChk"));
     inLay->addWidget(InFileCmb);
     inLay->addWidget(InFileLst, 1);
     inLay->addWidget(DeleteChk);
 
-    auto* out = new QGroupBox(U("Zusammenschreiben in..."), this);
+    auto* out = new QGroupBox(tr("Zusammenschreiben in..."), this);
     auto* outLay = new QVBoxLayout(out);
     OutFileCmb = new QComboBox(out);
     OutFileCmb->setObjectName(QStringLiteral("OutFileCmb"));
-    Opt[0] = new QRadioButton(U("bestehenden Track"), out);
-    Opt[1] = new QRadioButton(U("neuen Track"), out);
+    Opt[0] = new QRadioButton(tr("bestehenden Track"), out);
+    Opt[1] = new QRadioButton(tr("neuen Track"), out);
     Opt[0]->setObjectName(QStringLiteral("Opt0"));
     Opt[1]->setObjectName(QStringLiteral("Opt1"));
     Frm[0] = new QGroupBox(out);
@@ -59,7 +60,7 @@ TracksZusammenfassenForm::TracksZusammenfassenForm(QWidget* parent)
     OutTrackCmb->setMaxVisibleItems(20);
     frm0->addWidget(OutTrackCmb);
     auto* frm1 = new QVBoxLayout(Frm[1]);
-    OutTrackHeaderLbl = new QLabel(U("Track-Header eingeben:"), Frm[1]);
+    OutTrackHeaderLbl = new QLabel(tr("Track-Header eingeben:"), Frm[1]);
     OutTrackHeaderTxt = new QLineEdit(Frm[1]);
     OutTrackHeaderTxt->setObjectName(QStringLiteral("OutTrackHeaderTxt"));
     frm1->addWidget(OutTrackHeaderLbl);
@@ -75,8 +76,8 @@ TracksZusammenfassenForm::TracksZusammenfassenForm(QWidget* parent)
     middle->addWidget(in, 1);
     middle->addWidget(out, 1);
 
-    OkCb = new QPushButton(U("Ok"), this);
-    AbbrechenCb = new QPushButton(U("Abbrechen"), this);
+    OkCb = new QPushButton(tr("Ok"), this);
+    AbbrechenCb = new QPushButton(tr("Abbrechen"), this);
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(explanationLabel(kExplanation, this));

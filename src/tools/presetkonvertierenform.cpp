@@ -20,10 +20,11 @@
 
 namespace {
 
-const char* const kExplanation =
+const char* const kExplanation = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Mit dieser Funktion können Sie eine Melodie in einen Preset umwandeln, der Ihnen anschließend im Fenster "
     "„Beat/Preset/Rhythmus“ zur Verfügung steht. Die geöffnete Datei wird durch die Konvertierung nicht "
-    "verändert.";
+    "verändert.");
 
 // A preset keeps its notes off the first track, as the writer does with every song; the writer's notice
 // about that would only puzzle here.
@@ -41,13 +42,13 @@ private:
 }  // namespace
 
 PresetKonvertierenForm::PresetKonvertierenForm(QWidget* parent)
-    : ToolWindow("PresetKonvertierenForm", QStringLiteral("Presetkonvertierung"), {480, 220}, Kind::Tool, parent) {
+    : ToolWindow("PresetKonvertierenForm", tr("Presetkonvertierung"), {480, 220}, Kind::Tool, parent) {
     Label1 = explanationLabel(kExplanation, this);
     Combo1 = new QComboBox(this);
     txtRhythmusName = new QLineEdit(this);
-    bttKonvertieren = new QPushButton(QStringLiteral("Konvertieren"), this);
+    bttKonvertieren = new QPushButton(tr("Konvertieren"), this);
     bttKonvertieren->setDefault(true);
-    bttCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    bttCancel = new QPushButton(tr("Abbrechen"), this);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Datei:"), Combo1);

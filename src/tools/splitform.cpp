@@ -16,9 +16,10 @@
 using namespace tooltext;
 
 namespace {
-constexpr const char* kExplanation =
+constexpr const char* kExplanation = QT_TRANSLATE_NOOP(
+    "ToolText",
     "Dieser Assistent ermöglicht es Ihnen, einen Track nach Kanälen aufzuspalten. Beim Aufspalten werden neue "
-    "Tracks erstellt, wobei jeder nur jeweils Events eines Kanals des ursprünglichen Tracks enthält.";
+    "Tracks erstellt, wobei jeder nur jeweils Events eines Kanals des ursprünglichen Tracks enthält.");
 }  // namespace
 
 SplitForm::SplitForm(QWidget* parent) : ToolWindow("SplitForm", U(kSplitTitle), {520, 300}, Kind::Tool, parent) {
@@ -26,7 +27,7 @@ SplitForm::SplitForm(QWidget* parent) : ToolWindow("SplitForm", U(kSplitTitle), 
 
     DelSource = new QCheckBox(this);
     DelSource->setObjectName(QStringLiteral("DelSource"));
-    Label2 = new QLabel(U("Ursprünglichen Track löschen"), this);
+    Label2 = new QLabel(tr("Ursprünglichen Track löschen"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setBuddy(DelSource);
     Label2->installEventFilter(this);
@@ -34,8 +35,8 @@ SplitForm::SplitForm(QWidget* parent) : ToolWindow("SplitForm", U(kSplitTitle), 
     del->addWidget(DelSource);
     del->addWidget(Label2, 1);
 
-    OkCb = new QPushButton(U("Ok"), this);
-    AbbrechenCb = new QPushButton(U("Abbrechen"), this);
+    OkCb = new QPushButton(tr("Ok"), this);
+    AbbrechenCb = new QPushButton(tr("Abbrechen"), this);
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(explanationLabel(kExplanation, this));

@@ -18,8 +18,11 @@ bool runToolStep(SongDocument* doc, const QString& step, const std::function<Too
     if (!doc) return false;
     ToolOutcome outcome;
     if (!doc->edit(step, [&](SongEdit& e) { outcome = fn(e); }))
-        outcome = ToolOutcome::refused("Klangora", "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. "
-                                                   "Bitte versuchen Sie es gleich noch einmal.");
+        outcome = ToolOutcome::refused(
+            "Klangora", QCoreApplication::translate("ToolText",
+                                                    "Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. "
+                                                    "Bitte versuchen Sie es gleich noch einmal.")
+                            .toStdString());
     showRefusal(outcome);
     return outcome.ok();
 }
@@ -27,17 +30,17 @@ bool runToolStep(SongDocument* doc, const QString& step, const std::function<Too
 // ---------------------------------------------------------------- wizards
 
 namespace {
-const char* const kNext = "Weiter >";
-const char* const kFinish = "Fertig stellen";
+const char* const kNext = QT_TRANSLATE_NOOP("WizardFrame", "Weiter >");
+const char* const kFinish = QT_TRANSLATE_NOOP("WizardFrame", "Fertig stellen");
 }  // namespace
 
 WizardFrame::WizardFrame(QWidget* window, const char* introText) {
     intro = explanationLabel(introText, window);
     pages = new QStackedWidget(window);
-    back = new QPushButton(QStringLiteral("< Zurück"), window);
-    next = new QPushButton(QString::fromUtf8(kNext), window);
+    back = new QPushButton(tr("< Zurück"), window);
+    next = new QPushButton(tr(kNext), window);
     next->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("Abbrechen"), window);
+    cancel = new QPushButton(tr("Abbrechen"), window);
     // Enter on a button presses that button; elsewhere it goes on.
     for (QPushButton* b : {back, next, cancel}) b->setAutoDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -56,7 +59,7 @@ WizardFrame::WizardFrame(QWidget* window, const char* introText) {
 QVBoxLayout* WizardFrame::addPage(const char* heading, const char* text) {
     auto* page = new QWidget(pages);
     auto* body = new QVBoxLayout(page);
-    auto* h = new QLabel(QString::fromUtf8(heading), page);
+    auto* h = new QLabel(QCoreApplication::translate("ToolText", heading), page);
     QFont f = h->font();
     f.setBold(true);
     h->setFont(f);
@@ -69,7 +72,7 @@ QVBoxLayout* WizardFrame::addPage(const char* heading, const char* text) {
 void WizardFrame::show(int nr) {
     pages->setCurrentIndex(nr);
     back->setEnabled(nr > 0);
-    next->setText(QString::fromUtf8(onLastPage() ? kFinish : kNext));
+    next->setText(tr(onLastPage() ? kFinish : kNext));
 }
 
 int WizardFrame::page() const { return pages->currentIndex(); }
@@ -77,7 +80,9 @@ int WizardFrame::page() const { return pages->currentIndex(); }
 bool WizardFrame::onLastPage() const { return pages->currentIndex() == pages->count() - 1; }
 
 bool WizardFrame::confirmCancel(const char* windowWord) {
-    const std::string question = "Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das " +
-                                 std::string(windowWord) + "-Fenster wird dann geschlossen.";
-    return dialogs().message(question, "Assistenten beenden?", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
+    const QString question =
+        tr("Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das %1-Fenster wird dann geschlossen.")
+            .arg(QCoreApplication::translate("ToolText", windowWord));
+    return dialogs().message(question.toStdString(), tr("Assistenten beenden?").toStdString(), MsgIcon::Warning,
+                             MsgButtons::YesNo) == MsgResult::Yes;
 }

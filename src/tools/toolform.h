@@ -2,6 +2,7 @@
 // What the tools' windows share beyond their base (core/toolwindow.h): texts between a window and the song's
 // bytes, and a computation run as one undo step with its refusal shown.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <string>
@@ -35,6 +36,7 @@ bool runToolStep(SongDocument* doc, const QString& step, const std::function<Too
 // The frame of a wizard window: its introduction on top, the pages (each a bold heading and a text, then the
 // page's own controls) and "< Zurück", "Weiter >" (on the last page "Fertig stellen") and "Abbrechen" below.
 class WizardFrame {
+    Q_DECLARE_TR_FUNCTIONS(WizardFrame)
 public:
     // The controls are children of window, whose layout the frame becomes.
     WizardFrame(QWidget* window, const char* intro);

@@ -348,8 +348,8 @@ KanalSynchronisationForm::KanalSynchronisationForm(QWidget* parent)
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    VergrößernAction = Toolbar1->addAction(lupe(true), U("Vergrößern"));
-    VerkleinernAction = Toolbar1->addAction(lupe(false), U("Verkleinern"));
+    VergrößernAction = Toolbar1->addAction(lupe(true), tr("Vergrößern"));
+    VerkleinernAction = Toolbar1->addAction(lupe(false), tr("Verkleinern"));
 
     Picture2 = new TrackSyncView(this);
     // The play line of the song shown, where its playback has reached.
@@ -364,7 +364,7 @@ KanalSynchronisationForm::KanalSynchronisationForm(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(Combo1, 2);
     top->addWidget(Combo2, 2);
-    top->addWidget(new QLabel(U("Startzeit:"), this));
+    top->addWidget(new QLabel(tr("Startzeit:"), this));
     top->addWidget(Startzeit);
     top->addWidget(RealTimeLbl, 1);
 

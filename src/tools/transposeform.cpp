@@ -26,8 +26,8 @@ using namespace tooltext;
 TransposeForm::TransposeForm(QWidget* parent)
     : ToolWindow("TransposeForm", U(kTransposeTitle), {460, 360}, Kind::Tool, parent) {
     auto* explanation = new QLabel(
-        U("Verschiebt Noten um eine Anzahl Halbtöne nach oben (positiv) oder unten (negativ). Noten auf Kanal 10 "
-          "(Schlagzeug) bleiben, wo sie sind, außer Sie nehmen das Schlagzeug mit."),
+        tr("Verschiebt Noten um eine Anzahl Halbtöne nach oben (positiv) oder unten (negativ). Noten auf Kanal 10 "
+           "(Schlagzeug) bleiben, wo sie sind, außer Sie nehmen das Schlagzeug mit."),
         this);
     explanation->setWordWrap(true);
     ZielLbl = new QLabel(this);
@@ -37,22 +37,22 @@ TransposeForm::TransposeForm(QWidget* parent)
     HalbtoeneSpin->setRange(-127, 127);
     HalbtoeneSpin->setValue(12);
     auto* amount = new QFormLayout;
-    amount->addRow(U("Halbtöne:"), HalbtoeneSpin);
+    amount->addRow(tr("Halbtöne:"), HalbtoeneSpin);
 
-    auto* which = new QGroupBox(U("Welche Noten"), this);
+    auto* which = new QGroupBox(tr("Welche Noten"), this);
     auto* whichLay = new QVBoxLayout(which);
-    MarkierteOpt = new QRadioButton(U("Markierte Noten"), which);
-    TrackOpt = new QRadioButton(U("Angezeigter Track"), which);
-    SongOpt = new QRadioButton(U("Ganzer Song"), which);
+    MarkierteOpt = new QRadioButton(tr("Markierte Noten"), which);
+    TrackOpt = new QRadioButton(tr("Angezeigter Track"), which);
+    SongOpt = new QRadioButton(tr("Ganzer Song"), which);
     auto* group = new QButtonGroup(this);
     for (QRadioButton* b : {MarkierteOpt, TrackOpt, SongOpt}) {
         group->addButton(b);
         whichLay->addWidget(b);
     }
-    SchlagzeugChk = new QCheckBox(U("Schlagzeug mitnehmen"), this);
+    SchlagzeugChk = new QCheckBox(tr("Schlagzeug mitnehmen"), this);
 
-    OkCb = new QPushButton(U("Ok"), this);
-    AbbrechenCb = new QPushButton(U("Abbrechen"), this);
+    OkCb = new QPushButton(tr("Ok"), this);
+    AbbrechenCb = new QPushButton(tr("Abbrechen"), this);
     OkCb->setDefault(true);
 
     auto* lay = new QVBoxLayout(this);
@@ -90,15 +90,16 @@ void TransposeForm::refresh() {
     const TrackPtr track = doc ? shownTrack(doc) : nullptr;
     NotenObj* ed = editorOf(doc, track);
     const size_t marked = ed ? ed->markedNotes().size() : 0;
-    QString where = U("Kein Lied geöffnet.");
+    QString where = tr("Kein Lied geöffnet.");
     if (doc) {
-        where = U("Lied: ") + doc->displayName();
+        where = tr("Lied: ") + doc->displayName();
         if (track) {
             const auto& tracks = doc->song().trackCol;
             const auto it = std::find(tracks.begin(), tracks.end(), track);
-            if (it != tracks.end()) where += U(", Track: ") + fromBytes(trackRowText(size_t(it - tracks.begin()) + 1, *track));
+            if (it != tracks.end())
+                where += tr(", Track: ") + fromBytes(trackRowText(size_t(it - tracks.begin()) + 1, *track));
         }
-        where += U(", ") + QString::number(marked) + (marked == 1 ? U(" markierte Note") : U(" markierte Noten"));
+        where += tr(", ") + QString::number(marked) + (marked == 1 ? tr(" markierte Note") : tr(" markierte Noten"));
     }
     ZielLbl->setText(where);
     MarkierteOpt->setEnabled(marked > 0);
@@ -130,5 +131,5 @@ void TransposeForm::OkCb_Click() {
         p.scope = SongOpt->isChecked() ? TransposeScope::Song : TransposeScope::Track;
     }
     if (p.scope != TransposeScope::Song && !p.track) return;
-    if (runToolStep(doc, U("Transponieren"), [&](SongEdit& e) { return transpose(e, p).outcome; })) closeWindow();
+    if (runToolStep(doc, tr("Transponieren"), [&](SongEdit& e) { return transpose(e, p).outcome; })) closeWindow();
 }

@@ -125,9 +125,9 @@ TEST(Language, TheSettingIsTheLastFieldOfUserIniAndLivesInTheSettingsWindow) {
     hotKeysChanged = false;
 }
 
-// German source -> English translation, from the repository's translation file.
-QMap<QString, QString> englishTable() {
-    QMap<QString, QString> table;
+// German source -> its English translations (one per context), from the repository's translation file.
+QMap<QString, QStringList> englishTable() {
+    QMap<QString, QStringList> table;
     QFile f(QString::fromLocal8Bit(std::getenv("KLANGORA_TEST_DATA")) + QStringLiteral("/../translations/klangora_en.ts"));
     if (!f.open(QIODevice::ReadOnly)) return table;
     QXmlStreamReader xml(&f);
@@ -135,7 +135,7 @@ QMap<QString, QString> englishTable() {
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == u"source") source = xml.readElementText();
-        else if (xml.name() == u"translation") table.insert(source, xml.readElementText());
+        else if (xml.name() == u"translation") table[source] << xml.readElementText();
     }
     return table;
 }
@@ -188,7 +188,7 @@ protected:
 };
 
 TEST_F(LanguageWindows, EnglishMenusToolbarAndTabsShowNoGermanSourceText) {
-    const QMap<QString, QString> table = englishTable();
+    const QMap<QString, QStringList> table = englishTable();
     ASSERT_GT(table.size(), 100) << "translations/klangora_en.ts is read";
     const QStringList german = textsIn("de");
     const QStringList english = textsIn("en");
@@ -199,8 +199,10 @@ TEST_F(LanguageWindows, EnglishMenusToolbarAndTabsShowNoGermanSourceText) {
         const bool startTime = german[i] == QStringLiteral("Startzeit: 0");
         const QString source = startTime ? QStringLiteral("Startzeit: %1") : german[i];
         ASSERT_TRUE(table.contains(source)) << "a shown text not in the translation";
-        EXPECT_EQ(english[i], startTime ? table.value(source).arg(0) : table.value(source));
-        if (table.value(source) != source) {
+        QStringList want = table.value(source);
+        if (startTime) want.replaceInStrings(QStringLiteral("%1"), QStringLiteral("0"));
+        EXPECT_TRUE(want.contains(english[i])) << english[i].toStdString();
+        if (!table.value(source).contains(source)) {
             ++translated;
             EXPECT_FALSE(english.contains(german[i])) << "German text left in the English windows";
         }
