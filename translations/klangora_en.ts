@@ -11,6 +11,10 @@
         <source>Klangora</source>
         <translation>Klangora</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>AudioExportForm</name>
@@ -808,6 +812,10 @@
         <source>Startzeit:</source>
         <translation>Start time:</translation>
     </message>
+    <message>
+        <source>Tracksynchronisation</source>
+        <translation>Track Synchronization</translation>
+    </message>
 </context>
 <context>
     <name>KorrekturForm</name>
@@ -877,13 +885,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Line</name>
-    <message>
-        <source>Suchen</source>
-        <translation>Searching</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1466,10 @@
         <source>Abspielen</source>
         <translation>Play</translation>
     </message>
+    <message>
+        <source>Abspielen vorbereiten</source>
+        <translation>Preparing playback</translation>
+    </message>
 </context>
 <context>
     <name>PresetKonvertierenForm</name>
@@ -1639,6 +1644,26 @@
         <source>Instrument löschen</source>
         <translation>Delete Instrument</translation>
     </message>
+    <message>
+        <source>Tonart</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Tracks</translation>
+    </message>
+    <message>
+        <source>Instrumente</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Searching</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryForm</name>
@@ -1697,6 +1722,18 @@
     <message>
         <source>Die Kopien löschen; die ungespeicherten Änderungen gehen verloren</source>
         <translation>Delete the copies; the unsaved changes are lost</translation>
+    </message>
+    <message>
+        <source>Der Song &apos;%1&apos; konnte nicht wiederhergestellt werden.</source>
+        <translation>The song '%1' could not be restored.</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungskopie &quot;%1&quot; bleibt erhalten und wird beim nächsten Start wieder angeboten.</source>
+        <translation>The recovery copy &quot;%1&quot; is kept and offered again at the next start.</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungskopie von &apos;%1&apos; ist nicht vollständig.</source>
+        <translation>The recovery copy of '%1' is not complete.</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1797,10 @@
         <source> nicht gefunden. Bitte installieren Sie das Programm neu.</source>
         <translation>. Please install the program again.</translation>
     </message>
+    <message>
+        <source>klicken Sie hier</source>
+        <translation>click here</translation>
+    </message>
 </context>
 <context>
     <name>ToolText</name>
@@ -1781,7 +1822,7 @@
     </message>
     <message>
         <source>Interval, Start- und Endpunkt des Beats festlegen</source>
-        <translation>Set the beat's interval, start and end</translation>
+        <translation>Set the beat&apos;s interval, start and end</translation>
     </message>
     <message>
         <source>Geben Sie an, bei welchem Tick der erste und der letzte Beat liegen sollen. Mit „Angleichen an“ übernehmen Sie Anfang und Ende eines Tracks: Klangora sucht die erste und die letzte Note des gewählten Tracks und trägt ihre Zeiten in die beiden Felder ein. Das Interval ist der Abstand zwischen zwei Beats in Ticks. Soll der Beat ohne Pause immer wieder von vorn beginnen, wählen Sie „Beat fortlaufend wiederholen“.</source>
@@ -1801,7 +1842,7 @@
     </message>
     <message>
         <source>Zeichnen Sie nun die Noten des Beats in das Notenfeld (Schlagzeugnoten auf Kanal 10). Der Beat beginnt mit der frühesten Note. Klicken Sie anschließend auf „Fertig stellen“, um den Beat zu erstellen.</source>
-        <translation>Now draw the beat's notes in the note field (drum notes on channel 10). The beat starts with the earliest note. Then click “Finish” to create the beat.</translation>
+        <translation>Now draw the beat&apos;s notes in the note field (drum notes on channel 10). The beat starts with the earliest note. Then click “Finish” to create the beat.</translation>
     </message>
     <message>
         <source>Beat</source>
@@ -1825,7 +1866,7 @@
     </message>
     <message>
         <source>Bitte geben Sie die Verzögerung des Echos gegenüber dem Quelltrack an. Die Verzögerung gibt an, wieviele Ticks nach dem Ertönen des Tons auf dem Quelltrack das Echo desselben Tons einsetzt. Geben Sie ebenfalls das Instrument an, mit dem das Echo gespielt werden soll, sowie die Lautstärke prozentual zur Lautstärke der Originaltöne.</source>
-        <translation>Please enter the echo's delay against the source track: how many ticks after a note sounds on the source track its echo begins. Also choose the instrument that plays the echo and its velocity as a percentage of the original notes' velocity.</translation>
+        <translation>Please enter the echo&apos;s delay against the source track: how many ticks after a note sounds on the source track its echo begins. Also choose the instrument that plays the echo and its velocity as a percentage of the original notes&apos; velocity.</translation>
     </message>
     <message>
         <source>Echo-Erstellung abschließen</source>
@@ -1988,6 +2029,10 @@
     <message>
         <source>Transponieren</source>
         <translation>Transpose</translation>
+    </message>
+    <message>
+        <source>Es sind keine Noten markiert.</source>
+        <translation>No notes are selected.</translation>
     </message>
 </context>
 <context>
@@ -2173,7 +2218,7 @@
     </message>
     <message>
         <source>Mit den hier festgelegten Tasten erstellen Sie im Noteneditor (Registerkarte &quot;Noten&quot; des Dateifensters oder Beat-Fenster) eine Note in der Länge, deren Schaltfläche unter &quot;Noten einfügen&quot; weiß hervorgehoben ist. Legen Sie fest, welche Taste welche Note erzeugt.</source>
-        <translation>With the keys set here you create a note in the note editor (the file window's &quot;Notes&quot; tab or the beat window) with the length whose button under &quot;Insert Notes&quot; is highlighted in white. Set which key makes which note.</translation>
+        <translation>With the keys set here you create a note in the note editor (the file window&apos;s &quot;Notes&quot; tab or the beat window) with the length whose button under &quot;Insert Notes&quot; is highlighted in white. Set which key makes which note.</translation>
     </message>
     <message>
         <source>HotKey:</source>
@@ -2246,6 +2291,30 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie ein Zeichen in das Feld &apos;HotKey&apos; ein</source>
+        <translation>Please enter a character in the 'Hotkey' field</translation>
+    </message>
+    <message>
+        <source>Die HotKeys c, d, e, f, g, a, h, C, D, E, F, G, A, H, 1, 2, 3, 4, 5, 6, die Leertaste und Steuerzeichen sind vorreserviert. Benutzen Sie die Buchstaben, um eine Note der aktuellen Oktave (Oktave, in der sich der blinkende Positionsanzeiger befindet) zu erstellen. Die Zeichen entsprechen der standartisierten Noten-Nomenklatur und erzeugen eine entsprechende Note. Mit Hilfe der Zahlen 1 bis 6 können Sie eine Note der Längen 1 bis 6 in der aktuellen Notenlinie erstellen (Position des Positionsanzeigers).</source>
+        <translation>The hotkeys c, d, e, f, g, a, h, C, D, E, F, G, A, H, 1, 2, 3, 4, 5, 6, the space bar and control characters are reserved. The letters create a note of the current octave (the octave of the blinking cursor); they follow the German note names (h is B) and create the matching note. The numbers 1 to 6 create a note of the lengths 1 to 6 in the current note line (at the cursor).</translation>
+    </message>
+    <message>
+        <source>Als HotKey sind nur Zeichen des westeuropäischen Zeichensatzes (Latin-1) möglich.</source>
+        <translation>Only characters of the Western European character set (Latin-1) can be hotkeys.</translation>
+    </message>
+    <message>
+        <source>Dem Hotkey &apos;%1&apos; ist schon eine Note zugeordnet. Der HotKey muss eindeutig sein.</source>
+        <translation>The hotkey '%1' already has a note. A hotkey must be unique.</translation>
+    </message>
+    <message>
+        <source>Es muss mindestens ein HotKey definiert sein. Es wurden keine Veränderungen gespeichert.</source>
+        <translation>At least one hotkey must be defined. No changes were saved.</translation>
+    </message>
+    <message>
+        <source>Die Farbe für markierte Noten darf nicht gleich der Farbe für nicht markierte Noten sein.</source>
+        <translation>The colour of selected notes must differ from the colour of unselected notes.</translation>
     </message>
 </context>
 <context>

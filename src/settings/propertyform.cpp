@@ -177,7 +177,8 @@ void PropertyForm::buildControls() {
     top->addWidget(Label12);
 
     TabStrip1 = new QTabBar(this);
-    for (const char* t : {"Tonart", "Tempo", "Tracks", "Instrumente"}) TabStrip1->addTab(U(t));
+    for (const char* t : {QT_TR_NOOP("Tonart"), QT_TR_NOOP("Tempo"), QT_TR_NOOP("Tracks"), QT_TR_NOOP("Instrumente")})
+        TabStrip1->addTab(tr(t));
     top->addWidget(TabStrip1);
     panels = new QStackedWidget(this);
     top->addWidget(panels, 1);

@@ -27,7 +27,7 @@
 using namespace tooltext;
 
 namespace {
-constexpr const char* kSyncTitle = "Tracksynchronisation";
+constexpr const char* kSyncTitle = QT_TRANSLATE_NOOP("KanalSynchronisationForm", "Tracksynchronisation");
 constexpr int kRulerHeight = 22;
 constexpr int kAxisWidth = 40;
 const QColor kBarColour(0x00, 0xC0, 0x00);  // &H0000C000&
@@ -332,7 +332,7 @@ void TrackSyncView::mouseReleaseEvent(QMouseEvent* e) {
 // ---- the window ----
 
 KanalSynchronisationForm::KanalSynchronisationForm(QWidget* parent)
-    : ToolWindow("KanalSynchronisationForm", U(kSyncTitle), {900, 560}, Kind::Tool, parent) {
+    : ToolWindow("KanalSynchronisationForm", tr(kSyncTitle), {900, 560}, Kind::Tool, parent) {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo2 = new QComboBox(this);

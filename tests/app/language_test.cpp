@@ -6,13 +6,19 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <cstdlib>
@@ -225,6 +231,79 @@ TEST_F(LanguageWindows, GermanMenusToolbarAndTabsStayAsTheyWere) {
                           "Ab Cursor abspielen", "Endlosschleife", "Aufnehmen", "Metronom", "Mitlaufen", "Noten",
                           "Diagramm", "Events", "Trackinformationen...", "Startzeit: 0", "Leise", "Laut"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+// Every text a window and the widgets in it show, also on pages not shown yet.
+QStringList windowTexts(QWidget* w) {
+    QStringList out;
+    auto add = [&](const QString& t) {
+        if (!t.isEmpty()) out << t;
+    };
+    add(w->windowTitle());
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        add(c->toolTip());
+        if (auto* l = qobject_cast<QLabel*>(c)) add(l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) add(b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(c)) add(g->title());
+        if (auto* t = qobject_cast<QTabBar*>(c))
+            for (int i = 0; i < t->count(); ++i) add(t->tabText(i));
+        if (auto* h = qobject_cast<QHeaderView*>(c); h && h->model())
+            for (int i = 0; i < h->count(); ++i) add(h->model()->headerData(i, h->orientation()).toString());
+    }
+    return out;
+}
+
+TEST_F(LanguageWindows, ToolAndSettingsWindowsShowNoTranslatedGermanText) {
+    QSet<QString> german;  // sources the English translation replaces
+    const QMap<QString, QStringList> table = englishTable();
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (!it.value().contains(it.key())) german.insert(it.key());
+    setenv("KLANGORA_LANG", "en", 1);
+    ASSERT_TRUE(installTranslations(chooseLanguage(LanguageSetting::Automatic)));
+    MainForm main;
+    ASSERT_TRUE(main.startUp());
+    main.resize(1200, 800);
+    main.show();
+    SongDocument* d = newSong();
+    QApplication::processEvents();
+    QMdiSubWindow* song = main.mdiArea->activeSubWindow();
+    int seen = 0;
+    for (const char* name :
+         {"mnuFilter", "mnuDateieigenschaften", "mnuAutoausrichten", "mnuTransponieren", "mnuEffekte", "mnuBeat",
+          "mnuEcho", "mnuLeadIn", "mnuTrackSplitten", "mnuTracksZusammenfassen", "mnuTracksynchronisation",
+          "mnuKanaeleImportieren", "mnuPresetErstellen", "mnuAudioExport", "mnuPasswortschutz",
+          "mnuBenutzereinstellungen", "mnuMidiAnschluesse", "mnuGeoeffneteDateien", "mnuAbout", "mnuStartdialog",
+          "mnuSupport"}) {
+        SCOPED_TRACE(name);
+        QAction* a = main.action(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr);
+        int windows = 0;
+        auto check = [&](QWidget* w) {
+            ++windows;
+            for (const QString& t : windowTexts(w)) {
+                ++seen;
+                EXPECT_FALSE(german.contains(t)) << "German text in " << w->metaObject()->className() << ": "
+                                                 << t.toStdString();
+            }
+            w->close();
+            if (auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sw->close();
+        };
+        // The about, support and welcome windows are modal: they are read and closed from inside their loop.
+        QTimer::singleShot(0, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) check(m);
+        });
+        a->setEnabled(true);
+        a->trigger();
+        QApplication::processEvents();
+        for (QMdiSubWindow* sw : main.mdiArea->subWindowList())
+            if (sw != song && sw->isVisible() && sw->widget()) check(sw->widget());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &main && w->isVisible() && !qobject_cast<QMenu*>(w)) check(w);
+        EXPECT_GT(windows, 0) << "no window opened";
+        QApplication::processEvents();
+    }
+    EXPECT_GT(seen, 200);
+    closeSong(d);
 }
 
 }  // namespace
