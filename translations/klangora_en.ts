@@ -38,6 +38,26 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Lied:</source>
+        <translation>Song:</translation>
+    </message>
+    <message>
+        <source>Hörbare Tracks:</source>
+        <translation>Audible tracks:</translation>
+    </message>
+    <message>
+        <source>Audiodatei:</source>
+        <translation>Audio file:</translation>
+    </message>
+    <message>
+        <source>SoundFont:</source>
+        <translation>SoundFont:</translation>
+    </message>
+    <message>
+        <source>WAV (44,1 kHz, 16 Bit, Stereo); FLAC oder Ogg über die Endung .flac bzw. .ogg.</source>
+        <translation>WAV (44.1 kHz, 16 bit, stereo); FLAC or Ogg through the ending .flac or .ogg.</translation>
+    </message>
 </context>
 <context>
     <name>BeatForm</name>
@@ -56,6 +76,38 @@
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Erster Beat:</source>
+        <translation>First beat:</translation>
+    </message>
+    <message>
+        <source>Letzter Beat:</source>
+        <translation>Last beat:</translation>
+    </message>
+    <message>
+        <source>Angleichen an:</source>
+        <translation>Match to:</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrument:</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Header:</translation>
     </message>
 </context>
 <context>
@@ -90,6 +142,30 @@
     <message>
         <source>Track erstellen...</source>
         <translation>Create track...</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Track:</source>
+        <translation>Track:</translation>
+    </message>
+    <message>
+        <source>Verzögerung:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>Lautstärke:</source>
+        <translation>Velocity:</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrument:</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>
@@ -886,6 +962,22 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Individuell...</source>
+        <translation>Custom...</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -1211,6 +1303,10 @@
         <source>Die Lautstärke muss zwischen 1 und 127 liegen.</source>
         <translation>The velocity must be between 1 and 127.</translation>
     </message>
+    <message>
+        <source>Ändert die Lautstärke der markierten Noten: +10, -10, *0.8 oder 80%, mit Enter</source>
+        <translation>Changes the velocity of the selected notes: +10, -10, *0.8 or 80%, with Enter</translation>
+    </message>
 </context>
 <context>
     <name>NoteLane</name>
@@ -1485,6 +1581,14 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Rhythmusname:</source>
+        <translation>Rhythm name:</translation>
+    </message>
 </context>
 <context>
     <name>PropertyForm</name>
@@ -1725,7 +1829,7 @@
     </message>
     <message>
         <source>Der Song &apos;%1&apos; konnte nicht wiederhergestellt werden.</source>
-        <translation>The song '%1' could not be restored.</translation>
+        <translation>The song &apos;%1&apos; could not be restored.</translation>
     </message>
     <message>
         <source>Die Wiederherstellungskopie &quot;%1&quot; bleibt erhalten und wird beim nächsten Start wieder angeboten.</source>
@@ -1733,7 +1837,7 @@
     </message>
     <message>
         <source>Die Wiederherstellungskopie von &apos;%1&apos; ist nicht vollständig.</source>
-        <translation>The recovery copy of '%1' is not complete.</translation>
+        <translation>The recovery copy of &apos;%1&apos; is not complete.</translation>
     </message>
 </context>
 <context>
@@ -2294,7 +2398,7 @@
     </message>
     <message>
         <source>Bitte geben Sie ein Zeichen in das Feld &apos;HotKey&apos; ein</source>
-        <translation>Please enter a character in the 'Hotkey' field</translation>
+        <translation>Please enter a character in the &apos;Hotkey&apos; field</translation>
     </message>
     <message>
         <source>Die HotKeys c, d, e, f, g, a, h, C, D, E, F, G, A, H, 1, 2, 3, 4, 5, 6, die Leertaste und Steuerzeichen sind vorreserviert. Benutzen Sie die Buchstaben, um eine Note der aktuellen Oktave (Oktave, in der sich der blinkende Positionsanzeiger befindet) zu erstellen. Die Zeichen entsprechen der standartisierten Noten-Nomenklatur und erzeugen eine entsprechende Note. Mit Hilfe der Zahlen 1 bis 6 können Sie eine Note der Längen 1 bis 6 in der aktuellen Notenlinie erstellen (Position des Positionsanzeigers).</source>
@@ -2306,7 +2410,7 @@
     </message>
     <message>
         <source>Dem Hotkey &apos;%1&apos; ist schon eine Note zugeordnet. Der HotKey muss eindeutig sein.</source>
-        <translation>The hotkey '%1' already has a note. A hotkey must be unique.</translation>
+        <translation>The hotkey &apos;%1&apos; already has a note. A hotkey must be unique.</translation>
     </message>
     <message>
         <source>Es muss mindestens ein HotKey definiert sein. Es wurden keine Veränderungen gespeichert.</source>

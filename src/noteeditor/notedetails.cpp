@@ -88,7 +88,7 @@ NoteDetails::NoteDetails(NotenObj* owner) : QObject(owner), o_(owner) {
     addField(tr("Lautstärke"), Lautstärke);
     LautstärkeRelativ = new QLineEdit(detailsBox);
     LautstärkeRelativ->setPlaceholderText("+10, -10, *0.8, 80%");
-    LautstärkeRelativ->setToolTip("Ändert die Lautstärke der markierten Noten: +10, -10, *0.8 oder 80%, mit Enter");
+    LautstärkeRelativ->setToolTip(tr("Ändert die Lautstärke der markierten Noten: +10, -10, *0.8 oder 80%, mit Enter"));
     connect(LautstärkeRelativ, &QLineEdit::returnPressed, this, [this] { applyRelativeVelocity(); });
     addField(tr("Lautstärke ändern"), LautstärkeRelativ);
     addField(tr("Notenwert"), Notenwert);

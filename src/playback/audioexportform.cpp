@@ -58,20 +58,19 @@ AudioExportForm::AudioExportForm(QWidget* parent)
     ExportierenCb->setDefault(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Lied:"), SongCmb);
-    form->addRow(QStringLiteral("Hörbare Tracks:"), TrackLst);
+    form->addRow(tr("Lied:"), SongCmb);
+    form->addRow(tr("Hörbare Tracks:"), TrackLst);
     auto* ziel = new QHBoxLayout;
     ziel->addWidget(ZielTxt, 1);
     ziel->addWidget(ZielCb);
-    form->addRow(QStringLiteral("Audiodatei:"), ziel);
+    form->addRow(tr("Audiodatei:"), ziel);
     form->addRow(QString(), NormalisierenChk);
     auto* sf = new QHBoxLayout;
     sf->addWidget(SoundFontTxt, 1);
     sf->addWidget(SoundFontCb);
-    form->addRow(QStringLiteral("SoundFont:"), sf);
-    auto* formats = new QLabel(QStringLiteral("WAV (44,1 kHz, 16 Bit, Stereo); FLAC oder Ogg über die Endung "
-                                              ".flac bzw. .ogg."),
-                               this);
+    form->addRow(tr("SoundFont:"), sf);
+    auto* formats =
+        new QLabel(tr("WAV (44,1 kHz, 16 Bit, Stereo); FLAC oder Ogg über die Endung .flac bzw. .ogg."), this);
     formats->setWordWrap(true);
     form->addRow(QString(), formats);
     auto* v = new QVBoxLayout(this);

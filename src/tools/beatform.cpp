@@ -90,7 +90,7 @@ BeatForm::BeatForm(QWidget* parent)
     }
 
     Combo1 = new QComboBox;
-    forms[0]->addRow(QStringLiteral("Datei:"), Combo1);
+    forms[0]->addRow(tr("Datei:"), Combo1);
 
     ErsterBeat = new QLineEdit;
     // Only digits: the first beat is a tick, never negative.
@@ -99,11 +99,11 @@ BeatForm::BeatForm(QWidget* parent)
     Combo3 = new QComboBox;
     EndlessChk = new QCheckBox(tr("Beat fortlaufend wiederholen"));
     Interval = new QLineEdit;
-    forms[1]->addRow(QStringLiteral("Erster Beat:"), ErsterBeat);
-    forms[1]->addRow(QStringLiteral("Letzter Beat:"), LetzterBeat);
-    forms[1]->addRow(QStringLiteral("Angleichen an:"), Combo3);
+    forms[1]->addRow(tr("Erster Beat:"), ErsterBeat);
+    forms[1]->addRow(tr("Letzter Beat:"), LetzterBeat);
+    forms[1]->addRow(tr("Angleichen an:"), Combo3);
     forms[1]->addRow(QString(), EndlessChk);
-    forms[1]->addRow(QStringLiteral("Interval:"), Interval);
+    forms[1]->addRow(tr("Interval:"), Interval);
 
     Combo2 = new QComboBox;
     for (const std::string& e : instrumentEntries()) Combo2->addItem(fromBytes(e));
@@ -121,9 +121,9 @@ BeatForm::BeatForm(QWidget* parent)
     presetRow->addWidget(PresetCmb, 1);
     presetRow->addWidget(PresetPlayCb);
     presetRow->addWidget(StopCb);
-    forms[2]->addRow(QStringLiteral("Instrument:"), instrumentRow);
-    forms[2]->addRow(QStringLiteral("Preset:"), presetRow);
-    forms[2]->addRow(QStringLiteral("Header:"), txtHeader);
+    forms[2]->addRow(tr("Instrument:"), instrumentRow);
+    forms[2]->addRow(tr("Preset:"), presetRow);
+    forms[2]->addRow(tr("Header:"), txtHeader);
 
     NotenObj1 = new NotenObj;
     pageLayouts[3]->addWidget(NotenObj1, 1);

@@ -87,8 +87,8 @@ EchoForm::EchoForm(QWidget* parent)
     Combo1 = new QComboBox;
     Combo2 = new QComboBox;
     Combo2->setMaxVisibleItems(20);
-    forms[0]->addRow(QStringLiteral("Datei:"), Combo1);
-    forms[0]->addRow(QStringLiteral("Track:"), Combo2);
+    forms[0]->addRow(tr("Datei:"), Combo1);
+    forms[0]->addRow(tr("Track:"), Combo2);
 
     Verzögerung = new QLineEdit;
     Lautstärke = new QLineEdit(QStringLiteral("80"));
@@ -104,12 +104,12 @@ EchoForm::EchoForm(QWidget* parent)
     auto* instrumentRow = new QHBoxLayout;
     instrumentRow->addWidget(Combo3, 1);
     instrumentRow->addWidget(Hörprobe);
-    forms[1]->addRow(QStringLiteral("Verzögerung:"), Verzögerung);
-    forms[1]->addRow(QStringLiteral("Lautstärke:"), Lautstärke);
-    forms[1]->addRow(QStringLiteral("Instrument:"), instrumentRow);
+    forms[1]->addRow(tr("Verzögerung:"), Verzögerung);
+    forms[1]->addRow(tr("Lautstärke:"), Lautstärke);
+    forms[1]->addRow(tr("Instrument:"), instrumentRow);
 
     Bezeichnung = new QLineEdit;
-    forms[2]->addRow(QStringLiteral("Bezeichnung:"), Bezeichnung);
+    forms[2]->addRow(tr("Bezeichnung:"), Bezeichnung);
 
     Hörprobe->setAutoDefault(true);
     connect(ZurückCb, &QPushButton::clicked, this, [this] { ZurückCb_Click(); });

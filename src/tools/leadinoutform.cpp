@@ -41,9 +41,10 @@ LeadInOutForm::LeadInOutForm(QWidget* parent)
 
     auto* degreeFrame = new QGroupBox(tr("Effektgrad"), this);
     degrees_ = new QButtonGroup(this);
-    const char* degreeTexts[4] = {"Individuell...", "stark", "mittel", "schwach"};
+    const char* degreeTexts[4] = {QT_TR_NOOP("Individuell..."), QT_TR_NOOP("stark"), QT_TR_NOOP("mittel"),
+                                  QT_TR_NOOP("schwach")};
     for (int i = 0; i < 4; ++i) {
-        Opt[i] = new QRadioButton(QString::fromUtf8(degreeTexts[i]), degreeFrame);
+        Opt[i] = new QRadioButton(tr(degreeTexts[i]), degreeFrame);
         degrees_->addButton(Opt[i], i);
     }
     txtValue = new QLineEdit(degreeFrame);

@@ -51,8 +51,8 @@ PresetKonvertierenForm::PresetKonvertierenForm(QWidget* parent)
     bttCancel = new QPushButton(tr("Abbrechen"), this);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Datei:"), Combo1);
-    form->addRow(QStringLiteral("Rhythmusname:"), txtRhythmusName);
+    form->addRow(tr("Datei:"), Combo1);
+    form->addRow(tr("Rhythmusname:"), txtRhythmusName);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(Label1);
     lay->addLayout(form);
