@@ -4,6 +4,7 @@
 // user works on when "Ok" is pressed.
 
 #include "core/toolwindow.h"
+#include "model/model.h"
 
 class QCheckBox;
 class QLabel;

@@ -42,9 +42,10 @@ void say(const QString& line) {
 }
 
 struct PrintingDialogs : FakeDialogs {
-    MsgResult message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
+    MsgResult message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                      const std::string& details) override {
         say(QStringLiteral("prompt message|%1|%2").arg(QString::fromStdString(title), QString::fromStdString(text)));
-        return FakeDialogs::message(text, title, icon, buttons);
+        return FakeDialogs::message(text, title, icon, buttons, details);
     }
     std::optional<std::string> input(const std::string& prompt, const std::string& title, const std::string& d,
                                      char c) override {
