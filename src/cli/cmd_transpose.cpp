@@ -11,7 +11,8 @@ namespace {
 const char* const kUsage = "klangora-cli transpose IN OUT --semitones N (--track N | --all) [--include-drums]";
 
 int runTranspose(const std::vector<std::string>& argv) {
-    const cli::Args args(argv, {"--semitones", "--track"}, {"--all", "--include-drums"});
+    const cli::Args args(argv, cli::withSongOptions({"--semitones", "--track"}),
+                         cli::withSongFlags({"--all", "--include-drums"}));
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto semitones = cli::intOption(args, "--semitones");
@@ -21,9 +22,12 @@ int runTranspose(const std::vector<std::string>& argv) {
     const auto track = all ? std::optional<long long>() : cli::intOption(args, "--track");
     if (!all && !track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
 
+    cli::SongOptions options;
+    if (!cli::songOptions(args, true, options)) return 1;
     File song;
-    if (!cli::loadSong(song, args.positional()[0])) return 1;
-    if (track && cli::missingTrack(song, {*track})) return cli::refuse(cli::noSuchTrack(song, *track));
+    if (!cli::loadSong(song, args.positional()[0], options)) return 1;
+    if (track)
+        if (int r = cli::refuseMissingTracks(song, {*track})) return r;
     TransposeParams p;
     p.semitones = *semitones;
     p.scope = all ? TransposeScope::Song : TransposeScope::Track;

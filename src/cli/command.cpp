@@ -240,8 +240,7 @@ bool loadSong(File& song, const std::string& path, const SongOptions& options) {
     song.filePathOut = song.filePath;
     song.fileNameOut = song.fileName();
     if (!acceptDamage(path, damageMessage(song), options)) return false;
-    if (const std::string w = formatWarning(song); !w.empty()) std::fprintf(stderr, "Warnung: %s
-", aboutFile(path, w).c_str());
+    if (const std::string w = formatWarning(song); !w.empty()) std::fprintf(stderr, "Warnung: %s\n", aboutFile(path, w).c_str());
     return true;
 }
 

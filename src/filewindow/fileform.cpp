@@ -141,7 +141,18 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     TrackCmb = new QComboBox(this);
     TrackCmb->setEditable(false);
     TrackCmb->installEventFilter(this);
-    lay->addWidget(TrackCmb);
+    // Where the music is, beside the track: the toolbar may be cut short by a narrow window, and the track's
+    // data row has no room left.
+    QFont bold = PositionLbl->font();
+    bold.setBold(true);
+    PositionLbl->setFont(bold);
+    const QString widest = tr("Takt %1:%2 – %3").arg(888).arg(88).arg(QStringLiteral("88:88.888"));
+    PositionLbl->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(widest) + 8);
+    auto* trackRow = new QHBoxLayout;
+    trackRow->addWidget(TrackCmb, 1);
+    trackRow->addSpacing(10);
+    trackRow->addWidget(PositionLbl);
+    lay->addLayout(trackRow);
 
     // Track information.
     Frame1 = new QGroupBox(tr("Trackinformationen..."), this);
@@ -175,14 +186,6 @@ FileForm::FileForm(SongDocument* doc, QWidget* parent) : QWidget(parent), doc_(d
     fl->addSpacing(10);
     StartzeitLbl = new QLabel(tr("Startzeit: %1").arg(0), Frame1);
     fl->addWidget(StartzeitLbl);
-    // Where the music is, beside the track's data: the toolbar may be cut short by a narrow window.
-    fl->addSpacing(10);
-    QFont bold = PositionLbl->font();
-    bold.setBold(true);
-    PositionLbl->setFont(bold);
-    const QString widest = tr("Takt %1:%2 – %3").arg(888).arg(88).arg(QStringLiteral("88:88.888"));
-    PositionLbl->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(widest) + 8);
-    fl->addWidget(PositionLbl);
     lay->addWidget(Frame1);
 
     // Tabs.

@@ -211,7 +211,7 @@ TEST(SettingsDir, UnwritableProgramDirUsesSeededConfigDir) {
 
 TEST(HelpTexts, AllKeysHoldParagraphsAndQuotedOnesAreExact) {
     fillHelpTexts();
-    EXPECT_EQ(helpTextKeys().size(), 44u);
+    EXPECT_EQ(helpTextKeys().size(), 45u);
     EXPECT_EQ(helpTexts.size(), 45u);
     for (auto& k : helpTextKeys()) EXPECT_GT(helpTexts[k].size(), 30u) << k;
     EXPECT_EQ(helpTexts["Takt"], "Dieser Event legt die Taktart fest.");

@@ -66,7 +66,8 @@ const Option kOptions[] = {
     // An interval beyond the last beat leaves one repetition.
     {"beat in.mid out.mid --pattern pattern.mid --first 0 --last 960 --interval {}", {0, ""},
      {1, "gültiges Interval"}, {0, ""}},
-    {"echo in.mid out.mid --track 2 --delay {} --volume 80", {1, "gültigen Wert für die Verzögerung"},
+    // A delay beyond what a file can hold is refused before the echo is made.
+    {"echo in.mid out.mid --track 2 --delay {} --volume 80", {1, "Die Verzögerung darf hier höchstens"},
      {1, "gültigen Wert für die Verzögerung"}, {0, ""}},
     // Any percentage is taken; the velocities stay within 1..127.
     {"echo in.mid out.mid --track 2 --delay 10 --volume {}", {0, ""}, {1, "gültigen Wert für die Lautstärke"},

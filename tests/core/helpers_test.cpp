@@ -203,7 +203,7 @@ TEST(Helpers, SettingsAreWrittenByTheOneWriterAndFailuresAreSaid) {
     fs::create_directory(dir / "user.ini");
     const std::string error = saveSettingsFiles();
     EXPECT_EQ(error, "Die Einstellungen konnten nicht gespeichert werden.\nDie Datei \"" + (dir / "user.ini").string() +
-                         "\" konnte nicht geschrieben werden: unter diesem Namen gibt es ein Verzeichnis.");
+                         "\" konnte nicht geschrieben werden: Unter diesem Namen gibt es ein Verzeichnis.");
     EXPECT_TRUE(fs::exists(dir / "lastOpenedFiles.ini"));
     overrideProgramDirWritable(std::nullopt);
     setProgramDir("");

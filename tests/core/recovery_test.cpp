@@ -251,7 +251,7 @@ TEST(Recovery, FirstSaveOfARunKeepsTheOldFileAsBak) {
     fs::create_directory(blocked + ".bak");
     const std::string note = keepBackupBeforeFirstSave(blocked);
     EXPECT_EQ(note, "Keine Sicherung gesperrt.mid.bak angelegt: Die Datei \"" + blocked +
-                        ".bak\" konnte nicht geschrieben werden: unter diesem Namen gibt es ein Verzeichnis.");
+                        ".bak\" konnte nicht geschrieben werden: Unter diesem Namen gibt es ein Verzeichnis.");
     EXPECT_TRUE(fs::is_directory(blocked + ".bak"));
     EXPECT_EQ(readWholeFile(blocked), "alt");
 }

@@ -244,10 +244,12 @@ TEST_F(NoteEditorUndo, AMixedSessionUndoneCompletelyRestoresTheTrack) {
     key(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
     ed->setNoteMarked(1, true);
     key(Qt::Key_Delete);
-    cursorAt(200, 60);  // the first note in view again, whatever the viewport's width
+    // The first note in view again, whatever the viewport's width; scrolling to it may leave it at the right
+    // edge, so it is dragged to the left.
+    cursorAt(200, 60);
     press(mid(0), rowMid(60));
-    drag(mid(0) + 1.5, rowMid(66));
-    release(mid(0) + 1.5, rowMid(66));
+    drag(mid(0) - 1.5, rowMid(66));
+    release(mid(0) - 1.5, rowMid(66));
     ed->Vergrößern();
     EXPECT_EQ(doc->history()->count(), 6);
     while (doc->canUndo()) doc->undo();

@@ -43,7 +43,7 @@ void say(const QString& line) {
 
 struct PrintingDialogs : FakeDialogs {
     MsgResult message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
-                      const std::string& details = {}) override {
+                      const std::string& details) override {
         say(QStringLiteral("prompt message|%1|%2").arg(QString::fromStdString(title), QString::fromStdString(text)));
         return FakeDialogs::message(text, title, icon, buttons, details);
     }

@@ -73,7 +73,7 @@ TEST(GenerateBeat, RepeatsThePatternFromTheFirstToTheLastBeat) {
         {"an interval of 2^63 - 1", trk({ev("NoteOn", 0, 10, 36, 100, 60), ev("NoteOn", 200, 10, 38, 100, 60)}),
          params(100, 1000, INT64_MAX), {100, 300}, 0},
         {"the last beat at the end of the time line", trk({ev("NoteOn", 0, 10, 36, 100, 60)}),
-         params(INT32_MAX - 10, INT32_MAX, INT32_MAX), {INT32_MAX - 10}, 0},
+         params(kLastFileTick - 10, kLastFileTick, INT32_MAX), {kLastFileTick - 10}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
