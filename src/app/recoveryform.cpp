@@ -22,7 +22,6 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 QString shown(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 QString songName(const RecoveryCopy& c) {

@@ -15,7 +15,6 @@
 #include "settings/latin1text.h"
 
 namespace {
-QString U(const char* s) { return QString::fromUtf8(s); }
 void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
 }  // namespace
 

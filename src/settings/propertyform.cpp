@@ -29,7 +29,6 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
 
