@@ -17,6 +17,61 @@
     </message>
 </context>
 <context>
+    <name>AppState</name>
+    <message>
+        <source>Es können höchstens 255 Dateien gleichzeitig geöffnet sein. Bitte schließen Sie zuerst eine andere Datei.</source>
+        <translation>At most 255 files can be open at the same time. Please close another file first.</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; wurde nicht gefunden. Bitte überprüfen Sie die Schreibweise und wiederholen Sie den Vorgang.</source>
+        <translation>The file &apos;%1&apos; was not found. Please check the spelling and try again.</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; kann nicht gelesen werden. Bitte prüfen Sie, ob es eine Datei ist und ob Sie sie lesen dürfen.</source>
+        <translation>The file &apos;%1&apos; cannot be read. Please check that it is a file and that you may read it.</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; konnte nicht geöffnet werden.</source>
+        <translation>The file &apos;%1&apos; could not be opened.</translation>
+    </message>
+    <message>
+        <source>MIDI-Dateien (*.mid *.MID *.midi)</source>
+        <translation>MIDI files (*.mid *.MID *.midi)</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; konnte nicht gespeichert werden.</source>
+        <translation>The file &apos;%1&apos; could not be saved.</translation>
+    </message>
+    <message>
+        <source> Die Änderungen sind nicht gespeichert.</source>
+        <translation> The changes have not been saved.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>MIDI-Dateien (*.mid)</source>
+        <translation>MIDI files (*.mid)</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; ist bereits vorhanden. Soll sie ersetzt werden?</source>
+        <translation>The file &apos;%1&apos; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>The file &apos;%1&apos; has been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>AudioExportForm</name>
     <message>
         <source>Als Audiodatei exportieren</source>
@@ -108,6 +163,254 @@
     <message>
         <source>Header:</source>
         <translation>Header:</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>--track braucht eine Tracknummer</source>
+        <translation>--track needs a track number</translation>
+    </message>
+    <message>
+        <source>--grid fehlt</source>
+        <translation>--grid is missing</translation>
+    </message>
+    <message>
+        <source>--grid braucht eine Zahl</source>
+        <translation>--grid needs a number</translation>
+    </message>
+    <message>
+        <source>genau eine von --starts und --lengths angeben</source>
+        <translation>give exactly one of --starts and --lengths</translation>
+    </message>
+    <message>
+        <source>entweder --preset oder --pattern angeben</source>
+        <translation>give either --preset or --pattern</translation>
+    </message>
+    <message>
+        <source>--first und --last fehlen</source>
+        <translation>--first and --last are missing</translation>
+    </message>
+    <message>
+        <source>entweder --interval oder --endless angeben</source>
+        <translation>give either --interval or --endless</translation>
+    </message>
+    <message>
+        <source>--instrument gilt nur mit --pattern (ein Preset behält seine Kanäle)</source>
+        <translation>--instrument applies only with --pattern (a preset keeps its channels)</translation>
+    </message>
+    <message>
+        <source>--instrument braucht eine Programmnummer 0..127</source>
+        <translation>--instrument needs a program number 0..127</translation>
+    </message>
+    <message>
+        <source>IN und OUT fehlen</source>
+        <translation>IN and OUT are missing</translation>
+    </message>
+    <message>
+        <source>--instrument braucht eine Programmnummer</source>
+        <translation>--instrument needs a program number</translation>
+    </message>
+    <message>
+        <source>--track oder --all angeben</source>
+        <translation>give --track or --all</translation>
+    </message>
+    <message>
+        <source>--interval braucht eine Zahl</source>
+        <translation>--interval needs a number</translation>
+    </message>
+    <message>
+        <source>--values braucht durch Kommas getrennte Zahlen</source>
+        <translation>--values needs numbers separated by commas</translation>
+    </message>
+    <message>
+        <source>--lead-in oder --fade-out angeben</source>
+        <translation>give --lead-in or --fade-out</translation>
+    </message>
+    <message>
+        <source>--ticks braucht eine Zahl</source>
+        <translation>--ticks needs a number</translation>
+    </message>
+    <message>
+        <source>--degree fehlt</source>
+        <translation>--degree is missing</translation>
+    </message>
+    <message>
+        <source>--degree ist schwach, mittel, stark oder eine Anschlagstärke</source>
+        <translation>--degree is schwach, mittel, stark or a velocity</translation>
+    </message>
+    <message>
+        <source>klangora-cli filter IN OUT --track N --type TYPE [--where &quot;FIELD|COMPARISON|VALUE&quot;]... ACTION
+    FIELD       Startzeit, Notenwert, Lautstärke, Wert 1, Wert 2, Länge, Kanal
+    COMPARISON  beginnt mit, endet mit, ist gleich, kleiner als, größer als, kleiner gleich, größer gleich, ungleich
+    ACTION      --set &quot;FIELD|OPERATOR|W&quot; | --invert FIELD | --convert TYPE | --delete | --copy-to-new-track | --list
+    (--list zeigt die Treffer wie die Trefferliste und schreibt nichts; OUT darf dann fehlen)</source>
+        <translation>klangora-cli filter IN OUT --track N --type TYPE [--where &quot;FIELD|COMPARISON|VALUE&quot;]... ACTION
+    FIELD       Startzeit, Notenwert, Lautstärke, Wert 1, Wert 2, Länge, Kanal
+    COMPARISON  beginnt mit, endet mit, ist gleich, kleiner als, größer als, kleiner gleich, größer gleich, ungleich
+    ACTION      --set &quot;FIELD|OPERATOR|W&quot; | --invert FIELD | --convert TYPE | --delete | --copy-to-new-track | --list
+    (FIELD and COMPARISON are written in German, as above; --list shows the hits like the hit list and
+    writes nothing, OUT may then be left out)</translation>
+    </message>
+    <message>
+        <source>genau eine Aktion angeben</source>
+        <translation>give exactly one action</translation>
+    </message>
+    <message>
+        <source>IN und OUT angeben</source>
+        <translation>give IN and OUT</translation>
+    </message>
+    <message>
+        <source>--set braucht als Wert W eine Zahl</source>
+        <translation>--set needs a number as its value W</translation>
+    </message>
+    <message>
+        <source>--tracks braucht Tracknummern wie 2,3</source>
+        <translation>--tracks needs track numbers like 2,3</translation>
+    </message>
+    <message>
+        <source>genau eine von --into und --new angeben</source>
+        <translation>give exactly one of --into and --new</translation>
+    </message>
+    <message>
+        <source>--into braucht eine Tracknummer</source>
+        <translation>--into needs a track number</translation>
+    </message>
+    <message>
+        <source>klangora-cli play IN [--port NAME] [--track N] [--from T] [--to T] [--loop N] [--metronome]
+                 (T in Ticks oder als TAKT:SCHLAG; --from spielt ab T, --to endet vor T,
+                  --loop N spielt den Bereich N-mal)</source>
+        <translation>klangora-cli play IN [--port NAME] [--track N] [--from T] [--to T] [--loop N] [--metronome]
+                 (T in ticks or as BAR:BEAT; --from plays from T, --to ends before T,
+                  --loop N plays the range N times)</translation>
+    </message>
+    <message>
+        <source>Es wurden keine MIDI-Anschlüsse gefunden: Weder der ALSA-Sequencer noch ein JACK-Server stellt welche bereit.</source>
+        <translation>No MIDI ports were found: neither the ALSA sequencer nor a JACK server provides any.</translation>
+    </message>
+    <message>
+        <source>Ein Rhythmus mit diesem Namen existiert bereits. Er wurde nicht überschrieben.</source>
+        <translation>A rhythm with this name already exists. It was not overwritten.</translation>
+    </message>
+    <message>
+        <source>--mute braucht Tracknummern wie 2,3</source>
+        <translation>--mute needs track numbers like 2,3</translation>
+    </message>
+    <message>
+        <source>Die SoundFont-Datei „%1“ wurde nicht gefunden.</source>
+        <translation>The SoundFont file “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>--startzeit braucht eine ganze Zahl von Ticks</source>
+        <translation>--startzeit needs a whole number of ticks</translation>
+    </message>
+    <message>
+        <source>--semitones braucht eine ganze Zahl von Halbtönen</source>
+        <translation>--semitones needs a whole number of semitones</translation>
+    </message>
+    <message>
+        <source>entweder --track N oder --all angeben</source>
+        <translation>give either --track N or --all</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>Das Passwort hinter --password ist leer.</source>
+        <translation>The password after --password is empty.</translation>
+    </message>
+    <message>
+        <source>Das Passwort darf nur Zeichen enthalten, die eine MIDI-Datei speichern kann.</source>
+        <translation>The password may contain only characters a MIDI file can store.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geschrieben. Mit --accept-damaged schreibt klangora-cli, was sich lesen ließ.</source>
+        <translation>Nothing was written. With --accept-damaged klangora-cli writes what could be read.</translation>
+    </message>
+    <message>
+        <source>Warnung:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist ein Verzeichnis und keine MIDI-Datei.</source>
+        <translation>&quot;%1&quot; is a directory, not a MIDI file.</translation>
+    </message>
+    <message>
+        <source>Das Passwort ist falsch oder die Datei ist keine MIDI-Datei.</source>
+        <translation>The password is wrong or the file is not a MIDI file.</translation>
+    </message>
+    <message>
+        <source>Ist sie mit einem Passwort geschützt, geben Sie es mit --password PW an.</source>
+        <translation>If it is protected by a password, give it with --password PW.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Die kanalbezogenen Events von Track 1 stehen in der gespeicherten Datei auf einem neuen letzten Track &apos;Kanalbezogene Events auf Track 1&apos;.</source>
+        <translation>Note: in the saved file the channel events of track 1 are on a new last track &apos;Kanalbezogene Events auf Track 1&apos;.</translation>
+    </message>
+    <message>
+        <source>Aufruf:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>klangora-cli dump DATEI [--bars] [--password PW]</source>
+        <translation>klangora-cli dump FILE [--bars] [--password PW]</translation>
+    </message>
+    <message>
+        <source>klangora-cli info DATEI [--password PW]</source>
+        <translation>klangora-cli info FILE [--password PW]</translation>
+    </message>
+    <message>
+        <source>klangora-cli save EIN AUS [--password PW] [--remove-password] [--accept-damaged]</source>
+        <translation>klangora-cli save IN OUT [--password PW] [--remove-password] [--accept-damaged]</translation>
+    </message>
+    <message>
+        <source>zeigt diese Übersicht</source>
+        <translation>shows this overview</translation>
+    </message>
+    <message>
+        <source>Jeder Befehl, der ein Lied liest, nimmt --password PW; jeder, der eines schreibt, auch --accept-damaged.</source>
+        <translation>Every command that reads a song takes --password PW; every one that writes one also --accept-damaged.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht für diese Aufgabe nicht aus. Es wurde nichts geschrieben.</source>
+        <translation>There is not enough memory for this task. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Das Lied hat keinen Track %1, es hat %2 Track.</source>
+        <translation>The song has no track %1, it has %2 track.</translation>
+    </message>
+    <message>
+        <source>Das Lied hat keinen Track %1, es hat %2 Tracks.</source>
+        <translation>The song has no track %1, it has %2 tracks.</translation>
+    </message>
+    <message>
+        <source>zeigt das Lied so, wie Klangora es hält</source>
+        <translation>shows the song as Klangora holds it</translation>
+    </message>
+    <message>
+        <source>(--bars: dazu die Position jedes Events als</source>
+        <translation>(--bars: with every event&apos;s position as</translation>
+    </message>
+    <message>
+        <source>TAKT:SCHLAG:TICK)</source>
+        <translation>BAR:BEAT:TICK)</translation>
+    </message>
+    <message>
+        <source>liest EIN und schreibt AUS</source>
+        <translation>reads IN and writes OUT</translation>
+    </message>
+    <message>
+        <source>(PW entsperrt EIN und schützt AUS)</source>
+        <translation>(PW unlocks IN and protects OUT)</translation>
+    </message>
+    <message>
+        <source>zeigt die Trackinformationen</source>
+        <translation>shows the track information</translation>
     </message>
 </context>
 <context>
@@ -840,6 +1143,189 @@
     </message>
 </context>
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Mit diesem Assistenten fügen Sie einen Beat als neuen Track in eine geöffnete Datei ein. Wählen Sie die Datei, geben Sie an, bei welchem Tick der erste und der letzte Beat liegen (mit &quot;Angleichen an&quot; übernehmen Sie Anfang und Ende eines Tracks), und legen Sie das Interval zwischen zwei Beats fest oder lassen Sie den Beat fortlaufend wiederholen. Wählen Sie dann ein Instrument oder einen Preset, beide lassen sich mit &quot;Hörprobe&quot; anhören, und geben Sie dem Track einen Header. Zuletzt zeichnen oder ändern Sie die Noten des Beats im Notenfeld und klicken auf &quot;Fertig stellen&quot;.</source>
+        <translation>With this wizard you add a beat to an open file as a new track. Choose the file, give the ticks of the first and the last beat (with &quot;Match to:&quot; you take the start and end of a track), and set the interval between two beats or let the beat repeat back to back. Then choose an instrument or a preset, both of which you can hear with &quot;Preview&quot;, and give the track a header. Finally draw or change the notes of the beat in the note field and click &quot;Finish&quot;.</translation>
+    </message>
+    <message>
+        <source>Hier erstellen Sie das Echo eines Tracks: einen neuen Track, der alle Events des gewählten Tracks auf einem freien Kanal wiederholt, um die Verzögerung in Ticks später, mit der angegebenen Lautstärke in Prozent der Originaltöne und mit dem gewählten Instrument, das Sie mit &quot;Hörprobe&quot; anhören können. Unter &quot;Bezeichnung&quot; geben Sie dem neuen Track einen Namen.</source>
+        <translation>Here you make the echo of a track: a new track that repeats all events of the chosen track on a free channel, later by the delay in ticks, with the given volume in percent of the original notes and with the chosen instrument, which you can hear with &quot;Preview&quot;. Under &quot;Name:&quot; you give the new track a name.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Assistenten zeichnen Sie einen Verlauf für Notenwerte, Lautstärken (jedes Events oder kanalbezogen), Tempo, Stereo-Raumverteilung oder PitchWheel. Wählen Sie Datei, Track und unter &quot;Anwenden auf&quot; die Eigenschaft, zeichnen Sie den Graphen auf der nächsten Seite mit der Maus oder den Pfeiltasten in Schwarz (Weiß korrigiert, &quot;Bildinhalt löschen&quot; beginnt von vorn) und klicken Sie auf &quot;Fertig stellen&quot;; daraus entstehen die passenden Events.</source>
+        <translation>With this wizard you draw a curve for note values, volumes (of every event or per channel), tempo, stereo panning or pitch wheel. Choose the file, the track and under &quot;Apply to&quot; the property, draw the graph on the next page with the mouse or the arrow keys in black (white corrects, &quot;Clear picture&quot; starts again) and click &quot;Finish&quot;; the matching events are made from it.</translation>
+    </message>
+    <message>
+        <source>Dies ist das Fenster einer geöffneten Datei. Oben wählen Sie den Track; seine Events sehen Sie auf den Reitern &quot;Noten&quot;, &quot;Diagramm&quot; und &quot;Events&quot;. Über die Symbolleiste spielen Sie die Datei ab, nehmen auf und legen Tracks an, benennen sie um oder löschen sie; die Regler darunter stellen die Stereoposition und die Lautstärke des Tracks ein.</source>
+        <translation>This is the window of an open file. At the top you choose the track; you see its events on the tabs &quot;Notes&quot;, &quot;Diagram&quot; and &quot;Events&quot;. With the toolbar you play the file, record, and add, rename or delete tracks; the sliders below set the track&apos;s stereo position and volume.</translation>
+    </message>
+    <message>
+        <source>Mit dem Filter suchen Sie die Events eines Typs in einem Track heraus, die Bedingungen an Startzeit, Werte, Länge oder Kanal erfüllen. Die Treffer erscheinen in einer Liste; die angehakten können Sie anschließend ändern, umwandeln oder löschen, die markierten in einen neuen Track kopieren.</source>
+        <translation>With the filter you pick out the events of one type in a track that meet conditions on start time, values, length or channel. The hits appear in a list; you can then change, convert or delete the checked ones, and copy the selected ones into a new track.</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster zeigt alle geöffneten Dateien mit ihren Tracks als Baum. Ein Klick auf einen Eintrag wählt Datei und Track aus; über das Kontextmenü schneiden Sie Tracks aus, kopieren sie, fügen sie in eine andere Datei ein oder importieren Kanäle.</source>
+        <translation>This window shows all open files with their tracks as a tree. A click on an entry selects the file and the track; with the context menu you cut tracks, copy them, paste them into another file or import channels.</translation>
+    </message>
+    <message>
+        <source>Hier übernehmen Sie Tracks aus einer anderen MIDI-Datei. Wählen Sie mit &quot;...&quot; die Datei, aus der Sie importieren; ihre Tracks stehen in der linken Liste. Rechts wählen Sie die geöffnete Datei, die die Tracks erhält. &quot;-&gt;&quot; verschiebt den markierten Track in diese Datei, &quot;Alle -&gt;&quot; alle Tracks; mit &quot;&lt;-&quot; und &quot;&lt;- Alle&quot; nehmen Sie Tracks wieder aus der Datei heraus und legen sie zurück in die linke Liste.</source>
+        <translation>Here you take over tracks from another MIDI file. Choose the file you import from with &quot;...&quot;; its tracks are in the list on the left. On the right you choose the open file that receives the tracks. &quot;-&gt;&quot; moves the selected track into this file, &quot;All -&gt;&quot; all tracks; with &quot;&lt;-&quot; and &quot;&lt;- All&quot; you take tracks out of the file again and put them back into the list on the left.</translation>
+    </message>
+    <message>
+        <source>Hier exportieren Sie ausgewählte Tracks in eine eigene MIDI-Datei oder hören sie allein an. Haken Sie die gewünschten Tracks an und wählen Sie dann &quot;Anhören&quot; oder &quot;Exportieren&quot;.</source>
+        <translation>Here you export chosen tracks into a MIDI file of their own, or listen to them alone. Check the tracks you want and then choose &quot;Listen&quot; or &quot;Export&quot;.</translation>
+    </message>
+    <message>
+        <source>Hier verschieben Sie Tracks zeitlich gegeneinander. Ziehen Sie die Balken der Tracks an die gewünschte Stelle oder geben Sie den Versatz in Ticks ein; die Startzeit der Tracks wird entsprechend angepasst.</source>
+        <translation>Here you shift tracks in time against each other. Drag the tracks&apos; bars to the place you want or type the offset in ticks; the tracks&apos; start time is adjusted to match.</translation>
+    </message>
+    <message>
+        <source>Hier können Sie Dateien öffnen, schließen, speichern, sowie auf alle Funktionen und Fenster des Programms zugreifen.</source>
+        <translation>Here you can open, close and save files, and reach every function and window of the program.</translation>
+    </message>
+    <message>
+        <source>Hier hören Sie einzelne Noten zur Probe an. Wählen Sie die Note in der Liste und darunter das Instrument und klicken Sie auf &quot;Anhören&quot; oder doppelklicken Sie die Note.</source>
+        <translation>Here you listen to single notes as a preview. Choose the note in the list and the instrument below it and click &quot;Listen&quot;, or double-click the note.</translation>
+    </message>
+    <message>
+        <source>Hier hören Sie Instrumente zur Probe an: die 128 Instrumente des General-MIDI-Standards oder die Schlagzeuginstrumente. Wählen Sie ein Instrument in der Liste und klicken Sie auf &quot;Hörprobe&quot; oder doppelklicken Sie es. Ein Instrument spielt eine Tonleiter, deren Lage Sie mit dem Regler zwischen &quot;Tief&quot; und &quot;Hoch&quot; wählen, ein Schlagzeuginstrument einen Schlag.</source>
+        <translation>Here you listen to instruments as a preview: the 128 instruments of the General MIDI standard or the drum instruments. Choose an instrument in the list and click &quot;Preview&quot; or double-click it. An instrument plays a scale whose register you choose with the slider between &quot;Low&quot; and &quot;High&quot;, a drum instrument plays one stroke.</translation>
+    </message>
+    <message>
+        <source>Hier können Sie ihr Musikstück mit einem Passwort schützen, damit es für fremde Augen und Ohren unzugänglich wird.</source>
+        <translation>Here you can protect your piece of music with a password, so that strangers&apos; eyes and ears cannot get at it.</translation>
+    </message>
+    <message>
+        <source>Hier schreiben Sie ein Lied als Audiodatei (WAV, FLAC oder Ogg). Wählen Sie das Lied, die Tracks, die zu hören sein sollen, die Zieldatei und die SoundFont und drücken Sie &quot;Exportieren&quot;. &quot;Normalisieren&quot; macht das Lied so laut, dass sein lautester Wert bei −1 dBFS liegt, ohne zu übersteuern. Der Fortschritt steht in der Statusleiste, &quot;Abbrechen&quot; hält den Export an und lässt eine alte Datei unverändert.</source>
+        <translation>Here you write a song as an audio file (WAV, FLAC or Ogg). Choose the song, the tracks that are to be heard, the target file and the SoundFont, and press &quot;Export&quot;. &quot;Normalize&quot; makes the song so loud that its loudest value is at −1 dBFS, without clipping. The progress is shown in the status bar; &quot;Cancel&quot; stops the export and leaves an old file unchanged.</translation>
+    </message>
+    <message>
+        <source>Hier sehen und ändern Sie die Eigenschaften der Datei: oben die Auflösung (Ticks pro Viertelnote), auf den Reitern die Tonarten, die Tempi, die Header und Texte der Tracks (zum Beispiel Copyright) und die Instrumente. Jede Änderung gilt sofort und lässt sich rückgängig machen.</source>
+        <translation>Here you see and change the file&apos;s properties: at the top the resolution (ticks per quarter note), on the tabs the keys, the tempos, the tracks&apos; headers and texts (such as the copyright) and the instruments. Every change applies at once and can be undone.</translation>
+    </message>
+    <message>
+        <source>Im Notenfeld sehen Sie die Noten des gewählten Tracks auf einer Klaviatur. Klicken Sie auf eine Note, um sie zu markieren, ziehen Sie sie zum Verschieben, ziehen Sie ihr Ende zum Verlängern und setzen Sie mit der Tastatur neue Noten an der Cursorposition.</source>
+        <translation>In the note field you see the notes of the chosen track on a keyboard. Click a note to select it, drag it to move it, drag its end to make it longer, and set new notes at the cursor position with the keyboard.</translation>
+    </message>
+    <message>
+        <source>Das Diagramm zeigt einen Wert der Events, zum Beispiel die Lautstärke oder die Tonhöhe, über die Zeit. Wählen Sie oben den Event-Typ und die Eigenschaft aus; mit der Maus können Sie einzelne Werte ablesen.</source>
+        <translation>The diagram shows one value of the events, such as the velocity or the pitch, over time. Choose the event type and the property at the top; with the mouse you can read single values.</translation>
+    </message>
+    <message>
+        <source>Die Eventliste zeigt alle Events des gewählten Tracks mit Zeit, Typ, Kanal und Werten. Ein Klick auf einen Event zeigt ihn in den Feldern darüber; &quot;Ersetzen&quot; übernimmt die geänderten Felder, &quot;Hinzufügen&quot; fügt einen neuen Event hinzu, &quot;Löschen&quot; entfernt die markierten Events und die Pfeile verschieben einen Event zeitlich. Markierte Events lassen sich ausschneiden, kopieren und einfügen.</source>
+        <translation>The event list shows all events of the chosen track with time, type, channel and values. A click on an event shows it in the fields above; &quot;Replace&quot; takes over the changed fields, &quot;Add&quot; adds a new event, &quot;Delete&quot; removes the selected events and the arrows move an event in time. Selected events can be cut, copied and pasted.</translation>
+    </message>
+    <message>
+        <source>Sollte kein Ton ertönen, so könnte eine mögliche Fehlerquelle sein, dass sich Noten auf dem ersten Track befinden. Um das Stück trotzdem hören zu können, verschieben Sie diese Noten auf einen anderen Track oder speichern Sie die Datei ab und spielen Sie sie mit einem externen Player (z.B. WinAmp) ab.</source>
+        <translation>If no sound is heard, one possible cause is that there are notes on the first track. To hear the piece all the same, move these notes to another track, or save the file and play it with an external player.</translation>
+    </message>
+    <message>
+        <source>Hier verschieben Sie Noten um Halbtöne nach oben oder unten: die im Notenfeld markierten, die des angezeigten Tracks oder die des ganzen Liedes. Noten auf Kanal 10 (Schlagzeug) bleiben, außer Sie haken &quot;Schlagzeug mitnehmen&quot; an.</source>
+        <translation>Here you move notes up or down by semitones: the ones selected in the note field, those of the shown track or those of the whole song. Notes on channel 10 (drums) stay, unless you check &quot;Include drums&quot;.</translation>
+    </message>
+    <message>
+        <source>Hier teilen Sie einen Track nach Kanälen auf. Jeder Kanal, der im gewählten Track vorkommt, erhält einen eigenen neuen Track mit seinen Events. Mit &quot;Ursprünglichen Track löschen&quot; wird der geteilte Track danach entfernt.</source>
+        <translation>Here you split a track by channel. Every channel found in the chosen track gets a new track of its own with its events. With &quot;Delete the original track&quot; the split track is removed afterwards.</translation>
+    </message>
+    <message>
+        <source>Hier passen Sie das Programm an: Auf dem Reiter &quot;Hotkeys&quot; ordnen Sie Tasten der Tastatur Noten zu, die diese Tasten im Notenfeld einfügen. Unter &quot;Sonstiges&quot; wählen Sie die Farben der markierten und der nicht markierten Noten und die Notenwachsgeschwindigkeit beim Drücken der Leertaste.</source>
+        <translation>Here you adapt the program: on the tab &quot;Hotkeys&quot; you assign notes to keys of the keyboard, which these keys then insert in the note field. Under &quot;Other&quot; you choose the colours of the selected and the unselected notes and how fast a note grows while the space bar is held down.</translation>
+    </message>
+    <message>
+        <source>Hier schreiben Sie mehrere Tracks zu einem zusammen. Wählen Sie unter &quot;Zusammenzuschreibende Tracks wählen&quot; die Datei und haken Sie die Tracks an, deren Events übernommen werden. Unter &quot;Zusammenschreiben in...&quot; wählen Sie die Zieldatei und einen bestehenden Track oder einen neuen Track mit dem eingegebenen Header. Die Quelltracks bleiben erhalten, außer &quot;Quelltracks anschließend löschen&quot; ist angehakt.</source>
+        <translation>Here you merge several tracks into one. Under &quot;Choose the tracks to merge&quot; choose the file and check the tracks whose events are taken over. Under &quot;Merge into...&quot; choose the target file and an existing track, or a new track with the header you type. The source tracks stay, unless &quot;Delete the source tracks afterwards&quot; is checked.</translation>
+    </message>
+    <message>
+        <source>Der NoteOn-Event stellt eine Note dar. Es lässt sich der Notenwert (Notenname,Oktave), die Lautstärke, sowie die Notenlänge bestimmen.</source>
+        <translation>The NoteOn event is a note. You set its note value (note name, octave), its velocity and its length.</translation>
+    </message>
+    <message>
+        <source>Der ProgramChange-Event wählt das Instrument, mit dem ein Kanal ab dieser Stelle spielt. Wählen Sie das Instrument aus der Liste der 128 General-MIDI-Klänge.</source>
+        <translation>The ProgramChange event chooses the instrument a channel plays from this point on. Choose the instrument from the list of the 128 General MIDI sounds.</translation>
+    </message>
+    <message>
+        <source>Der Aftertouch-Event gibt an, wie stark eine einzelne Taste nach dem Anschlag noch gedrückt wird. Bestimmen Sie die Note und den Druck (0 bis 127).</source>
+        <translation>The Aftertouch event tells how hard a single key is still pressed after it was struck. Set the note and the pressure (0 to 127).</translation>
+    </message>
+    <message>
+        <source>Der ChannelPressure-Event gibt den Tastendruck für alle Noten eines Kanals zugleich an. Bestimmen Sie den Druck (0 bis 127).</source>
+        <translation>The ChannelPressure event gives the key pressure for all notes of a channel at once. Set the pressure (0 to 127).</translation>
+    </message>
+    <message>
+        <source>Der PitchWheel-Event verändert die Tonhöhe eines Kanals stufenlos nach oben oder unten, wie das Tonhöhenrad eines Keyboards. Der Wert reicht von -8192 bis 8191; der Wert 0 lässt die Tonhöhe unverändert.</source>
+        <translation>The PitchWheel event bends the pitch of a channel smoothly up or down, like a keyboard&apos;s pitch wheel. The value goes from -8192 to 8191; the value 0 leaves the pitch unchanged.</translation>
+    </message>
+    <message>
+        <source>Der ControlChange-Event stellt einen Regler eines Kanals ein, zum Beispiel Lautstärke, Stereoposition, Modulation oder Haltepedal. Wählen Sie den Controller aus der Liste und bestimmen Sie seinen Wert (0 bis 127).</source>
+        <translation>The ControlChange event sets a controller of a channel, such as volume, stereo position, modulation or sustain pedal. Choose the controller from the list and set its value (0 to 127).</translation>
+    </message>
+    <message>
+        <source>Der Tempo-Befehl definiert das Tempo, mit dem das ganze Musikstück abgespielt wird.</source>
+        <translation>The tempo event sets the tempo at which the whole piece is played.</translation>
+    </message>
+    <message>
+        <source>Dieser Event dient zur Speicherung beliebiger Texte.</source>
+        <translation>This event stores any text.</translation>
+    </message>
+    <message>
+        <source>Dieser Event dient zur Aufnahme eines Copyright-Textes.</source>
+        <translation>This event holds a copyright text.</translation>
+    </message>
+    <message>
+        <source>Dieser Event dient der Zuordnung eines Instrumentnamens.</source>
+        <translation>This event assigns an instrument name.</translation>
+    </message>
+    <message>
+        <source>In diesem Event lässt sich der Text des Songs ablegen.</source>
+        <translation>This event holds the lyrics of the song.</translation>
+    </message>
+    <message>
+        <source>Dieser Event erlaubt die Markierung bestimmter Stellen im Midi-File.</source>
+        <translation>This event marks certain places in the MIDI file.</translation>
+    </message>
+    <message>
+        <source>Dieser Event markiert einen Einsatzpunkt, an dem zum Beispiel ein Geräusch oder eine Handlung auf der Bühne beginnt. Geben Sie einen beschreibenden Text ein.</source>
+        <translation>This event marks a cue point, where for example a sound or an action on stage begins. Type a describing text.</translation>
+    </message>
+    <message>
+        <source>Dieser Event gibt die Tonart des Musikstücks an.</source>
+        <translation>This event gives the key of the piece.</translation>
+    </message>
+    <message>
+        <source>Der gezeichnete Verlauf bestimmt die Stereoposition zwischen links (unten) und rechts (oben). Daraus entstehen im eingestellten Abstand ControlChange-Events (Panorama) im gewählten Track oder, mit &quot;Auf alle Tracks anwenden&quot;, in allen Tracks.</source>
+        <translation>The drawn curve sets the stereo position between left (bottom) and right (top). From it ControlChange events (pan) are made at the set distance in the chosen track or, with &quot;Apply to all tracks&quot;, in all tracks.</translation>
+    </message>
+    <message>
+        <source>Der SysEx-Event enthält systemexklusive Daten, die nur ein bestimmtes Gerät versteht, zum Beispiel zum Umschalten des Klangmodus. Ändern Sie die Daten nur, wenn Sie ihre Bedeutung kennen.</source>
+        <translation>The SysEx event holds system exclusive data that only a certain device understands, for example to switch its sound mode. Change the data only if you know what they mean.</translation>
+    </message>
+    <message>
+        <source>Dieser Event legt die Taktart fest.</source>
+        <translation>This event sets the time signature.</translation>
+    </message>
+    <message>
+        <source>Hier richten Sie Events automatisch aus, damit ungenau eingespielte Noten im Takt liegen. Wählen Sie Datei und Track, ob die Notenlängen oder die Startzeiten gerundet werden, unter &quot;Runden auf&quot; den Rasterabstand in Ticks und die Eventtypen; jeder Wert wird auf das nächste Vielfache des Abstands gesetzt.</source>
+        <translation>Here you align events automatically, so that notes played in unevenly lie on the beat. Choose the file and the track, whether the note lengths or the start times are rounded, under &quot;Round to:&quot; the grid distance in ticks, and the event types; every value is set to the nearest multiple of the distance.</translation>
+    </message>
+    <message>
+        <source>Der gezeichnete Verlauf bestimmt die Lautstärke der Kanäle zwischen 0 (leise, unten) und 127 (laut, oben). Daraus entstehen im eingestellten Abstand ControlChange-Events (Kanallautstärke) im gewählten Track oder, mit &quot;Auf alle Tracks anwenden&quot;, in allen Tracks.</source>
+        <translation>The drawn curve sets the volume of the channels between 0 (quiet, bottom) and 127 (loud, top). From it ControlChange events (channel volume) are made at the set distance in the chosen track or, with &quot;Apply to all tracks&quot;, in all tracks.</translation>
+    </message>
+    <message>
+        <source>Das Klavier spielt die Noten, die Sie mit der Maus anschlagen. Ist ein Notenfeld aktiv, wird die gespielte Note dort an der Cursorposition eingefügt; je länger Sie die Taste halten, desto länger wird die Note. Mit &quot;Immer im Vordergrund halten&quot; bleibt das Klavier über dem Notenfeld.</source>
+        <translation>The piano plays the notes you strike with the mouse. When a note field is active, the note played is inserted there at the cursor position; the longer you hold the key, the longer the note. With &quot;Always on top&quot; the piano stays above the note field.</translation>
+    </message>
+    <message>
+        <source>Hier machen Sie aus einer geöffneten Datei ein Preset für den Beat-Generator. Wählen Sie die Datei, geben Sie dem Rhythmus einen Namen und klicken Sie auf &quot;Konvertieren&quot;; er steht danach in der Presetliste zur Verfügung.</source>
+        <translation>Here you make a preset for the beat generator from an open file. Choose the file, give the rhythm a name and click &quot;Convert&quot;; it is then available in the preset list.</translation>
+    </message>
+    <message>
+        <source>Hier lassen Sie ein Musikstück langsam lauter einsetzen (LeadIn) oder leiser ausklingen (FadeOut). Wählen Sie Datei und Track oder &quot;Auf ganze Datei anwenden&quot;, dann LeadIn oder FadeOut, den Effektgrad und über wie viele erste oder letzte Ticks die Lautstärke ansteigen oder abfallen soll.</source>
+        <translation>Here you let a piece start slowly louder (lead-in) or die away more quietly (fade-out). Choose the file and the track or &quot;Apply to the whole file&quot;, then lead-in or fade-out, the degree of the effect and over how many first or last ticks the volume is to rise or fall.</translation>
+    </message>
+</context>
+<context>
     <name>ImportForm</name>
     <message>
         <source>...</source>
@@ -1251,6 +1737,205 @@
     <message>
         <source>Der MIDI-Eingang „%1“ ist nicht vorhanden.</source>
         <translation>The MIDI input “%1” is not present.</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>Es wurde festgestellt, dass sich auf dem ersten Track Notenevents oder kanalbezogene Events befinden. Das könnte eventuell damit zusammenhängen, dass die Datei im Midi Format 0 gespeichert ist. Das könnte zu Komplikationen beim Abspielen führen. Es wird empfohlen, die kanalbezogenen Events auf einen alternativen Track zu verlagern. Soll Klangora diese Aufgabe übernehmen?</source>
+        <translation>The first track holds note events or other channel events. This may be because the file is stored in MIDI format 0, and it can cause trouble during playback. It is recommended to move the channel events to another track. Shall Klangora do this?</translation>
+    </message>
+    <message>
+        <source>Auf dem 1.Track wurden kanalbezogene Events gefunden und automatisch auf einen neuen Track mit der Beschriftung &apos;Kanalbezogene Events auf Track 1&apos; verschoben. (nähere Informationen zu kanalbezogenen und nicht-kanalbezogenen Events finden Sie in der Dokumentation).</source>
+        <translation>Channel events were found on track 1 and moved automatically to a new track named &apos;Kanalbezogene Events auf Track 1&apos;. (The documentation tells more about channel and non-channel events.)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder unvollständig; %1 Klangora zeigt, was sich lesen ließ; beim Speichern wird nur dieser Teil geschrieben.</source>
+        <translation>The file is damaged or incomplete: %1 Klangora shows what could be read; saving writes only this part.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist im MIDI-Format 2 gespeichert: ihre Tracks sind voneinander unabhängige Muster, die nacheinander gedacht sind. Klangora spielt sie gleichzeitig ab und speichert das Lied im Format 1; andere Programme spielen die Muster danach ebenfalls gleichzeitig.</source>
+        <translation>The file is stored in MIDI format 2: its tracks are independent patterns meant to follow one another. Klangora plays them at the same time and saves the song in format 1; other programs then play the patterns at the same time as well.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus, um diese Datei zu öffnen. Die Datei wurde nicht geöffnet.</source>
+        <translation>There is not enough memory to open this file. The file was not opened.</translation>
+    </message>
+    <message>
+        <source>Die von Ihnen geöffnete Datei ist Passwortgeschützt, bitte geben Sie das zum Öffnen der Datei notwendige Passwort ein.</source>
+        <translation>The file you opened is password protected. Please enter the password needed to open it.</translation>
+    </message>
+    <message>
+        <source>Passwort eingeben</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>Das von Ihnen eingegebene Passwort war falsch. Bitte achten Sie auf Groß- und Kleinschreibung und deaktivieren Sie möglicherweise aktivierte Tabulatorentasten. Wiederholen Sie dann Ihre Eingabe.</source>
+        <translation>The password you entered was wrong. Please mind upper and lower case and switch off Caps Lock if it is on. Then enter it again.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.</source>
+        <translation>The file holds no track (MTrk) and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer und kann nicht geöffnet werden.</source>
+        <translation>The file is empty and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine MIDI-Datei oder mit einem Passwort geschützt.</source>
+        <translation>The file is not a MIDI file, or it is protected by a password.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine MIDI-Datei, oder sie ist mit einem Passwort geschützt, das nicht eingegeben wurde.</source>
+        <translation>The file is not a MIDI file, or it is protected by a password that was not entered.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: der Dateikopf ist unvollständig.</source>
+        <translation>The file is damaged: its header is incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelesen werden: %2</source>
+        <translation>The file &quot;%1&quot; could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Es ist ein Verzeichnis.</source>
+        <translation>It is a directory.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe).</source>
+        <translation>It is not a regular file (but a device or a pipe).</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als %1 MB.</source>
+        <translation>It is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe konnte nicht geschrieben werden: %1</source>
+        <translation>The standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden: %2</source>
+        <translation>The file &quot;%1&quot; could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Sie existiert nicht.</source>
+        <translation>It does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Verzeichnis existiert nicht.</source>
+        <translation>The directory does not exist.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Verzeichnis.</source>
+        <translation>A part of the path is not a directory.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, sie zu lesen.</source>
+        <translation>No permission to read it.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, in dieses Verzeichnis zu schreiben.</source>
+        <translation>No permission to write into this directory.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, sie zu schreiben.</source>
+        <translation>No permission to write it.</translation>
+    </message>
+    <message>
+        <source>Ein Ein-/Ausgabefehler ist aufgetreten.</source>
+        <translation>An input/output error occurred.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz ist erschöpft.</source>
+        <translation>The disk quota is exhausted.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname oder der Pfad ist zu lang.</source>
+        <translation>The file name or the path is too long.</translation>
+    </message>
+    <message>
+        <source>Der Pfad enthält zu viele Verknüpfungen (vielleicht eine, die auf sich selbst zeigt).</source>
+        <translation>The path contains too many links (perhaps one that points to itself).</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade als Programm ausgeführt.</source>
+        <translation>The file is being run as a program.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder das Gerät ist belegt.</source>
+        <translation>The file or the device is busy.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für das Dateisystem.</source>
+        <translation>The file is too large for the file system.</translation>
+    </message>
+    <message>
+        <source>Der Name ist auf diesem Datenträger nicht erlaubt.</source>
+        <translation>The name is not allowed on this disk.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt auf einem anderen Datenträger.</source>
+        <translation>The file is on another disk.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist gerade nicht verfügbar; bitte später noch einmal versuchen.</source>
+        <translation>The file is not available right now; please try again later.</translation>
+    </message>
+    <message>
+        <source>Das Programm, das aus der Pipe liest, hat sie geschlossen.</source>
+        <translation>The program reading from the pipe has closed it.</translation>
+    </message>
+    <message>
+        <source>Das Gerät ist nicht vorhanden.</source>
+        <translation>The device does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk gibt es so nicht mehr.</source>
+        <translation>The file on the network drive no longer exists as it was.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger antwortet nicht.</source>
+        <translation>The disk does not answer.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist nicht mehr verbunden.</source>
+        <translation>The disk is no longer connected.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon etwas anderes.</source>
+        <translation>Something else already exists under this name.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es ein Verzeichnis.</source>
+        <translation>There is a directory under this name.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem kann das nicht.</source>
+        <translation>The file system cannot do that.</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2).</source>
+        <translation>System error %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist leer und kann nicht geöffnet werden.</source>
+        <translation>The file &quot;%1&quot; is empty and cannot be opened.</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2716,101 @@
     <message>
         <source>Die Datei ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.</source>
         <translation>The file is busy with another task. Please try again in a moment.</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>Autoausrichtung</source>
+        <translation>Auto Align</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige Zahl in das entsprechende Feld ein.</source>
+        <translation>Please enter a valid number in the field.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens einen Eventtyp, auf den das Ausrichten angewendet werden soll.</source>
+        <translation>Please choose at least one event type to align.</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Beat-Fenster wird dann geschlossen.</source>
+        <translation>Are you sure you want to cancel? The beat window will then be closed.</translation>
+    </message>
+    <message>
+        <source>Assistenten beenden?</source>
+        <translation>Quit the wizard?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Achtung!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Track-Header ein</source>
+        <translation>Please enter the track header</translation>
+    </message>
+    <message>
+        <source>Track Header</source>
+        <translation>Track Header</translation>
+    </message>
+    <message>
+        <source>Tracks zusammenschreiben</source>
+        <translation>Merge Tracks</translation>
+    </message>
+    <message>
+        <source>Mindestens ein Track muss selektiert sein, der zusammengefasst werden soll.</source>
+        <translation>At least one track to merge must be selected.</translation>
+    </message>
+    <message>
+        <source>Sie können nicht einen Track, den sie selektiert haben, als Zieltrack angeben.</source>
+        <translation>A track you selected cannot be the target track.</translation>
+    </message>
+    <message>
+        <source>Die Quelltracks können nicht gelöscht werden, denn die Quelldatei hätte danach keinen Track mehr. Ein Lied braucht mindestens einen Track.</source>
+        <translation>The source tracks cannot be deleted, because the source file would have no track left. A song needs at least one track.</translation>
+    </message>
+    <message>
+        <source>Ein Rhythmus mit diesem Namen existiert bereits. Soll der bestehende Rhythmus überschrieben werden?</source>
+        <translation>A rhythm with this name already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Rhythmus überschreiben?</source>
+        <translation>Overwrite rhythm?</translation>
+    </message>
+    <message>
+        <source>Track aufspalten</source>
+        <translation>Split Track</translation>
+    </message>
+    <message>
+        <source>Auf dem Track wurden keine kanalbezogenen Events gefunden. Es wurden keine Trackextrakte erstellt.</source>
+        <translation>No channel events were found on the track. No track extracts were made.</translation>
+    </message>
+    <message>
+        <source>Auf dem Track wurden keine kanalbezogenen Events gefunden. Es wurden keine Trackextrakte erstellt. Der Quelltrack wurde nicht gelöscht.</source>
+        <translation>No channel events were found on the track. No track extracts were made. The source track was not deleted.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.</source>
+        <translation>The name contains characters that cannot be stored in a MIDI file.</translation>
+    </message>
+    <message>
+        <source>Kanalimport</source>
+        <translation>Channel Import</translation>
+    </message>
+    <message>
+        <source>Der letzte Track eines Liedes kann nicht herausgenommen werden. Ein Lied braucht mindestens einen Track.</source>
+        <translation>The last track of a song cannot be taken out. A song needs at least one track.</translation>
+    </message>
+    <message>
+        <source>Tatsächl. Startzeit: </source>
+        <translation>Actual start time: </translation>
+    </message>
+    <message>
+        <source>Transponieren</source>
+        <translation>Transpose</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "core/firsttrackmove.h"
 #include "core/helpers.h"
 #include "core/helptexts.h"
+#include "core/language.h"
 #include "core/numbers.h"
 #include "core/progdir.h"
 #include "core/recovery.h"
@@ -62,8 +63,8 @@ void unloadWindow(QWidget* w) {
 
 bool tooManySongs() {
     if (songRegistry().count() < maxOpenSongs) return false;
-    dialogs().message("Es können höchstens 255 Dateien gleichzeitig geöffnet sein. Bitte schließen Sie zuerst "
-                      "eine andere Datei.",
+    dialogs().message(uiText("AppState", "Es können höchstens 255 Dateien gleichzeitig geöffnet sein. Bitte schließen Sie zuerst "
+                         "eine andere Datei."),
                       "Klangora", MsgIcon::Warning);
     return true;
 }
@@ -122,12 +123,15 @@ SongDocument* openSong(const QString& fullPath, const QString& fileTitle) {
     const QFileInfo info(fullPath);
     if (!info.isFile() || !info.isReadable()) {
         const QString text = !info.exists()
-                                 ? "Die Datei '" + fullPath +
-                                       "' wurde nicht gefunden. Bitte überprüfen Sie die Schreibweise und wiederholen "
-                                       "Sie den Vorgang."
-                                 : "Die Datei '" + fullPath + "' kann nicht gelesen werden. Bitte prüfen Sie, ob "
-                                                              "es eine Datei ist und ob Sie sie lesen dürfen.";
-        dialogs().message(text.toStdString(), "Öffnen", MsgIcon::Warning);
+                                 ? QCoreApplication::translate("AppState",
+                                                               "Die Datei '%1' wurde nicht gefunden. Bitte überprüfen "
+                                                               "Sie die Schreibweise und wiederholen Sie den Vorgang.")
+                                       .arg(fullPath)
+                                 : QCoreApplication::translate("AppState",
+                                                               "Die Datei '%1' kann nicht gelesen werden. Bitte prüfen "
+                                                               "Sie, ob es eine Datei ist und ob Sie sie lesen dürfen.")
+                                       .arg(fullPath);
+        dialogs().message(text.toStdString(), uiText("AppState", "Öffnen"), MsgIcon::Warning);
         return nullptr;
     }
     if (tooManySongs()) return nullptr;
@@ -149,15 +153,16 @@ SongDocument* openSong(const QString& fullPath, const QString& fileTitle) {
         // No half-opened song: take it out again and say why.
         const std::string reason = song->lastError;
         closeSong(doc);
-        std::string text = "Die Datei '" + fullPath.toStdString() + "' konnte nicht geöffnet werden.";
+        std::string text =
+            QCoreApplication::translate("AppState", "Die Datei '%1' konnte nicht geöffnet werden.").arg(fullPath).toStdString();
         if (!reason.empty()) text += "\n\n" + reason;
-        dialogs().message(text, "Öffnen", MsgIcon::Warning);
+        dialogs().message(text, uiText("AppState", "Öffnen"), MsgIcon::Warning);
         return nullptr;
     }
     doc->setSaved();
     // What could be read of a damaged file is shown, but the user hears first that it is not all.
-    if (song->damaged) dialogs().message(damageMessage(*song), "Öffnen", MsgIcon::Warning);
-    if (const std::string w = formatWarning(*song); !w.empty()) dialogs().message(w, "Öffnen", MsgIcon::Warning);
+    if (song->damaged) dialogs().message(damageMessage(*song), uiText("AppState", "Öffnen"), MsgIcon::Warning);
+    if (const std::string w = formatWarning(*song); !w.empty()) dialogs().message(w, uiText("AppState", "Öffnen"), MsgIcon::Warning);
     form->LadeGeneralInformation();
     RefreshTreeView();
     enableSongMenus();
@@ -208,7 +213,7 @@ static void appOpenSongDialog() {
     if (focusOpenTool()) return;
     std::string dir;
     if (!recentFiles[0].empty()) dir = QFileInfo(QString::fromLocal8Bit(recentFiles[0].c_str())).absolutePath().toStdString();
-    const std::string name = dialogs().openFileName("Öffnen", "MIDI-Dateien (*.mid *.MID *.midi)", dir);
+    const std::string name = dialogs().openFileName(uiText("AppState", "Öffnen"), uiText("AppState", "MIDI-Dateien (*.mid *.MID *.midi)"), dir);
     if (name.empty()) return;
     const QString full = QString::fromStdString(name);
     openSong(full, QFileInfo(full).fileName());
@@ -224,7 +229,7 @@ static bool appSaveSong(SongDocument* d) {
     bool moved = false;
     d->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Kanalbezogene Events verschieben")),
             [&](SongEdit& e) { moved = moveFirstTrackEvents(e); });
-    if (moved) dialogs().message(firstTrackMovedWarning, "Klangora", MsgIcon::Warning);
+    if (moved) dialogs().message(uiText("Model", firstTrackMovedWarning), "Klangora", MsgIcon::Warning);
     const std::string target = f.filePathOut + f.fileNameOut;
     if (keepBackupFile) {
         // The backup is a help, not a condition: without it the save still goes ahead.
@@ -243,10 +248,11 @@ static bool appSaveSong(SongDocument* d) {
         f.lastError = error;
     }
     if (!ok) {
-        std::string text = "Die Datei '" + shownName(f.filePathOut + f.fileNameOut).toStdString() +
-                           "' konnte nicht gespeichert werden.";
-        text += f.lastError.empty() ? std::string(" Die Änderungen sind nicht gespeichert.") : "\n\n" + f.lastError;
-        dialogs().message(text, "Speichern", MsgIcon::Warning);
+        std::string text = QCoreApplication::translate("AppState", "Die Datei '%1' konnte nicht gespeichert werden.")
+                               .arg(shownName(f.filePathOut + f.fileNameOut))
+                               .toStdString();
+        text += f.lastError.empty() ? uiText("AppState", " Die Änderungen sind nicht gespeichert.") : "\n\n" + f.lastError;
+        dialogs().message(text, uiText("AppState", "Speichern"), MsgIcon::Warning);
         f.changed = d->isModified();
         return false;
     }
@@ -258,14 +264,17 @@ static bool appSaveSongAs(SongDocument* d) {
     if (!d || d->isBusy()) return false;
     File& f = d->song();
     const QString suggested = shownName(f.filePathOut + f.fileNameOut);
-    std::string chosen = dialogs().saveFileName("Speichern unter", "MIDI-Dateien (*.mid)", suggested.toStdString());
+    std::string chosen = dialogs().saveFileName(uiText("AppState", "Speichern unter"), uiText("AppState", "MIDI-Dateien (*.mid)"), suggested.toStdString());
     if (chosen.empty()) return false;
     QString full = QString::fromStdString(chosen);
     if (QFileInfo(full).suffix().isEmpty()) {
         full += QStringLiteral(".mid");
         if (QFileInfo::exists(full) &&
-            dialogs().message(("Die Datei '" + full + "' ist bereits vorhanden. Soll sie ersetzt werden?").toStdString(),
-                              "Speichern unter", MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+            dialogs().message(QCoreApplication::translate("AppState",
+                                                          "Die Datei '%1' ist bereits vorhanden. Soll sie ersetzt werden?")
+                                  .arg(full)
+                                  .toStdString(),
+                              uiText("AppState", "Speichern unter"), MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
             return false;
     }
     const QString title = QFileInfo(full).fileName();
@@ -289,8 +298,10 @@ static bool appSaveSongAs(SongDocument* d) {
 
 static bool appConfirmDiscard(SongDocument* d) {
     if (!d || !d->isModified()) return true;
-    const std::string text = "Die Datei '" + shownName(d->song().fileNameOut).toStdString() +
-                             "' wurde geändert. Sollen die Änderungen gespeichert werden?";
+    const std::string text =
+        QCoreApplication::translate("AppState", "Die Datei '%1' wurde geändert. Sollen die Änderungen gespeichert werden?")
+            .arg(shownName(d->song().fileNameOut))
+            .toStdString();
     switch (dialogs().message(text, "Klangora", MsgIcon::Question, MsgButtons::YesNoCancel)) {
         case MsgResult::Yes: return saveSong(d);
         case MsgResult::No: return true;

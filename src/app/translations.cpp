@@ -34,6 +34,7 @@ bool installGermanTranslations() {
 bool installTranslations(UiLanguage language) {
     if (language == UiLanguage::German) {
         QCoreApplication::removeTranslator(&klangoraEnglish());
+        setTextTranslation({});
         return installGermanTranslations();
     }
     // English: Qt's own texts are English already, so no Qt translator.
@@ -43,6 +44,10 @@ bool installTranslations(UiLanguage language) {
         !en.load(QStringLiteral("klangora_en"), QString::fromStdString(programDir()) + QStringLiteral("translations")))
         return false;
     QCoreApplication::removeTranslator(&en);
+    // The tools' and the model's texts (plain C++) go through the same file.
+    setTextTranslation([](const char* context, const char* text) {
+        return klangoraEnglish().translate(context, text).toStdString();
+    });
     return QCoreApplication::installTranslator(&en);
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/align.h"
 
@@ -16,11 +17,11 @@ int runAlign(const std::vector<std::string>& argv) {
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto track = cli::intOption(args, "--track");
-    if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
-    if (!args.value("--grid")) return cli::usageError(kUsage, "--grid fehlt");
-    if (!cli::decimalOption(args, "--grid")) return cli::usageError(kUsage, "--grid braucht eine Zahl");
+    if (!track) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
+    if (!args.value("--grid")) return cli::usageError(kUsage, uiText("Cli", "--grid fehlt"));
+    if (!cli::decimalOption(args, "--grid")) return cli::usageError(kUsage, uiText("Cli", "--grid braucht eine Zahl"));
     if (args.has("--starts") == args.has("--lengths"))
-        return cli::usageError(kUsage, "genau eine von --starts und --lengths angeben");
+        return cli::usageError(kUsage, uiText("Cli", "genau eine von --starts und --lengths angeben"));
     AlignParams params;
     params.grid = *args.value("--grid");
     params.what = args.has("--starts") ? AlignWhat::Startzeiten : AlignWhat::Notenlängen;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "core/songedit.h"
 #include "tools/beats.h"
@@ -20,18 +21,18 @@ int runBeat(const std::vector<std::string>& argv) {
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const bool preset = args.has("--preset"), patternFile = args.has("--pattern");
-    if (preset == patternFile) return cli::usageError(kUsage, "entweder --preset oder --pattern angeben");
-    if (!args.has("--first") || !args.has("--last")) return cli::usageError(kUsage, "--first und --last fehlen");
+    if (preset == patternFile) return cli::usageError(kUsage, uiText("Cli", "entweder --preset oder --pattern angeben"));
+    if (!args.has("--first") || !args.has("--last")) return cli::usageError(kUsage, uiText("Cli", "--first und --last fehlen"));
     if (args.has("--interval") == args.has("--endless"))
-        return cli::usageError(kUsage, "entweder --interval oder --endless angeben");
+        return cli::usageError(kUsage, uiText("Cli", "entweder --interval oder --endless angeben"));
     for (const char* number : {"--first", "--last", "--interval"})
         if (args.has(number) && !cli::decimalOption(args, number))
             return cli::usageError(kUsage, std::string(number) + " braucht eine Zahl");
     int instrument = 0;
     if (args.has("--instrument")) {
-        if (preset) return cli::usageError(kUsage, "--instrument gilt nur mit --pattern (ein Preset behält seine Kanäle)");
+        if (preset) return cli::usageError(kUsage, uiText("Cli", "--instrument gilt nur mit --pattern (ein Preset behält seine Kanäle)"));
         const auto n = cli::intOption(args, "--instrument");
-        if (!n) return cli::usageError(kUsage, "--instrument braucht eine Programmnummer 0..127");
+        if (!n) return cli::usageError(kUsage, uiText("Cli", "--instrument braucht eine Programmnummer 0..127"));
         instrument = *n >= 0 && *n <= 127 ? int(*n) : -1;  // refused below with the window's message
     }
 

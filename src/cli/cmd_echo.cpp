@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/echo.h"
 
@@ -16,17 +17,17 @@ int runEcho(const std::vector<std::string>& args) {
     const cli::Args a(args, cli::withSongOptions({"--track", "--delay", "--volume", "--instrument", "--name"}),
                       cli::withSongFlags({}));
     if (!a.valid()) return cli::usageError(kUsage, a.error());
-    if (a.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
+    if (a.positional().size() != 2) return cli::usageError(kUsage, uiText("Cli", "IN und OUT fehlen"));
     for (const char* required : {"--track", "--delay", "--volume"})
         if (!a.has(required)) return cli::usageError(kUsage, std::string(required) + " fehlt");
     const auto track = cli::intOption(a, "--track");
-    if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+    if (!track) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
     for (const char* number : {"--delay", "--volume"})
         if (!cli::decimalOption(a, number)) return cli::usageError(kUsage, std::string(number) + " braucht eine Zahl");
     long long instrument = 0;  // the window starts with the first instrument chosen
     if (a.has("--instrument")) {
         const auto n = cli::intOption(a, "--instrument");
-        if (!n) return cli::usageError(kUsage, "--instrument braucht eine Programmnummer");
+        if (!n) return cli::usageError(kUsage, uiText("Cli", "--instrument braucht eine Programmnummer"));
         instrument = *n >= 0 && *n <= 127 ? *n : -1;
     }
 

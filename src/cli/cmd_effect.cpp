@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/effect.h"
 
@@ -51,18 +52,18 @@ int runEffect(const std::vector<std::string>& args) {
     const cli::Args a(args, cli::withSongOptions({"--kind", "--interval", "--values", "--track"}),
                       cli::withSongFlags({"--all"}));
     if (!a.valid()) return cli::usageError(kUsage, a.error());
-    if (a.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
+    if (a.positional().size() != 2) return cli::usageError(kUsage, uiText("Cli", "IN und OUT fehlen"));
     for (const char* required : {"--kind", "--interval", "--values"})
         if (!a.has(required)) return cli::usageError(kUsage, std::string(required) + " fehlt");
-    if (a.has("--track") == a.has("--all")) return cli::usageError(kUsage, "--track oder --all angeben");
+    if (a.has("--track") == a.has("--all")) return cli::usageError(kUsage, uiText("Cli", "--track oder --all angeben"));
     const EffectKindInfo* kind = effectKindNamed(*a.value("--kind"));
     if (!kind) return cli::usageError(kUsage, "unbekannte Effektart \"" + *a.value("--kind") + "\"");
     // A kind without an interval box takes any text; the window's own check refuses a number that is not
     // a natural one ("1.5", "-1") with its message.
     if (*kind->intervalLabel && !cli::isDecimal(*a.value("--interval")))
-        return cli::usageError(kUsage, "--interval braucht eine Zahl");
+        return cli::usageError(kUsage, uiText("Cli", "--interval braucht eine Zahl"));
     const auto texts = splitValues(*a.value("--values"));
-    if (!texts) return cli::usageError(kUsage, "--values braucht durch Kommas getrennte Zahlen");
+    if (!texts) return cli::usageError(kUsage, uiText("Cli", "--values braucht durch Kommas getrennte Zahlen"));
 
     EffectSettings s;
     s.kind = kind->kind;
@@ -70,7 +71,7 @@ int runEffect(const std::vector<std::string>& args) {
     s.allTracks = a.has("--all");
     if (!s.allTracks) {
         const auto track = cli::parseInt(*a.value("--track"));
-        if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+        if (!track) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
         s.track = *track;
     }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/fade.h"
 
@@ -16,12 +17,12 @@ int runFade(const std::vector<std::string>& args) {
     const cli::Args a(args, cli::withSongOptions({"--ticks", "--degree", "--track"}),
                       cli::withSongFlags({"--lead-in", "--fade-out", "--all"}));
     if (!a.valid()) return cli::usageError(kUsage, a.error());
-    if (a.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
-    if (a.has("--lead-in") == a.has("--fade-out")) return cli::usageError(kUsage, "--lead-in oder --fade-out angeben");
-    if (a.has("--track") == a.has("--all")) return cli::usageError(kUsage, "--track oder --all angeben");
+    if (a.positional().size() != 2) return cli::usageError(kUsage, uiText("Cli", "IN und OUT fehlen"));
+    if (a.has("--lead-in") == a.has("--fade-out")) return cli::usageError(kUsage, uiText("Cli", "--lead-in oder --fade-out angeben"));
+    if (a.has("--track") == a.has("--all")) return cli::usageError(kUsage, uiText("Cli", "--track oder --all angeben"));
     if (!cli::decimalOption(a, "--ticks"))
-        return cli::usageError(kUsage, "--ticks braucht eine Zahl");
-    if (!a.has("--degree")) return cli::usageError(kUsage, "--degree fehlt");
+        return cli::usageError(kUsage, uiText("Cli", "--ticks braucht eine Zahl"));
+    if (!a.has("--degree")) return cli::usageError(kUsage, uiText("Cli", "--degree fehlt"));
 
     FadeSettings s;
     s.kind = a.has("--lead-in") ? FadeKind::LeadIn : FadeKind::FadeOut;
@@ -34,12 +35,12 @@ int runFade(const std::vector<std::string>& args) {
         s.degree = FadeDegree::Individuell;
         s.individual = degree;
     } else {
-        return cli::usageError(kUsage, "--degree ist schwach, mittel, stark oder eine Anschlagstärke");
+        return cli::usageError(kUsage, uiText("Cli", "--degree ist schwach, mittel, stark oder eine Anschlagstärke"));
     }
     s.wholeFile = a.has("--all");
     if (!s.wholeFile) {
         const auto track = cli::intOption(a, "--track");
-        if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+        if (!track) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
         s.track = *track;
     }
 

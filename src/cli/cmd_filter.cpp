@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "core/settings.h"
 #include "tools/filter.h"
@@ -13,13 +14,13 @@
 namespace {
 
 const char* const kUsage =
-    "klangora-cli filter IN OUT --track N --type TYPE [--where \"FIELD|COMPARISON|VALUE\"]... ACTION\n"
+    KLANGORA_TR_NOOP("Cli", "klangora-cli filter IN OUT --track N --type TYPE [--where \"FIELD|COMPARISON|VALUE\"]... ACTION\n"
     "    FIELD       Startzeit, Notenwert, Lautstärke, Wert 1, Wert 2, Länge, Kanal\n"
     "    COMPARISON  beginnt mit, endet mit, ist gleich, kleiner als, größer als, kleiner gleich, größer gleich, "
     "ungleich\n"
     "    ACTION      --set \"FIELD|OPERATOR|W\" | --invert FIELD | --convert TYPE | --delete | --copy-to-new-track"
     " | --list\n"
-    "    (--list zeigt die Treffer wie die Trefferliste und schreibt nichts; OUT darf dann fehlen)";
+    "    (--list zeigt die Treffer wie die Trefferliste und schreibt nichts; OUT darf dann fehlen)");
 
 // "A|B|rest" -> A, B, rest (the rest may hold "|"); false when there are fewer than three parts.
 bool splitTriple(const std::string& text, std::string& a, std::string& b, std::string& rest) {
@@ -71,13 +72,13 @@ int runFilter(const std::vector<std::string>& argv) {
     int actions = 0;
     for (const char* a : {"--set", "--invert", "--convert", "--delete", "--copy-to-new-track", "--list"})
         actions += int(args.values(a).size());
-    if (actions != 1) return cli::usageError(kUsage, "genau eine Aktion angeben");
+    if (actions != 1) return cli::usageError(kUsage, uiText("Cli", "genau eine Aktion angeben"));
     const bool list = args.has("--list");
     const auto& pos = args.positional();
-    if (pos.size() != 2 && !(list && pos.size() == 1)) return cli::usageError(kUsage, "IN und OUT angeben");
+    if (pos.size() != 2 && !(list && pos.size() == 1)) return cli::usageError(kUsage, uiText("Cli", "IN und OUT angeben"));
 
     const auto trackNr = cli::intOption(args, "--track");
-    if (!trackNr) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+    if (!trackNr) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
     const std::string type = args.value("--type").value_or("");
     if (!isFilterEventType(type)) return cli::usageError(kUsage, "--type muss einer von " + typeList() + " sein");
 
@@ -111,7 +112,7 @@ int runFilter(const std::vector<std::string>& argv) {
         const bool noteField = usesNoteText(type) && *property == FilterField::Value1 && !operand.empty() &&
                                !isNumberText(operand);
         if (op && !noteField && !cli::isDecimal(operand))
-            return cli::usageError(kUsage, "--set braucht als Wert W eine Zahl");
+            return cli::usageError(kUsage, uiText("Cli", "--set braucht als Wert W eine Zahl"));
     }
     if (auto inv = args.value("--invert")) {
         if (auto why = checkField(*inv, type, property); !why.empty()) return cli::usageError(kUsage, why);

@@ -1,5 +1,6 @@
 // klangora-cli import: move tracks of another file to the end of a song, as "->" of the track import does.
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/trackimport.h"
 
@@ -12,7 +13,7 @@ int runImport(const std::vector<std::string>& argv) {
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 3) return cli::usageError(kUsage);
     const auto tracks = cli::intListOption(args, "--tracks");
-    if (!tracks) return cli::usageError(kUsage, "--tracks braucht Tracknummern wie 2,3");
+    if (!tracks) return cli::usageError(kUsage, uiText("Cli", "--tracks braucht Tracknummern wie 2,3"));
 
     cli::SongOptions options;
     if (!cli::songOptions(args, true, options)) return 1;

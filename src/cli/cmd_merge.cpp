@@ -1,5 +1,6 @@
 // klangora-cli merge: write the events of several tracks into an existing or a new track.
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/merge.h"
 
@@ -13,15 +14,15 @@ int runMerge(const std::vector<std::string>& argv) {
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto tracks = cli::intListOption(args, "--tracks");
-    if (!tracks) return cli::usageError(kUsage, "--tracks braucht Tracknummern wie 2,3");
-    if (args.has("--into") == args.has("--new")) return cli::usageError(kUsage, "genau eine von --into und --new angeben");
+    if (!tracks) return cli::usageError(kUsage, uiText("Cli", "--tracks braucht Tracknummern wie 2,3"));
+    if (args.has("--into") == args.has("--new")) return cli::usageError(kUsage, uiText("Cli", "genau eine von --into und --new angeben"));
     MergeParams params;
     params.tracks = *tracks;
     params.newTrack = args.has("--new");
     params.deleteSources = args.has("--delete-sources");
     if (!params.newTrack) {
         const auto into = cli::parseInt(*args.value("--into"));
-        if (!into) return cli::usageError(kUsage, "--into braucht eine Tracknummer");
+        if (!into) return cli::usageError(kUsage, uiText("Cli", "--into braucht eine Tracknummer"));
         params.targetTrack = *into;
     }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "core/helpers.h"
 #include "core/playfile.h"
@@ -16,9 +17,9 @@ namespace {
 
 const char* const kPortsUsage = "klangora-cli ports";
 const char* const kPlayUsage =
-    "klangora-cli play IN [--port NAME] [--track N] [--from T] [--to T] [--loop N] [--metronome]\n"
+    KLANGORA_TR_NOOP("Cli", "klangora-cli play IN [--port NAME] [--track N] [--from T] [--to T] [--loop N] [--metronome]\n"
     "                 (T in Ticks oder als TAKT:SCHLAG; --from spielt ab T, --to endet vor T,\n"
-    "                  --loop N spielt den Bereich N-mal)";
+    "                  --loop N spielt den Bereich N-mal)");
 constexpr long long kMaxPasses = 1000;
 
 int runPorts(const std::vector<std::string>& argv) {
@@ -29,8 +30,10 @@ int runPorts(const std::vector<std::string>& argv) {
     std::printf("Eingänge:\n");
     for (const auto& name : list.inputs) std::printf("  %s\n", name.c_str());
     if (list.outputs.empty() && list.inputs.empty())
-        std::fprintf(stderr, "Es wurden keine MIDI-Anschlüsse gefunden: Weder der ALSA-Sequencer noch ein "
-                             "JACK-Server stellt welche bereit.\n");
+        std::fprintf(stderr, "%s\n",
+                     uiText("Cli", "Es wurden keine MIDI-Anschlüsse gefunden: Weder der ALSA-Sequencer noch ein "
+                                   "JACK-Server stellt welche bereit.")
+                         .c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -44,7 +47,7 @@ int runPlay(const std::vector<std::string>& argv) {
     std::optional<long long> track;
     if (args.has("--track")) {
         track = cli::intOption(args, "--track");
-        if (!track) return cli::usageError(kPlayUsage, "--track braucht eine Tracknummer");
+        if (!track) return cli::usageError(kPlayUsage, uiText("Cli", "--track braucht eine Tracknummer"));
     }
     cli::SongOptions options;
     if (!cli::songOptions(args, false, options)) return 1;

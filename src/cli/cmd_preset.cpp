@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "model/model.h"
 #include "tools/presets.h"
 
@@ -22,7 +23,7 @@ int runPreset(const std::vector<std::string>& argv) {
     if (ToolOutcome bad = checkPresetName(name); !bad.ok()) return cli::refuse(bad.message);
     // Nobody to ask here: an existing preset stays.
     if (presetExists(name))
-        return cli::refuse("Ein Rhythmus mit diesem Namen existiert bereits. Er wurde nicht überschrieben.");
+        return cli::refuse(uiText("Cli", "Ein Rhythmus mit diesem Namen existiert bereits. Er wurde nicht überschrieben."));
     // The writer keeps the notes off the first track and says so; that is how a preset is laid out.
     modelHooks().warn = [](const std::string&) {};
     if (ToolOutcome r = writePreset(song, name); !r.ok()) return cli::refuse(r.message);

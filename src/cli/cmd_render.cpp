@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "playback/audiorender.h"
 
@@ -13,18 +14,18 @@ const char* const kUsage = "klangora-cli render IN OUT.wav [--soundfont FILE] [-
 int runRender(const std::vector<std::string>& argv) {
     const cli::Args args(argv, cli::withSongOptions({"--soundfont", "--mute"}), {"--normalize"});
     if (!args.valid()) return cli::usageError(kUsage, args.error());
-    if (args.positional().size() != 2) return cli::usageError(kUsage, "IN und OUT fehlen");
+    if (args.positional().size() != 2) return cli::usageError(kUsage, uiText("Cli", "IN und OUT fehlen"));
     std::vector<long long> muted;
     if (args.has("--mute")) {
         const auto list = cli::intListOption(args, "--mute");
-        if (!list) return cli::usageError(kUsage, "--mute braucht Tracknummern wie 2,3");
+        if (!list) return cli::usageError(kUsage, uiText("Cli", "--mute braucht Tracknummern wie 2,3"));
         muted = *list;
     }
     audio::RenderRequest rq;
     if (const auto sf = args.value("--soundfont")) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*sf, ec))
-            return cli::refuse("Die SoundFont-Datei „" + *sf + "“ wurde nicht gefunden.");
+            return cli::refuse(fillIn(uiText("Cli", "Die SoundFont-Datei „%1“ wurde nicht gefunden."), {*sf}));
         rq.soundFont = *sf;
     }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/tracksync.h"
 
@@ -14,9 +15,9 @@ int runShift(const std::vector<std::string>& argv) {
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto track = cli::intOption(args, "--track");
-    if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+    if (!track) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
     const auto ticks = cli::intOption(args, "--startzeit");
-    if (!ticks) return cli::usageError(kUsage, "--startzeit braucht eine ganze Zahl von Ticks");
+    if (!ticks) return cli::usageError(kUsage, uiText("Cli", "--startzeit braucht eine ganze Zahl von Ticks"));
 
     cli::SongOptions options;
     if (!cli::songOptions(args, true, options)) return 1;

@@ -1,5 +1,6 @@
 // klangora-cli split: split one track by channel into new tracks at the end of the song.
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/split.h"
 
@@ -12,7 +13,7 @@ int runSplit(const std::vector<std::string>& argv) {
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto track = cli::intOption(args, "--track");
-    if (!track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+    if (!track) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
 
     cli::SongOptions options;
     if (!cli::songOptions(args, true, options)) return 1;

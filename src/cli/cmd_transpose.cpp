@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "cli/trackargs.h"
 #include "tools/transpose.h"
 
@@ -16,11 +17,11 @@ int runTranspose(const std::vector<std::string>& argv) {
     if (!args.valid()) return cli::usageError(kUsage, args.error());
     if (args.positional().size() != 2) return cli::usageError(kUsage);
     const auto semitones = cli::intOption(args, "--semitones");
-    if (!semitones) return cli::usageError(kUsage, "--semitones braucht eine ganze Zahl von Halbtönen");
+    if (!semitones) return cli::usageError(kUsage, uiText("Cli", "--semitones braucht eine ganze Zahl von Halbtönen"));
     const bool all = args.has("--all");
-    if (all == args.has("--track")) return cli::usageError(kUsage, "entweder --track N oder --all angeben");
+    if (all == args.has("--track")) return cli::usageError(kUsage, uiText("Cli", "entweder --track N oder --all angeben"));
     const auto track = all ? std::optional<long long>() : cli::intOption(args, "--track");
-    if (!all && !track) return cli::usageError(kUsage, "--track braucht eine Tracknummer");
+    if (!all && !track) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
 
     cli::SongOptions options;
     if (!cli::songOptions(args, true, options)) return 1;

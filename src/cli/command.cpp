@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/language.h"
 #include "core/numbers.h"
 #include "model/songio.h"
 
@@ -18,14 +19,14 @@ Args::Args(const std::vector<std::string>& args, const std::set<std::string>& va
         if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
             if (valueOptions.count(a)) {
                 if (i + 1 >= args.size()) {
-                    error_ = a + " braucht einen Wert";
+                    error_ = fillIn(uiText("Cli", "%1 braucht einen Wert"), {a});
                     return;
                 }
                 options_[a].push_back(args[++i]);
             } else if (flags.count(a)) {
                 options_[a].push_back({});
             } else {
-                error_ = "unbekannte Option " + a;
+                error_ = fillIn(uiText("Cli", "unbekannte Option %1"), {a});
                 return;
             }
         } else {
@@ -167,12 +168,12 @@ bool songOptions(const Args& args, bool writes, SongOptions& out) {
     out.acceptDamaged = args.has("--accept-damaged");
     if (const auto pw = args.value("--password")) {
         if (pw->empty()) {
-            refuse("Das Passwort hinter --password ist leer.");
+            refuse(uiText("Cli", "Das Passwort hinter --password ist leer."));
             return false;
         }
         // The windows keep passwords as Latin-1 bytes; the terminal types UTF-8.
         if (!latin1FromUtf8(*pw, out.password)) {
-            refuse("Das Passwort darf nur Zeichen enthalten, die eine MIDI-Datei speichern kann.");
+            refuse(uiText("Cli", "Das Passwort darf nur Zeichen enthalten, die eine MIDI-Datei speichern kann."));
             return false;
         }
     }
@@ -204,13 +205,14 @@ std::string aboutFile(const std::string& path, const std::string& message) {
 bool acceptDamage(const std::string& path, const std::string& damage, const SongOptions& options) {
     if (damage.empty()) return true;
     if (options.writes && !options.acceptDamaged) {
-        std::fprintf(stderr, "%s\nEs wurde nichts geschrieben. Mit --accept-damaged schreibt klangora-cli, was sich "
-                             "lesen ließ.\n",
-                     aboutFile(path, damage).c_str());
+        std::fprintf(stderr, "%s\n%s\n", aboutFile(path, damage).c_str(),
+                     uiText("Cli", "Es wurde nichts geschrieben. Mit --accept-damaged schreibt klangora-cli, was sich "
+                                   "lesen ließ.")
+                         .c_str());
         return false;
     }
     // Read as far as it goes, but the user must know that the rest is missing.
-    std::fprintf(stderr, "Warnung: %s\n", aboutFile(path, damage).c_str());
+    std::fprintf(stderr, "%s %s\n", uiText("Cli", "Warnung:").c_str(), aboutFile(path, damage).c_str());
     return true;
 }
 
@@ -220,7 +222,8 @@ bool loadSong(File& song, const std::string& path, const SongOptions& options) {
     answerPassword(options);
     hooks.warn = [](const std::string&) {};  // a wrong password is reported below
     if (std::filesystem::is_directory(path)) {
-        std::fprintf(stderr, "\"%s\" ist ein Verzeichnis und keine MIDI-Datei.\n", path.c_str());
+        std::fprintf(stderr, "%s\n",
+                     fillIn(uiText("Cli", "\"%1\" ist ein Verzeichnis und keine MIDI-Datei."), {path}).c_str());
         return false;
     }
     std::string dir, name;
@@ -229,10 +232,11 @@ bool loadSong(File& song, const std::string& path, const SongOptions& options) {
     if (!song.setFileName(name)) {
         if (!options.password.empty() && g_passwordGiven)
             std::fprintf(stderr, "%s\n",
-                         aboutFile(path, "Das Passwort ist falsch oder die Datei ist keine MIDI-Datei.").c_str());
-        else if (options.password.empty() && song.lastError.find("Passwort") != std::string::npos)
-            std::fprintf(stderr, "%s\nIst sie mit einem Passwort geschützt, geben Sie es mit --password PW an.\n",
-                         aboutFile(path, song.lastError).c_str());
+                         aboutFile(path, uiText("Cli", "Das Passwort ist falsch oder die Datei ist keine MIDI-Datei.")).c_str());
+        else if (options.password.empty() && (song.lastError.find("Passwort") != std::string::npos ||
+                                              song.lastError.find("password") != std::string::npos))  // German or English
+            std::fprintf(stderr, "%s\n%s\n", aboutFile(path, song.lastError).c_str(),
+                         uiText("Cli", "Ist sie mit einem Passwort geschützt, geben Sie es mit --password PW an.").c_str());
         else
             std::fprintf(stderr, "%s\n", aboutFile(path, song.lastError).c_str());
         return false;
@@ -240,16 +244,18 @@ bool loadSong(File& song, const std::string& path, const SongOptions& options) {
     song.filePathOut = song.filePath;
     song.fileNameOut = song.fileName();
     if (!acceptDamage(path, damageMessage(song), options)) return false;
-    if (const std::string w = formatWarning(song); !w.empty()) std::fprintf(stderr, "Warnung: %s\n", aboutFile(path, w).c_str());
+    if (const std::string w = formatWarning(song); !w.empty())
+        std::fprintf(stderr, "%s %s\n", uiText("Cli", "Warnung:").c_str(), aboutFile(path, w).c_str());
     return true;
 }
 
 int saveSong(File& song, const std::string& path) {
     // The first-track move is worth a note on stderr; the file carries it, the song stays as it is.
     if (firstTrackNeedsMove(song))
-        std::fputs("Hinweis: Die kanalbezogenen Events von Track 1 stehen in der gespeicherten Datei auf einem "
-                   "neuen letzten Track 'Kanalbezogene Events auf Track 1'.\n",
-                   stderr);
+        std::fprintf(stderr, "%s\n",
+                     uiText("Cli", "Hinweis: Die kanalbezogenen Events von Track 1 stehen in der gespeicherten Datei "
+                                   "auf einem neuen letzten Track 'Kanalbezogene Events auf Track 1'.")
+                         .c_str());
     std::string error;
     if (!writeSongFile(song, path, WriteOptions{}, error)) {
         std::fprintf(stderr, "%s\n", aboutFile(path, error).c_str());
@@ -260,7 +266,7 @@ int saveSong(File& song, const std::string& path) {
 
 int usageError(const std::string& usage, const std::string& text) {
     if (!text.empty()) std::fprintf(stderr, "klangora-cli: %s\n", text.c_str());
-    std::fprintf(stderr, "Aufruf:\n  %s\n", usage.c_str());
+    std::fprintf(stderr, "%s\n  %s\n", uiText("Cli", "Aufruf:").c_str(), uiText("Cli", usage).c_str());
     return 2;
 }
 

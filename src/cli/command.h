@@ -97,6 +97,10 @@ struct Command {
     std::function<int(const std::vector<std::string>& args)> run;  // args after the name
 };
 bool registerCommand(Command c);
+
+// Messages in the interface's language (KLANGORA_LANG, else the locale): English loads the windows'
+// translation from the program directory; without it they stay German, with a line on stderr.
+void useInterfaceLanguage();
 const std::map<std::string, Command>& commands();
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "core/trackinfo.h"
 #include "model/barmap.h"
 #include "model/model.h"
@@ -14,29 +15,29 @@
 
 namespace {
 
-const char* const kDumpUsage = "klangora-cli dump DATEI [--bars] [--password PW]";
-const char* const kInfoUsage = "klangora-cli info DATEI [--password PW]";
-const char* const kSaveUsage = "klangora-cli save EIN AUS [--password PW] [--remove-password] [--accept-damaged]";
+const char* const kDumpUsage = KLANGORA_TR_NOOP("Cli", "klangora-cli dump DATEI [--bars] [--password PW]");
+const char* const kInfoUsage = KLANGORA_TR_NOOP("Cli", "klangora-cli info DATEI [--password PW]");
+const char* const kSaveUsage =
+    KLANGORA_TR_NOOP("Cli", "klangora-cli save EIN AUS [--password PW] [--remove-password] [--accept-damaged]");
 
 // The usage of every command; on stdout when asked for, on stderr after a wrong call.
 int usage(FILE* to, int status) {
-    std::fprintf(to,
-                 "Aufruf:\n"
-                 "  %s\n"
-                 "                                              zeigt das Lied so, wie Klangora es hält\n"
-                 "                                              (--bars: dazu die Position jedes Events als\n"
-                 "                                              TAKT:SCHLAG:TICK)\n"
-                 "  %s\n"
-                 "                                              liest EIN und schreibt AUS\n"
-                 "                                              (PW entsperrt EIN und schützt AUS)\n"
-                 "  %s\n"
-                 "                                              zeigt die Trackinformationen\n",
-                 kDumpUsage, kSaveUsage, kInfoUsage);
-    for (const auto& [name, c] : cli::commands()) std::fprintf(to, "  %s\n", c.usage.c_str());
-    std::fputs("  klangora-cli --help                         zeigt diese Übersicht\n"
-               "Jeder Befehl, der ein Lied liest, nimmt --password PW; jeder, der eines schreibt, auch "
-               "--accept-damaged.\n",
-               to);
+    const std::string pad(46, ' ');
+    auto line = [&](const char* text) { std::fprintf(to, "%s%s\n", pad.c_str(), uiText("Cli", text).c_str()); };
+    std::fprintf(to, "%s\n  %s\n", uiText("Cli", "Aufruf:").c_str(), uiText("Cli", kDumpUsage).c_str());
+    line(KLANGORA_TR_NOOP("Cli", "zeigt das Lied so, wie Klangora es hält"));
+    line(KLANGORA_TR_NOOP("Cli", "(--bars: dazu die Position jedes Events als"));
+    line(KLANGORA_TR_NOOP("Cli", "TAKT:SCHLAG:TICK)"));
+    std::fprintf(to, "  %s\n", uiText("Cli", kSaveUsage).c_str());
+    line(KLANGORA_TR_NOOP("Cli", "liest EIN und schreibt AUS"));
+    line(KLANGORA_TR_NOOP("Cli", "(PW entsperrt EIN und schützt AUS)"));
+    std::fprintf(to, "  %s\n", uiText("Cli", kInfoUsage).c_str());
+    line(KLANGORA_TR_NOOP("Cli", "zeigt die Trackinformationen"));
+    for (const auto& [name, c] : cli::commands()) std::fprintf(to, "  %s\n", uiText("Cli", c.usage).c_str());
+    std::fprintf(to, "  klangora-cli --help                         %s\n%s\n", uiText("Cli", "zeigt diese Übersicht").c_str(),
+                 uiText("Cli", "Jeder Befehl, der ein Lied liest, nimmt --password PW; jeder, der eines schreibt, auch "
+                               "--accept-damaged.")
+                     .c_str());
     return status;
 }
 
@@ -91,7 +92,7 @@ static int runCommand(int argc, char** argv) {
         if (argc == 2) return usage(stdout, 0);
         if (argc == 3)
             if (auto it = cli::commands().find(argv[2]); it != cli::commands().end()) {
-                std::printf("Aufruf:\n  %s\n", it->second.usage.c_str());
+                std::printf("%s\n  %s\n", uiText("Cli", "Aufruf:").c_str(), uiText("Cli", it->second.usage).c_str());
                 return 0;
             }
         return usage(stdout, 0);
@@ -100,7 +101,7 @@ static int runCommand(int argc, char** argv) {
     if (cmd == "save") return runSave(rest);
     if (auto it = cli::commands().find(cmd); it != cli::commands().end()) {
         if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
-            std::printf("Aufruf:\n  %s\n", it->second.usage.c_str());
+            std::printf("%s\n  %s\n", uiText("Cli", "Aufruf:").c_str(), uiText("Cli", it->second.usage).c_str());
             return 0;
         }
         return it->second.run(rest);
@@ -111,10 +112,12 @@ static int runCommand(int argc, char** argv) {
 int main(int argc, char** argv) {
     // GLib, ALSA and FluidSynth talk to the terminal on their own; the German messages say what matters.
     audio::quietLibraries();
+    cli::useInterfaceLanguage();
     // Running out of memory ends with a German message and exit 1; nothing is written half.
     try {
         return runCommand(argc, argv);
     } catch (const std::bad_alloc&) {
-        return cli::refuse("Der Arbeitsspeicher reicht für diese Aufgabe nicht aus. Es wurde nichts geschrieben.");
+        return cli::refuse(
+            uiText("Cli", "Der Arbeitsspeicher reicht für diese Aufgabe nicht aus. Es wurde nichts geschrieben."));
     }
 }

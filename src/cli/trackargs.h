@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/language.h"
 #include "model/model.h"
 
 namespace cli {
@@ -32,8 +33,9 @@ inline std::optional<std::string> decimalOption(const Args& args, const std::str
 
 // The one German message for a track number the song does not have.
 inline std::string noSuchTrack(const File& song, long long nr) {
-    return "Das Lied hat keinen Track " + std::to_string(nr) + ", es hat " + std::to_string(song.trackCol.size()) +
-           (song.trackCol.size() == 1 ? " Track." : " Tracks.");
+    return fillIn(song.trackCol.size() == 1 ? uiText("Cli", "Das Lied hat keinen Track %1, es hat %2 Track.")
+                                            : uiText("Cli", "Das Lied hat keinen Track %1, es hat %2 Tracks."),
+                  {std::to_string(nr), std::to_string(song.trackCol.size())});
 }
 
 // The first number of nrs that names no track of song.

@@ -7,7 +7,7 @@
 
 extern std::map<std::string, std::string> helpTexts;
 
-// Fills helpTexts (start-up). UTF-8 texts.
+// Fills helpTexts (start-up, after the language is chosen). UTF-8 texts in the interface's language.
 void fillHelpTexts();
 // The keys in their fixed order.
 const std::vector<std::string>& helpTextKeys();

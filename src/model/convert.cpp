@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/language.h"
+
 namespace {
 std::string readErrorText(int e) { return systemErrorText(e, FileAccess::Read); }
 }  // namespace
@@ -25,59 +27,59 @@ std::string readErrorText(int e) { return systemErrorText(e, FileAccess::Read); 
 std::string systemErrorText(int e, FileAccess access) {
     switch (e) {
         case ENOENT:
-            return access == FileAccess::Read ? "Sie existiert nicht." : "Das Verzeichnis existiert nicht.";
-        case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis.";
+            return access == FileAccess::Read ? uiText("Model", "Sie existiert nicht.") : uiText("Model", "Das Verzeichnis existiert nicht.");
+        case ENOTDIR: return uiText("Model", "Ein Teil des Pfades ist kein Verzeichnis.");
         case EACCES:
         case EPERM:
             switch (access) {
-                case FileAccess::Read: return "Keine Berechtigung, sie zu lesen.";
-                case FileAccess::WriteFolder: return "Keine Berechtigung, in dieses Verzeichnis zu schreiben.";
-                case FileAccess::WriteFile: return "Keine Berechtigung, sie zu schreiben.";
+                case FileAccess::Read: return uiText("Model", "Keine Berechtigung, sie zu lesen.");
+                case FileAccess::WriteFolder: return uiText("Model", "Keine Berechtigung, in dieses Verzeichnis zu schreiben.");
+                case FileAccess::WriteFile: return uiText("Model", "Keine Berechtigung, sie zu schreiben.");
             }
             break;
-        case EIO: return "Ein Ein-/Ausgabefehler ist aufgetreten.";
-        case ENOSPC: return "Der Datenträger ist voll.";
+        case EIO: return uiText("Model", "Ein Ein-/Ausgabefehler ist aufgetreten.");
+        case ENOSPC: return uiText("Model", "Der Datenträger ist voll.");
 #ifdef EDQUOT
-        case EDQUOT: return "Der zugeteilte Speicherplatz ist erschöpft.";
+        case EDQUOT: return uiText("Model", "Der zugeteilte Speicherplatz ist erschöpft.");
 #endif
-        case EROFS: return "Das Dateisystem ist schreibgeschützt.";
-        case ENAMETOOLONG: return "Der Dateiname oder der Pfad ist zu lang.";
-        case ELOOP: return "Der Pfad enthält zu viele Verknüpfungen (vielleicht eine, die auf sich selbst zeigt).";
-        case EISDIR: return "Es ist ein Verzeichnis.";
-        case ETXTBSY: return "Die Datei wird gerade als Programm ausgeführt.";
-        case EBUSY: return "Die Datei oder das Gerät ist belegt.";
+        case EROFS: return uiText("Model", "Das Dateisystem ist schreibgeschützt.");
+        case ENAMETOOLONG: return uiText("Model", "Der Dateiname oder der Pfad ist zu lang.");
+        case ELOOP: return uiText("Model", "Der Pfad enthält zu viele Verknüpfungen (vielleicht eine, die auf sich selbst zeigt).");
+        case EISDIR: return uiText("Model", "Es ist ein Verzeichnis.");
+        case ETXTBSY: return uiText("Model", "Die Datei wird gerade als Programm ausgeführt.");
+        case EBUSY: return uiText("Model", "Die Datei oder das Gerät ist belegt.");
         case EMFILE:
-        case ENFILE: return "Es sind zu viele Dateien geöffnet.";
-        case ENOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
+        case ENFILE: return uiText("Model", "Es sind zu viele Dateien geöffnet.");
+        case ENOMEM: return uiText("Model", "Der Arbeitsspeicher reicht nicht aus.");
         case EFBIG:
-        case EOVERFLOW: return "Die Datei ist zu groß für das Dateisystem.";
-        case EINVAL: return "Der Name ist auf diesem Datenträger nicht erlaubt.";
-        case EXDEV: return "Die Datei liegt auf einem anderen Datenträger.";
-        case EAGAIN: return "Die Datei ist gerade nicht verfügbar; bitte später noch einmal versuchen.";
-        case EPIPE: return "Das Programm, das aus der Pipe liest, hat sie geschlossen.";
+        case EOVERFLOW: return uiText("Model", "Die Datei ist zu groß für das Dateisystem.");
+        case EINVAL: return uiText("Model", "Der Name ist auf diesem Datenträger nicht erlaubt.");
+        case EXDEV: return uiText("Model", "Die Datei liegt auf einem anderen Datenträger.");
+        case EAGAIN: return uiText("Model", "Die Datei ist gerade nicht verfügbar; bitte später noch einmal versuchen.");
+        case EPIPE: return uiText("Model", "Das Programm, das aus der Pipe liest, hat sie geschlossen.");
         case ENXIO:
-        case ENODEV: return "Das Gerät ist nicht vorhanden.";
-        case ESTALE: return "Die Datei auf dem Netzlaufwerk gibt es so nicht mehr.";
-        case ETIMEDOUT: return "Der Datenträger antwortet nicht.";
-        case ENOTCONN: return "Der Datenträger ist nicht mehr verbunden.";
-        case EEXIST: return "Unter diesem Namen gibt es schon etwas anderes.";
-        case ENOTEMPTY: return "Unter diesem Namen gibt es ein Verzeichnis.";
+        case ENODEV: return uiText("Model", "Das Gerät ist nicht vorhanden.");
+        case ESTALE: return uiText("Model", "Die Datei auf dem Netzlaufwerk gibt es so nicht mehr.");
+        case ETIMEDOUT: return uiText("Model", "Der Datenträger antwortet nicht.");
+        case ENOTCONN: return uiText("Model", "Der Datenträger ist nicht mehr verbunden.");
+        case EEXIST: return uiText("Model", "Unter diesem Namen gibt es schon etwas anderes.");
+        case ENOTEMPTY: return uiText("Model", "Unter diesem Namen gibt es ein Verzeichnis.");
 #if defined(ENOTSUP)
-        case ENOTSUP: return "Das Dateisystem kann das nicht.";
+        case ENOTSUP: return uiText("Model", "Das Dateisystem kann das nicht.");
 #endif
 #if defined(EOPNOTSUPP) && EOPNOTSUPP != ENOTSUP
-        case EOPNOTSUPP: return "Das Dateisystem kann das nicht.";
+        case EOPNOTSUPP: return uiText("Model", "Das Dateisystem kann das nicht.");
 #endif
         default: break;
     }
     // Rare enough to have no words of our own: the system's, with its number.
-    return "Systemfehler " + std::to_string(e) + " (" + std::strerror(e) + ").";
+    return fillIn(uiText("Model", "Systemfehler %1 (%2)."), {std::to_string(e), std::strerror(e)});
 }
 
 std::string readWholeFile(const std::string& path, std::string* error) {
     std::string out;
     auto fail = [&](const std::string& why) {
-        if (error) *error = "Die Datei \"" + path + "\" konnte nicht gelesen werden: " + why;
+        if (error) *error = fillIn(uiText("Model", "Die Datei \"%1\" konnte nicht gelesen werden: %2"), {path, why});
         out.clear();
         return out;
     };
@@ -93,9 +95,10 @@ std::string readWholeFile(const std::string& path, std::string* error) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fail(S_ISDIR(st.st_mode) ? "Es ist ein Verzeichnis." : "Es ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe).");
+        return fail(S_ISDIR(st.st_mode) ? uiText("Model", "Es ist ein Verzeichnis.")
+                                        : uiText("Model", "Es ist keine gewöhnliche Datei (sondern ein Gerät oder eine Pipe)."));
     }
-    const std::string tooBig = "Sie ist größer als " + std::to_string(kMaxFileBytes >> 20) + " MB.";
+    const std::string tooBig = fillIn(uiText("Model", "Sie ist größer als %1 MB."), {std::to_string(kMaxFileBytes >> 20)});
     if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
         ::close(fd);
         return fail(tooBig);
@@ -185,10 +188,6 @@ OutputTarget classifyOutput(const std::string& path) {
     return t;
 }
 
-std::string targetName(const std::string& path) {
-    return path == "-" ? std::string("Die Standardausgabe") : "Die Datei \"" + path + "\"";
-}
-
 // All of bytes to fd; "" or the German reason.
 std::string writeAll(int fd, const char* data, size_t size, FileAccess access) {
     size_t done = 0;
@@ -254,7 +253,9 @@ bool replaceAtomically(const std::string& path, std::string* error,
                        const std::function<std::string(int fd, const std::string& tmpPath)>& fill,
                        const std::function<std::string()>& stream) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = targetName(path) + " konnte nicht geschrieben werden: " + why;
+        if (error)
+            *error = path == "-" ? fillIn(uiText("Model", "Die Standardausgabe konnte nicht geschrieben werden: %1"), {why})
+                                 : fillIn(uiText("Model", "Die Datei \"%1\" konnte nicht geschrieben werden: %2"), {path, why});
         return false;
     };
     if (error) error->clear();

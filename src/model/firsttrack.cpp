@@ -2,22 +2,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/language.h"
 #include "model/model.h"
 #include "model/songio.h"
 
 namespace {
 
-const std::string kQuestion =
+const char* const kQuestion = KLANGORA_TR_NOOP("Model",
     "Es wurde festgestellt, dass sich auf dem ersten Track Notenevents oder kanalbezogene Events befinden. "
     "Das könnte eventuell damit zusammenhängen, dass die Datei im Midi Format 0 gespeichert ist. Das könnte zu "
     "Komplikationen beim Abspielen führen. Es wird empfohlen, die kanalbezogenen Events auf einen alternativen "
-    "Track zu verlagern. Soll Klangora diese Aufgabe übernehmen?";
+    "Track zu verlagern. Soll Klangora diese Aufgabe übernehmen?");
 }  // namespace
 
-const std::string firstTrackMovedWarning =
+const std::string firstTrackMovedWarning = KLANGORA_TR_NOOP("Model",
     "Auf dem 1.Track wurden kanalbezogene Events gefunden und automatisch auf einen neuen Track mit der "
     "Beschriftung 'Kanalbezogene Events auf Track 1' verschoben. (nähere Informationen zu kanalbezogenen und "
-    "nicht-kanalbezogenen Events finden Sie in der Dokumentation).";
+    "nicht-kanalbezogenen Events finden Sie in der Dokumentation).");
 
 bool isFirstTrackMoveEvent(const std::string& d) {
     return d == "ProgramChange" || d == "PitchWheel" || d == "NoteOn" || d == "Aftertouch" ||
@@ -66,7 +67,7 @@ bool checkFirstTrack(File& song) {
             }
         }
         auto& ask = modelHooks().askYesNo;
-        if (found && ask && ask(kQuestion)) {
+        if (found && ask && ask(uiText("Model", kQuestion))) {
             song.trackCol.push_back(splitOff(
                 song, "Autogenerierter Track",
                 [](const std::string& d) { return d == "ControlChange" || isNoteLike(d); }, 95));
@@ -101,6 +102,6 @@ bool moveFirstTrackEvents(File& song) {
     TrackPtr moved = splitFirstTrackMoves(first, kept);
     first.eventsCol = std::move(kept);
     song.trackCol.push_back(moved);
-    if (modelHooks().warn) modelHooks().warn(firstTrackMovedWarning);
+    if (modelHooks().warn) modelHooks().warn(uiText("Model", firstTrackMovedWarning));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <new>
 
+#include "core/language.h"
 #include "model/convert.h"
 #include "model/songio.h"
 
@@ -89,15 +90,17 @@ TrackPtr convertTrackResolution(const Track& track, int32_t from, int32_t to) {
 
 std::string damageMessage(const File& song) {
     if (!song.damaged) return {};
-    return "Die Datei ist beschädigt oder unvollständig; " + song.damageReason +
-           " Klangora zeigt, was sich lesen ließ; beim Speichern wird nur dieser Teil geschrieben.";
+    return fillIn(uiText("Model", "Die Datei ist beschädigt oder unvollständig; %1 Klangora zeigt, was sich lesen "
+                                  "ließ; beim Speichern wird nur dieser Teil geschrieben."),
+                  {song.damageReason});
 }
 
 std::string formatWarning(const File& song) {
     if (song.format != 2) return {};
-    return "Die Datei ist im MIDI-Format 2 gespeichert: ihre Tracks sind voneinander unabhängige Muster, die "
-           "nacheinander gedacht sind. Klangora spielt sie gleichzeitig ab und speichert das Lied im Format 1; "
-           "andere Programme spielen die Muster danach ebenfalls gleichzeitig.";
+    return uiText("Model",
+                  "Die Datei ist im MIDI-Format 2 gespeichert: ihre Tracks sind voneinander unabhängige Muster, die "
+                  "nacheinander gedacht sind. Klangora spielt sie gleichzeitig ab und speichert das Lied im Format 1; "
+                  "andere Programme spielen die Muster danach ebenfalls gleichzeitig.");
 }
 
 ModelHooks& modelHooks() {
@@ -118,13 +121,15 @@ bool File::setFileName(const std::string& name) {
     } catch (const std::bad_alloc&) {
         trackCol.clear();
         damaged = false;
-        lastError = "Der Arbeitsspeicher reicht nicht aus, um diese Datei zu öffnen. Die Datei wurde nicht geöffnet.";
+        lastError = uiText("Model", "Der Arbeitsspeicher reicht nicht aus, um diese Datei zu öffnen. Die Datei wurde nicht geöffnet.");
         return false;
     }
     if (bytes.empty()) {
         trackCol.clear();
         damaged = false;
-        lastError = !error.empty() ? error : "Die Datei \"" + filePath + name + "\" ist leer und kann nicht geöffnet werden.";
+        lastError = !error.empty() ? error
+                                    : fillIn(uiText("Model", "Die Datei \"%1\" ist leer und kann nicht geöffnet werden."),
+                                             {filePath + name});
         return false;
     }
     if (!loadFromBytes(bytes)) return false;

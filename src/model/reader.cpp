@@ -12,18 +12,19 @@
 
 #include "model/convert.h"
 #include "model/arena.h"
+#include "core/language.h"
 #include "model/model.h"
 #include "model/songio.h"
 
 namespace {
 
-const std::string kPasswordPrompt =
+const char* const kPasswordPrompt = KLANGORA_TR_NOOP("Model",
     "Die von Ihnen geöffnete Datei ist Passwortgeschützt, bitte geben Sie das zum Öffnen der Datei "
-    "notwendige Passwort ein.";
-const std::string kPasswordTitle = "Passwort eingeben";
-const std::string kWrongPassword =
+    "notwendige Passwort ein.");
+const char* const kPasswordTitle = KLANGORA_TR_NOOP("Model", "Passwort eingeben");
+const char* const kWrongPassword = KLANGORA_TR_NOOP("Model",
     "Das von Ihnen eingegebene Passwort war falsch. Bitte achten Sie auf Groß- und Kleinschreibung und "
-    "deaktivieren Sie möglicherweise aktivierte Tabulatorentasten. Wiederholen Sie dann Ihre Eingabe.";
+    "deaktivieren Sie möglicherweise aktivierte Tabulatorentasten. Wiederholen Sie dann Ihre Eingabe.");
 
 // Standard variable-length quantity of at most 4 bytes. False when the data ends inside it.
 inline bool readVlq(const uint8_t* d, size_t& pos, size_t end, uint32_t& out) {
@@ -589,7 +590,7 @@ public:
         if (pos < size_ && std::memcmp(d_ + pos, "MTrk", std::min<size_t>(4, size_ - pos)) == 0)
             note("die Datei endet im Kopf von Track " + std::to_string(tracks.size() + 1) + ".");
         if (tracks.empty()) {
-            song_.lastError = "Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.";
+            song_.lastError = uiText("Model", "Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.");
             return false;
         }
         if (tracks.size() < announced)
@@ -688,7 +689,7 @@ bool File::loadFromBytes(const std::string& bytesIn) {
         extraChunks.clear();
         damaged = false;
         damageReason.clear();
-        lastError = "Der Arbeitsspeicher reicht nicht aus, um diese Datei zu öffnen. Die Datei wurde nicht geöffnet.";
+        lastError = uiText("Model", "Der Arbeitsspeicher reicht nicht aus, um diese Datei zu öffnen. Die Datei wurde nicht geöffnet.");
         progressValue = 100;
         return false;
     }
@@ -705,7 +706,7 @@ bool File::parseBytes(const std::string& bytesIn) {
     progressValue = 0;
     curJob = "Datei laden";
     if (bytesIn.empty()) {
-        lastError = "Die Datei ist leer und kann nicht geöffnet werden.";
+        lastError = uiText("Model", "Die Datei ist leer und kann nicht geöffnet werden.");
         return false;
     }
     std::string unlocked;
@@ -713,13 +714,13 @@ bool File::parseBytes(const std::string& bytesIn) {
     if (!startsAsPlainMidi(bytesIn)) {
         auto& hooks = modelHooks();
         if (!hooks.askPassword) {
-            lastError = "Die Datei ist keine MIDI-Datei oder mit einem Passwort geschützt.";
+            lastError = uiText("Model", "Die Datei ist keine MIDI-Datei oder mit einem Passwort geschützt.");
             return false;
         }
         while (true) {
-            const std::string pw = hooks.askPassword(kPasswordPrompt, kPasswordTitle);
+            const std::string pw = hooks.askPassword(uiText("Model", kPasswordPrompt), uiText("Model", kPasswordTitle));
             if (pw.empty()) {
-                lastError = "Die Datei ist keine MIDI-Datei, oder sie ist mit einem Passwort geschützt, das nicht eingegeben wurde.";
+                lastError = uiText("Model", "Die Datei ist keine MIDI-Datei, oder sie ist mit einem Passwort geschützt, das nicht eingegeben wurde.");
                 return false;
             }
             const std::string head = unscrambleText(pw, bytesIn, 20);
@@ -729,13 +730,13 @@ bool File::parseBytes(const std::string& bytesIn) {
                 content = &unlocked;
                 break;
             }
-            if (hooks.warn) hooks.warn(kWrongPassword);
+            if (hooks.warn) hooks.warn(uiText("Model", kWrongPassword));
         }
     }
     const auto* d = reinterpret_cast<const uint8_t*>(content->data());
     const size_t size = content->size();
     if (size < 14) {
-        lastError = "Die Datei ist beschädigt: der Dateikopf ist unvollständig.";
+        lastError = uiText("Model", "Die Datei ist beschädigt: der Dateikopf ist unvollständig.");
         return false;
     }
     std::string damage;  // the first reason, when the file turns out damaged

@@ -20,11 +20,11 @@ struct AlignParams {
     std::vector<std::string> types;  // the checked rows of the type list, by their text
 };
 
-inline constexpr const char* kAlignTitle = "Autoausrichtung";
+inline constexpr const char* kAlignTitle = KLANGORA_TR_NOOP("Tools", "Autoausrichtung");
 inline constexpr const char* kAlignJob = "Ausrichten...";
-inline constexpr const char* kAlignNumberMessage = "Bitte geben Sie eine gültige Zahl in das entsprechende Feld ein.";
+inline constexpr const char* kAlignNumberMessage = KLANGORA_TR_NOOP("Tools", "Bitte geben Sie eine gültige Zahl in das entsprechende Feld ein.");
 inline constexpr const char* kAlignTypeMessage =
-    "Bitte wählen Sie mindestens einen Eventtyp, auf den das Ausrichten angewendet werden soll.";
+    KLANGORA_TR_NOOP("Tools", "Bitte wählen Sie mindestens einen Eventtyp, auf den das Ausrichten angewendet werden soll.");
 
 // The window's type list, in its order: "NoteOn", "Tempo", "Tonart", ... "Cue Pt".
 const std::vector<std::string>& alignTypes();

@@ -15,8 +15,8 @@
 
 inline constexpr const char* kBeatJob = "Beat erstellen...";
 inline constexpr const char* kBeatCancelQuestion =
-    "Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Beat-Fenster wird dann geschlossen.";
-inline constexpr const char* kBeatCancelTitle = "Assistenten beenden?";
+    KLANGORA_TR_NOOP("Tools", "Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Beat-Fenster wird dann geschlossen.");
+inline constexpr const char* kBeatCancelTitle = KLANGORA_TR_NOOP("Tools", "Assistenten beenden?");
 // More events than this would fill the memory, not a song.
 inline constexpr int64_t kMaxBeatEvents = 2'000'000;
 

@@ -8,7 +8,7 @@
 
 #include "tools/tool.h"
 
-inline constexpr const char* kEchoTitle = "Fehler";
+inline constexpr const char* kEchoTitle = KLANGORA_TR_NOOP("Tools", "Fehler");
 
 // The header the window proposes for the echo of track nr (1-based): "Echo des Tracks 2 Bass".
 std::string echoDefaultName(const File& song, long long trackNr);

@@ -154,7 +154,7 @@ ToolOutcome invertHits(SongEdit& edit, FilterHits& hits, FilterField property);
 
 // The question "Umwandeln" asks when the hits' type and target differ in their number of data values;
 // "" when there is none to ask (or no hit is left). Its title is convertQuestionTitle, its buttons Yes and No.
-inline constexpr const char* convertQuestionTitle = "Achtung!";
+inline constexpr const char* convertQuestionTitle = KLANGORA_TR_NOOP("Tools", "Achtung!");
 std::string convertQuestion(const File& song, FilterHits& hits, std::string_view target);
 // "Umwandeln" (after a Yes): the checked hits get type target; converted to NoteOn they get at least length 1
 // and velocity 1. The window builds the filter again afterwards.
@@ -166,5 +166,5 @@ ToolOutcome deleteHits(SongEdit& edit, FilterHits& hits);
 ToolOutcome copyHitsToNewTrack(SongEdit& edit, FilterHits& hits, const std::vector<EventPtr>& selected,
                                std::string header);
 // The input box "Erstellen" asks for the new track's header.
-inline constexpr const char* newTrackPrompt = "Bitte geben Sie den Track-Header ein";
-inline constexpr const char* newTrackTitle = "Track Header";
+inline constexpr const char* newTrackPrompt = KLANGORA_TR_NOOP("Tools", "Bitte geben Sie den Track-Header ein");
+inline constexpr const char* newTrackTitle = KLANGORA_TR_NOOP("Tools", "Track Header");

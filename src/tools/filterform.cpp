@@ -490,7 +490,7 @@ void FilterForm::Umwandeln_Click() {
     const std::string target = utf8Of(UmwandelnCmb->currentText());
     const std::string question = convertQuestion(document()->song(), hitCol, target);
     if (!question.empty() &&
-        dialogs().message(question, convertQuestionTitle, MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
+        dialogs().message(question, T8(convertQuestionTitle), MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     runAction(QT_TRANSLATE_NOOP("UndoStep", "Eventtyp ändern"),
               [&](SongEdit& e) { return convertHits(e, hitCol, target); });
@@ -517,12 +517,12 @@ std::vector<EventPtr> FilterForm::selectedEvents() const {
 
 void FilterForm::NewTrack_Click() {
     if (!document() || hitCol.empty()) return;
-    const auto answer = dialogs().input(newTrackPrompt, newTrackTitle);
+    const auto answer = dialogs().input(T8(newTrackPrompt), T8(newTrackTitle));
     // Cancelled: nothing is created.
     if (!answer) return;
     const QString typed = QString::fromUtf8(answer->c_str());
     if (!storable(typed)) {
-        dialogs().message(kUnstorableName, newTrackTitle, MsgIcon::Warning, MsgButtons::Ok);
+        dialogs().message(T8(kUnstorableName), T8(newTrackTitle), MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
     const std::vector<EventPtr> selected = selectedEvents();

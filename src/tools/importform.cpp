@@ -23,7 +23,7 @@ void fillRows(QListWidget* list, const std::vector<std::string>& rows) {
 }
 }  // namespace
 
-ImportForm::ImportForm(QWidget* parent) : ToolWindow("ImportForm", U(kImportTitle), {760, 460}, Kind::Tool, parent) {
+ImportForm::ImportForm(QWidget* parent) : ToolWindow("ImportForm", T(kImportTitle), {760, 460}, Kind::Tool, parent) {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::StyledPanel);

@@ -27,7 +27,7 @@ constexpr const char* kExplanation = QT_TRANSLATE_NOOP(
 }  // namespace
 
 KorrekturForm::KorrekturForm(QWidget* parent)
-    : ToolWindow("KorrekturForm", U(kAlignTitle), {560, 520}, Kind::Tool, parent) {
+    : ToolWindow("KorrekturForm", T(kAlignTitle), {560, 520}, Kind::Tool, parent) {
     QGroupBox* source = sourceBox(this, Combo1, Combo2);
 
     auto* what = new QGroupBox(tr("Anwenden auf"), this);

@@ -9,14 +9,14 @@
 
 #include "tools/tool.h"
 
-inline constexpr const char* kMergeTitle = "Tracks zusammenschreiben";
+inline constexpr const char* kMergeTitle = KLANGORA_TR_NOOP("Tools", "Tracks zusammenschreiben");
 inline constexpr const char* kMergeNoTrackMessage =
-    "Mindestens ein Track muss selektiert sein, der zusammengefasst werden soll.";
+    KLANGORA_TR_NOOP("Tools", "Mindestens ein Track muss selektiert sein, der zusammengefasst werden soll.");
 inline constexpr const char* kMergeTargetCheckedMessage =
-    "Sie können nicht einen Track, den sie selektiert haben, als Zieltrack angeben.";
+    KLANGORA_TR_NOOP("Tools", "Sie können nicht einen Track, den sie selektiert haben, als Zieltrack angeben.");
 inline constexpr const char* kMergeLastTrackMessage =
-    "Die Quelltracks können nicht gelöscht werden, denn die Quelldatei hätte danach keinen Track mehr. Ein Lied "
-    "braucht mindestens einen Track.";
+    KLANGORA_TR_NOOP("Tools", "Die Quelltracks können nicht gelöscht werden, denn die Quelldatei hätte danach keinen Track mehr. Ein Lied "
+    "braucht mindestens einen Track.");
 
 struct MergeParams {
     std::vector<long long> tracks;  // checked rows of the source song, 1-based; merged top to bottom

@@ -31,7 +31,7 @@ constexpr int kTrackRole = Qt::UserRole + 1;
 }  // namespace
 
 TracksZusammenfassenForm::TracksZusammenfassenForm(QWidget* parent)
-    : ToolWindow("TracksZusammenfassenForm", U(kMergeTitle), {760, 520}, Kind::Tool, parent) {
+    : ToolWindow("TracksZusammenfassenForm", T(kMergeTitle), {760, 520}, Kind::Tool, parent) {
     auto* in = new QGroupBox(tr("Zusammenzuschreibende Tracks wählen"), this);
     auto* inLay = new QVBoxLayout(in);
     InFileCmb = new QComboBox(in);
@@ -146,7 +146,7 @@ void TracksZusammenfassenForm::OkCb_Click() {
     params.deleteSources = DeleteChk->isChecked();
     if (params.newTrack) {
         if (!storable(OutTrackHeaderTxt->text())) {
-            dialogs().message(kUnstorableName, kMergeTitle, MsgIcon::Warning, MsgButtons::Ok);
+            dialogs().message(T8(kUnstorableName), T8(kMergeTitle), MsgIcon::Warning, MsgButtons::Ok);
             return;
         }
         params.newHeader = bytesOf(OutTrackHeaderTxt->text());

@@ -94,7 +94,7 @@ bool PresetKonvertierenForm::Konvertieren_Click() {
         return false;
     }
     if (presetExists(name) &&
-        dialogs().message(kPresetOverwriteQuestion, kPresetOverwriteTitle, MsgIcon::Warning, MsgButtons::YesNo) !=
+        dialogs().message(tooltext::T8(kPresetOverwriteQuestion), tooltext::T8(kPresetOverwriteTitle), MsgIcon::Warning, MsgButtons::YesNo) !=
             MsgResult::Yes)
         return false;
     if (doc->isBusy()) {

@@ -20,8 +20,8 @@ inline constexpr const char* kAuditionFileName = "hörprobe.kgp";
 inline constexpr const char* kPresetNameCharsMessage =
     "Die Sonderzeichen /,\\,:,*,?,\"<,> dürfen im Rhythmusnamen nicht vorkommen.";
 inline constexpr const char* kPresetOverwriteQuestion =
-    "Ein Rhythmus mit diesem Namen existiert bereits. Soll der bestehende Rhythmus überschrieben werden?";
-inline constexpr const char* kPresetOverwriteTitle = "Rhythmus überschreiben?";
+    KLANGORA_TR_NOOP("Tools", "Ein Rhythmus mit diesem Namen existiert bereits. Soll der bestehende Rhythmus überschrieben werden?");
+inline constexpr const char* kPresetOverwriteTitle = KLANGORA_TR_NOOP("Tools", "Rhythmus überschreiben?");
 inline constexpr const char* kPresetConvertJob = "Konvertieren..";
 
 // "Presets/" below the program directory, and the user's own ("" when neither XDG_DATA_HOME nor HOME is set).

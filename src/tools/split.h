@@ -6,15 +6,15 @@
 
 #include "tools/tool.h"
 
-inline constexpr const char* kSplitTitle = "Track aufspalten";
+inline constexpr const char* kSplitTitle = KLANGORA_TR_NOOP("Tools", "Track aufspalten");
 inline constexpr const char* kSplitJob = "Splitten";
 inline constexpr const char* kSplitNonChannelHeader = "Nicht Kanalbezogene Events-Track";
 inline constexpr const char* kSplitExtractHeader = "Trackextrakt Kanal ";  // followed by the channel 1..16
 inline constexpr const char* kSplitNoChannelMessage =
-    "Auf dem Track wurden keine kanalbezogenen Events gefunden. Es wurden keine Trackextrakte erstellt.";
+    KLANGORA_TR_NOOP("Tools", "Auf dem Track wurden keine kanalbezogenen Events gefunden. Es wurden keine Trackextrakte erstellt.");
 inline constexpr const char* kSplitNoChannelKeptMessage =
-    "Auf dem Track wurden keine kanalbezogenen Events gefunden. Es wurden keine Trackextrakte erstellt. "
-    "Der Quelltrack wurde nicht gelöscht.";
+    KLANGORA_TR_NOOP("Tools", "Auf dem Track wurden keine kanalbezogenen Events gefunden. Es wurden keine Trackextrakte erstellt. "
+    "Der Quelltrack wurde nicht gelöscht.");
 
 struct SplitResult {
     // Set when no channel event was found: the window shows it (exclamation icon) and stays open. A

@@ -22,7 +22,7 @@ constexpr const char* kExplanation = QT_TRANSLATE_NOOP(
     "Tracks erstellt, wobei jeder nur jeweils Events eines Kanals des ursprünglichen Tracks enthält.");
 }  // namespace
 
-SplitForm::SplitForm(QWidget* parent) : ToolWindow("SplitForm", U(kSplitTitle), {520, 300}, Kind::Tool, parent) {
+SplitForm::SplitForm(QWidget* parent) : ToolWindow("SplitForm", T(kSplitTitle), {520, 300}, Kind::Tool, parent) {
     QGroupBox* source = sourceBox(this, Combo1, Combo2);
 
     DelSource = new QCheckBox(this);

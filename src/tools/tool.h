@@ -5,17 +5,20 @@
 
 #include <string>
 
+#include "core/language.h"
 #include "core/songedit.h"
 #include "model/model.h"
 
 struct ToolOutcome {
-    std::string message;  // German text the window shows (and the command line prints); "" = done
+    std::string message;  // text the window shows (and the command line prints), in the interface's language; "" = done
     std::string title;    // caption of the message box
 
     bool ok() const { return message.empty(); }
     static ToolOutcome done() { return {}; }
-    static ToolOutcome refused(std::string title, std::string message) {
-        return {std::move(message), std::move(title)};
+    // Title and message are the tools' German texts (context "Tools"), shown translated where a
+    // translation has them; a text composed at run time stays German unless it went through uiText.
+    static ToolOutcome refused(const std::string& title, const std::string& message) {
+        return {uiText("Tools", message), uiText("Tools", title)};
     }
 };
 

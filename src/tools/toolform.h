@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/language.h"
 #include "core/songdocument.h"
 #include "tools/tool.h"
 
@@ -18,13 +19,16 @@ class QWidget;
 
 namespace tooltext {
 inline QString U(const char* s) { return QString::fromUtf8(s); }
+// A tool's German text from plain C++ (a title, a question) in the interface's language.
+inline QString T(const char* s) { return QString::fromStdString(uiText("Tools", s)); }
+inline std::string T8(const char* s) { return uiText("Tools", s); }
 // Headers, rows and typed values are bytes (Latin-1) as the song and the name tables hold them.
 inline QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 inline std::string bytesOf(const QString& s) { return s.toLatin1().toStdString(); }
 // Whether a typed text can be stored in a MIDI file as it is (Latin-1).
 inline bool storable(const QString& s) { return QString::fromLatin1(s.toLatin1()) == s; }
 inline constexpr const char* kUnstorableName =
-    "Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.";
+    KLANGORA_TR_NOOP("Tools", "Der Name enthält Zeichen, die in einer MIDI-Datei nicht gespeichert werden können.");
 }  // namespace tooltext
 
 // Shows a computation's refusal (warning icon); nothing when it is done.

@@ -13,9 +13,9 @@
 
 #include "tools/tool.h"
 
-inline constexpr const char* kImportTitle = "Kanalimport";
+inline constexpr const char* kImportTitle = KLANGORA_TR_NOOP("Tools", "Kanalimport");
 inline constexpr const char* kImportLastTrackMessage =
-    "Der letzte Track eines Liedes kann nicht herausgenommen werden. Ein Lied braucht mindestens einen Track.";
+    KLANGORA_TR_NOOP("Tools", "Der letzte Track eines Liedes kann nicht herausgenommen werden. Ein Lied braucht mindestens einen Track.");
 
 class TrackImport {
 public:

@@ -73,7 +73,7 @@ std::string stepTypedStartzeit(std::string_view text, int delta) {
 
 std::string realStartText(const File& song, int32_t startzeit) {
     buildTempoList(song);  // the song's tempo events as they are now, not as the window opened
-    return kRealStartPrefix + secondsToText(ticksToSeconds(startzeit, song.auflösung, 0));
+    return uiText("Tools", kRealStartPrefix) + secondsToText(ticksToSeconds(startzeit, song.auflösung, 0));
 }
 
 ToolOutcome checkStartzeit(long long startzeit) {

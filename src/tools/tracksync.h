@@ -18,7 +18,7 @@ inline constexpr double kTwipsPerCm = 567;
 inline constexpr double kCanvasWidthTwips = 170325;  // about 300 cm of time line
 inline constexpr double kBarHeightTwips = 584;
 inline constexpr double kStartZoom = 1.0;
-inline constexpr const char* kRealStartPrefix = "Tatsächl. Startzeit: ";
+inline constexpr const char* kRealStartPrefix = KLANGORA_TR_NOOP("Tools", "Tatsächl. Startzeit: ");
 
 struct Bar {
     double leftCm = 0;   // Startzeit / zoom / 1000

@@ -10,7 +10,7 @@
 
 #include "tools/tool.h"
 
-inline constexpr const char* kTransposeTitle = "Transponieren";
+inline constexpr const char* kTransposeTitle = KLANGORA_TR_NOOP("Tools", "Transponieren");
 inline constexpr int kDrumChannel = 10;
 
 enum class TransposeScope { Marked, Track, Song };

@@ -24,7 +24,7 @@
 using namespace tooltext;
 
 TransposeForm::TransposeForm(QWidget* parent)
-    : ToolWindow("TransposeForm", tr(kTransposeTitle), {460, 360}, Kind::Tool, parent) {
+    : ToolWindow("TransposeForm", T(kTransposeTitle), {460, 360}, Kind::Tool, parent) {
     auto* explanation = new QLabel(
         tr("Verschiebt Noten um eine Anzahl Halbtöne nach oben (positiv) oder unten (negativ). Noten auf Kanal 10 "
            "(Schlagzeug) bleiben, wo sie sind, außer Sie nehmen das Schlagzeug mit."),
@@ -122,7 +122,7 @@ void TransposeForm::OkCb_Click() {
         if (ed)
             for (const EventPtr& e : ed->markedNotes()) marked.insert(e.get());
         if (marked.empty()) {
-            dialogs().message(tr("Es sind keine Noten markiert.").toStdString(), tr(kTransposeTitle).toStdString(),
+            dialogs().message(tr("Es sind keine Noten markiert.").toStdString(), T8(kTransposeTitle),
                               MsgIcon::Warning);
             return;
         }

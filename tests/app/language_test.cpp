@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QToolBar>
@@ -29,12 +30,15 @@
 #include "app/appstate.h"
 #include "app/mainform.h"
 #include "app/translations.h"
+#include "core/helptexts.h"
 #include "core/language.h"
 #include "core/settings.h"
 #include "core/shell.h"
 #include "filewindow/fileform.h"
 #include "settings/userpropertiesform.h"
 #include "support/fakedialogs.h"
+#include "tools/merge.h"
+#include "tools/split.h"
 
 namespace {
 
@@ -129,6 +133,42 @@ TEST(Language, TheSettingIsTheLastFieldOfUserIniAndLivesInTheSettingsWindow) {
     readUserIni("1;0;255;16711680;10");
     hotKeys = keptKeys;
     hotKeysChanged = false;
+}
+
+// Texts of the plain C++ parts (tools, model, help bar) follow the installed language; German stays
+// byte for byte the source, and fillIn places the values where the translation puts its markers.
+TEST(Language, ToolModelAndHelpTextsFollowTheInstalledLanguage) {
+    File damaged;
+    damaged.damaged = true;
+    damaged.damageReason = "Track 2 endet vorzeitig.";
+    struct Case { std::function<std::string()> text; std::string de, en; };
+    const Case cases[] = {
+        {[] { return ToolOutcome::refused(kMergeTitle, kMergeNoTrackMessage).message; },
+         kMergeNoTrackMessage, "At least one track to merge must be selected."},
+        {[] { return ToolOutcome::refused(kSplitTitle, kSplitNoChannelMessage).title; }, kSplitTitle, "Split Track"},
+        {[&] { return damageMessage(damaged); },
+         "Die Datei ist beschädigt oder unvollständig; Track 2 endet vorzeitig. Klangora zeigt, was sich lesen "
+         "ließ; beim Speichern wird nur dieser Teil geschrieben.",
+         "The file is damaged or incomplete: Track 2 endet vorzeitig. Klangora shows what could be read; saving "
+         "writes only this part."},
+        {[] {
+             fillHelpTexts();
+             return helpTexts["MainForm"];
+         },
+         "Hier können Sie Dateien öffnen, schließen, speichern, sowie auf alle Funktionen und Fenster des Programms "
+         "zugreifen.",
+         "Here you can open, close and save files, and reach every function and window of the program."},
+        // A text without a translation stays as it is.
+        {[] { return uiText("Tools", "Kein übersetzter Text"); }, "Kein übersetzter Text", "Kein übersetzter Text"},
+    };
+    for (const char* lang : {"en", "de"}) {
+        setenv("KLANGORA_LANG", lang, 1);
+        ASSERT_TRUE(installTranslations(chooseLanguage(LanguageSetting::Automatic)));
+        for (const auto& c : cases) EXPECT_EQ(c.text(), std::string(lang) == "en" ? c.en : c.de) << lang;
+    }
+    EXPECT_EQ(fillIn("%2 und %1, 100%", {"a", "%1"}), "%1 und a, 100%");
+    setenv("KLANGORA_LANG", "de", 1);
+    fillHelpTexts();
 }
 
 // German source -> its English translations (one per context), from the repository's translation file.
@@ -267,6 +307,7 @@ TEST_F(LanguageWindows, ToolAndSettingsWindowsShowNoTranslatedGermanText) {
     SongDocument* d = newSong();
     QApplication::processEvents();
     QMdiSubWindow* song = main.mdiArea->activeSubWindow();
+    const QRegularExpression umlauts(QStringLiteral("[äöüÄÖÜß]"));
     int seen = 0;
     for (const char* name :
          {"mnuFilter", "mnuDateieigenschaften", "mnuAutoausrichten", "mnuTransponieren", "mnuEffekte", "mnuBeat",
@@ -284,6 +325,9 @@ TEST_F(LanguageWindows, ToolAndSettingsWindowsShowNoTranslatedGermanText) {
                 ++seen;
                 EXPECT_FALSE(german.contains(t)) << "German text in " << w->metaObject()->className() << ": "
                                                  << t.toStdString();
+                // Beyond the translation file: German letters betray a text that never reached it.
+                EXPECT_FALSE(t.contains(umlauts)) << "German letters in " << w->metaObject()->className() << ": "
+                                                  << t.toStdString();
             }
             w->close();
             if (auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sw->close();

@@ -50,8 +50,8 @@ protected:
     void TearDown() override {
         if (!dir.empty()) fs::remove_all(dir);
     }
-    Result run(const std::string& args) {
-        const std::string cmd = "'" + cli + "' " + args + " >'" + (dir / "out").string() + "' 2>'" +
+    Result run(const std::string& args, const std::string& language = "") {
+        const std::string cmd = (language.empty() ? "" : "KLANGORA_LANG=" + language + " ") + "'" + cli + "' " + args + " >'" + (dir / "out").string() + "' 2>'" +
                                 (dir / "err").string() + "'";
         int st = std::system(cmd.c_str());
         return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, slurp(dir / "out"), slurp(dir / "err")};
@@ -84,6 +84,35 @@ TEST_F(Cli, ExitStatusAndMessages) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// KLANGORA_LANG=en: usage and refusals in English with the same exit codes; =de keeps them German.
+TEST_F(Cli, RefusalsFollowTheLanguage) {
+    struct Case { std::string args; int status; std::string en, de; };
+    const Case cases[] = {
+        {"", 2, "Usage:\n  klangora-cli dump FILE", "Aufruf:\n  klangora-cli dump DATEI"},
+        {"split a b", 2, "klangora-cli: --track needs a track number\nUsage:", "--track braucht eine Tracknummer"},
+        {"save a b --pw x", 2, "unknown option --pw", "unbekannte Option --pw"},
+        {"dump /tmp", 1, "\"/tmp\" is a directory, not a MIDI file.", "ist ein Verzeichnis"},
+        {"dump '" + fixtures + "test-empty-file.mid'", 1, "\" is empty and cannot be opened.", "\" ist leer und kann"},
+        {"dump '" + fixtures + "test-not-a-midi-file.mid'", 1, "is not a MIDI file", "ist keine MIDI-Datei"},
+        {"split '" + fixtures + "test-c-major-scale.mid' '" + (dir / "o.mid").string() + "' --track 9", 1, "The song has no track 9, it has 1 track.",
+         "Das Lied hat keinen Track 9, es hat 1 Track."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result en = run(c.args, "en");
+        EXPECT_EQ(en.status, c.status);
+        EXPECT_NE(en.err.find(c.en), std::string::npos) << en.err;
+        for (const char* german : {"Aufruf", "braucht", "Datei ist", "Verzeichnis", "Lied hat"})
+            EXPECT_EQ(en.err.find(german), std::string::npos) << en.err;
+        const Result de = run(c.args, "de");
+        EXPECT_EQ(de.status, c.status);
+        EXPECT_NE(de.err.find(c.de), std::string::npos) << de.err;
+    }
+    const Result help = run("--help", "en");
+    EXPECT_EQ(help.out.find("Usage:\n"), 0u) << help.out;
+    EXPECT_NE(help.out.find("shows this overview"), std::string::npos) << help.out;
 }
 
 TEST_F(Cli, DumpShowsTheModel) {

@@ -24,7 +24,7 @@ for f in bin/klangora bin/klangora-cli \
          share/applications/de.klangora.Klangora.desktop \
          share/icons/hicolor/scalable/apps/de.klangora.Klangora.svg \
          share/metainfo/de.klangora.Klangora.metainfo.xml \
-         share/man/man1/klangora.1 share/man/man1/klangora-cli.1; do
+         share/man/man1/klangora.1 share/man/man1/klangora-cli.1 share/man/en/man1/klangora-cli.1; do
   [ -e "$P/$f" ] || fail "$f wurde nicht installiert"
 done
 [ -e "$P/bin/Instrumente.txt" ] && fail "Daten liegen in bin/ statt in share/klangora"
@@ -48,6 +48,10 @@ LANG=C.UTF-8 MANWIDTH=120 man --warnings -l "$P/share/man/man1/klangora.1" >"$WO
   fail "man -l klangora.1"
 [ -s "$WORK/man-gui.err" ] && { cat "$WORK/man-gui.err"; fail "man -l klangora.1 meldet Warnungen"; }
 grep -q "klangora - " "$WORK/man-gui.txt" || fail "klangora.1 ohne NAME-Abschnitt"
+LANG=C.UTF-8 MANWIDTH=120 man --warnings -l "$P/share/man/en/man1/klangora-cli.1" >"$WORK/man-en.txt" 2>"$WORK/man-en.err" ||
+  fail "man -l en/klangora-cli.1"
+[ -s "$WORK/man-en.err" ] && { cat "$WORK/man-en.err"; fail "man -l en/klangora-cli.1 meldet Warnungen"; }
+grep -q "^EXIT STATUS" "$WORK/man-en.txt" || fail "englische Handbuchseite ohne EXIT STATUS"
 
 # A clean environment: nothing points back at the build.
 run() {
@@ -60,6 +64,7 @@ commands=$(sed -n 's/^ *klangora-cli \([a-z]*\) .*/\1/p' "$WORK/usage.txt" | sor
 [ -n "$commands" ] || fail "klangora-cli zeigt keine Aufrufe"
 for c in $commands; do
   grep -Eq "^ {7}$c( |$)" "$WORK/man.txt" || fail "Handbuchseite beschreibt \"$c\" nicht"
+  grep -Eq "^ {7}$c( |$)" "$WORK/man-en.txt" || fail "englische Handbuchseite beschreibt \"$c\" nicht"
 done
 
 run "$P/bin/klangora-cli" info "$FIXTURE" >"$WORK/info.txt" || fail "installiertes klangora-cli info"

@@ -1,0 +1,24 @@
+// klangora-cli's language: the windows' rule and the windows' translation file.
+#include <QString>
+#include <QTranslator>
+#include <cstdio>
+
+#include "cli/command.h"
+#include "core/language.h"
+#include "core/progdir.h"
+
+namespace cli {
+
+void useInterfaceLanguage() {
+    if (chooseLanguage() != UiLanguage::English) return;
+    static QTranslator english;
+    if (!english.load(QStringLiteral("klangora_en"), QString::fromStdString(programDir()) + QStringLiteral("translations"))) {
+        std::fputs("klangora-cli: translations/klangora_en.qm not found, messages stay German.\n", stderr);
+        return;
+    }
+    setTextTranslation([](const char* context, const char* text) {
+        return english.translate(context, text).toStdString();
+    });
+}
+
+}  // namespace cli
