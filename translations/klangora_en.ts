@@ -2455,6 +2455,25 @@
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose colour</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryForm</name>
     <message>
         <source>Wiederherstellen</source>
@@ -2811,6 +2830,10 @@
     <message>
         <source>Transponieren</source>
         <translation>Transpose</translation>
+    </message>
+    <message>
+        <source>Angezeigte Events: %1</source>
+        <translation>Events shown: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,16 +32,16 @@ MsgResult QtDialogs::message(const std::string& text, const std::string& title, 
         case MsgButtons::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
         case MsgButtons::OkCancel:
             ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+            cancel = box.addButton(QCoreApplication::translate("QtDialogs", "Abbrechen"), QMessageBox::RejectRole);
             break;
         case MsgButtons::YesNo:
-            yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-            no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+            yes = box.addButton(QCoreApplication::translate("QtDialogs", "Ja"), QMessageBox::YesRole);
+            no = box.addButton(QCoreApplication::translate("QtDialogs", "Nein"), QMessageBox::NoRole);
             break;
         case MsgButtons::YesNoCancel:
-            yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-            no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-            cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+            yes = box.addButton(QCoreApplication::translate("QtDialogs", "Ja"), QMessageBox::YesRole);
+            no = box.addButton(QCoreApplication::translate("QtDialogs", "Nein"), QMessageBox::NoRole);
+            cancel = box.addButton(QCoreApplication::translate("QtDialogs", "Abbrechen"), QMessageBox::RejectRole);
             break;
     }
     if (cancel) box.setEscapeButton(cancel);
@@ -81,7 +82,7 @@ std::string QtDialogs::saveFileName(const std::string& title, const std::string&
 
 std::optional<uint32_t> QtDialogs::colour(uint32_t initial) {
     QColor init(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
-    QColor c = QColorDialog::getColor(init, owner(), QStringLiteral("Farbe wählen"));
+    QColor c = QColorDialog::getColor(init, owner(), QCoreApplication::translate("QtDialogs", "Farbe wählen"));
     if (!c.isValid()) return std::nullopt;
     return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
 }

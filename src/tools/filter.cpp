@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "core/helpers.h"
+#include "core/language.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 
@@ -340,7 +341,7 @@ std::array<std::string, 5> hitRowTexts(const EventO& e, std::string_view type) {
     return row;
 }
 
-std::string hitCountText(size_t n) { return "Angezeigte Events: " + std::to_string(n); }
+std::string hitCountText(size_t n) { return fillIn(uiText("Tools", "Angezeigte Events: %1"), {std::to_string(n)}); }
 
 std::string staleHitCountText(size_t n) {
     return hitCountText(n) + " – die Liste ist nicht mehr aktuell, „Filtern“ erstellt sie neu.";
