@@ -1,6 +1,7 @@
 // Songs played in real time to a MIDI port on a JACK server made for the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -95,12 +96,19 @@ TEST(MidiPorts, ASongArrivesInOrderAndOnTime) {
 
     const auto got = recorder.arrivals();
     ASSERT_EQ(got.size(), expected.size() + 32);
+    // Times against the median lateness, not against the first message: a first message held up by a busy
+    // machine would make every later one look early.
+    std::vector<double> late;
+    for (size_t i = 0; i < expected.size(); ++i)
+        late.push_back(double(got[i].frame - got[0].frame) / recorder.rate() - expected[i].seconds);
+    std::vector<double> sorted = late;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double median = sorted[sorted.size() / 2];
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(got[i].bytes, expected[i].bytes) << "event " << i;
-        const double at = double(got[i].frame - got[0].frame) / recorder.rate();
         // A wrong tempo or tick would be off by a quarter of a second or more; the margin is for a
         // machine busy with other work (the benchmark measures the real timing).
-        EXPECT_NEAR(at, expected[i].seconds, 0.06) << "event " << i;
+        EXPECT_NEAR(late[i], median, 0.06) << "event " << i;
     }
     EXPECT_TRUE(isAllNotesOffTail(got, expected.size())) << "the end sends All Notes Off on every channel";
 }
