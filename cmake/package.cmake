@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KLANGORA_MAINTAINER}")
 # Libraries come from dpkg-shlibdeps; the sound font is read at run time, so no library names it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm")
-# Qt's own dialogs in German.
+# Qt's own dialogs in German (the English interface needs none).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for Standard MIDI Files")
@@ -27,7 +27,8 @@ time. Tools change many events at once: an event filter, alignment to a
 grid, splitting and merging tracks, echo, lead-in and fade-out, effects
 drawn as a curve and a beat generator. Songs are played with FluidSynth
 and exported as WAV, FLAC or Ogg files; klangora-cli offers every tool on
-the command line. The user interface and the manual are in German.
+the command line. The user interface speaks German or English; the
+manual is in German.
 .
 Klangora bearbeitet Standard-MIDI-Dateien. Jedes Lied zeigt seine Tracks
 als Liste der Events, als Noten in einer Klavierrolle oder als Diagramm
@@ -36,7 +37,8 @@ Eventfilter, Ausrichten am Raster, Aufteilen und Zusammenführen von
 Tracks, Echo, Ein- und Ausblenden, gezeichnete Effekte und ein
 Beat-Generator. Lieder werden mit FluidSynth abgespielt und als WAV-,
 FLAC- oder Ogg-Datei exportiert; klangora-cli bietet jedes Werkzeug auf
-der Kommandozeile.]=])
+der Kommandozeile. Die Oberfläche spricht Deutsch oder Englisch, das
+Handbuch ist deutsch.]=])
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debian_tidy.cmake)
 set(CPACK_KLANGORA_DEBIAN_DIR ${CMAKE_SOURCE_DIR}/packaging/debian)
 include(CPack)
