@@ -108,7 +108,7 @@ TEST(MidiPorts, ASongArrivesInOrderAndOnTime) {
         EXPECT_EQ(got[i].bytes, expected[i].bytes) << "event " << i;
         // A wrong tempo or tick would be off by a quarter of a second or more; the margin is for a
         // machine busy with other work (the benchmark measures the real timing).
-        EXPECT_NEAR(late[i], median, 0.06) << "event " << i;
+        if (jacktest::kTimingMeasured) EXPECT_NEAR(late[i], median, 0.06) << "event " << i;
     }
     EXPECT_TRUE(isAllNotesOffTail(got, expected.size())) << "the end sends All Notes Off on every channel";
 }

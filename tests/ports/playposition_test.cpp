@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
 
 #include "model/smfscan.h"
 #include "playback/midiplayer.h"
@@ -49,6 +51,29 @@ fs::path writeSong(const std::string& bytes, const std::string& name) {
     std::ofstream(p, std::ios::binary) << bytes;
     return p;
 }
+
+// Arrival times against the times they should have. A player thread that starts late sends its first
+// messages late and the rest on time, so each arrival is measured against the median lateness, not against
+// the first arrival; the median itself must stay small (a gap at the start would show there).
+class Timing {
+public:
+    void expect(double got, double want, std::string what) { rows_.push_back({got, want, std::move(what)}); }
+    void check(double margin) const {
+        if (!jacktest::kTimingMeasured) return;
+        std::vector<double> late;
+        for (const Row& r : rows_) late.push_back(r.got - r.want);
+        const double m = median(late);
+        EXPECT_LT(std::abs(m), 0.06) << "the song starts where it should";
+        for (const Row& r : rows_) EXPECT_NEAR(r.got - r.want, m, margin) << r.what;
+    }
+
+private:
+    struct Row {
+        double got, want;
+        std::string what;
+    };
+    std::vector<Row> rows_;
+};
 
 // Note-ons that arrived, by key: seconds after the first arrival.
 std::map<int, std::vector<double>> noteOnTimes(const jacktest::Recorder& r) {
@@ -128,10 +153,12 @@ TEST(PlayPosition, ALoopPlaysEachNoteOncePerPassWithNoGapAtTheSeam) {
     ASSERT_EQ(on.at(64).size(), 3u);
     // A restart at the end (the watch's 10 ms and a new start each time) would add up over the passes; the
     // margin is for a machine busy with other work.
+    Timing timing;
     for (int pass = 0; pass < 3; ++pass) {
-        EXPECT_NEAR(on.at(60)[size_t(pass)], 0.5 * pass, 0.015) << "pass " << pass << ": the seam adds no time";
-        EXPECT_NEAR(on.at(64)[size_t(pass)], 0.5 * pass + 0.25, 0.015) << "pass " << pass;
+        timing.expect(on.at(60)[size_t(pass)], 0.5 * pass, "pass " + std::to_string(pass) + ": the seam adds no time");
+        timing.expect(on.at(64)[size_t(pass)], 0.5 * pass + 0.25, "pass " + std::to_string(pass));
     }
+    timing.check(0.015);
 }
 
 TEST(PlayPosition, ALoopTakesTheEditedSongAtTheTickReached) {
@@ -162,9 +189,12 @@ TEST(PlayPosition, ALoopTakesTheEditedSongAtTheTickReached) {
     const auto on = noteOnTimes(recorder);
     EXPECT_EQ(on.count(70), 0u) << "the old note is never played";
     ASSERT_GE(on.count(72), 1u);
-    EXPECT_NEAR(on.at(72)[0], 0.375, 0.01) << "the edited note keeps its time";
     ASSERT_EQ(on.at(60).size(), 2u) << "the note before the edit is not struck again";
-    EXPECT_NEAR(on.at(60)[1], 0.5, 0.01);
+    Timing timing;
+    timing.expect(on.at(60)[0], 0, "the first note");
+    timing.expect(on.at(72)[0], 0.375, "the edited note keeps its time");
+    timing.expect(on.at(60)[1], 0.5, "the next pass");
+    timing.check(0.01);
 }
 
 TEST(PlayPositionCli, FromToLoopAndMetronomeReachThePort) {
@@ -196,11 +226,12 @@ TEST(PlayPositionCli, FromToLoopAndMetronomeReachThePort) {
     EXPECT_EQ(got[0].bytes, (Bytes{0xC0, 12})) << "the program of the start comes first";
     const auto on = noteOnTimes(recorder);
     // Eighths 5 and 6 of bar 1 and 1, 2 of bar 2: keys 64..67, each once per pass, a second apart.
+    Timing timing;
     for (int key = 64; key <= 67; ++key) {
         ASSERT_EQ(on.count(key), 1u) << key;
         ASSERT_EQ(on.at(key).size(), 2u) << key;
-        EXPECT_NEAR(on.at(key)[0], 0.25 * (key - 64), 0.01) << key;
-        EXPECT_NEAR(on.at(key)[1], 1.0 + 0.25 * (key - 64), 0.01) << key;
+        timing.expect(on.at(key)[0], 0.25 * (key - 64), "key " + std::to_string(key));
+        timing.expect(on.at(key)[1], 1.0 + 0.25 * (key - 64), "key " + std::to_string(key) + ", second pass");
     }
     EXPECT_EQ(on.count(40), 0u) << "the held note is not struck in the middle";
     EXPECT_EQ(on.count(63) + on.count(68), 0u) << "nothing outside the range";
@@ -208,12 +239,13 @@ TEST(PlayPositionCli, FromToLoopAndMetronomeReachThePort) {
     const int accent = 9 << 8 | 76, plain = 9 << 8 | 77;
     ASSERT_EQ(on.count(accent), 1u);
     ASSERT_EQ(on.at(accent).size(), 2u);
-    EXPECT_NEAR(on.at(accent)[0], 0.5, 0.01);
-    EXPECT_NEAR(on.at(accent)[1], 1.5, 0.01);
+    timing.expect(on.at(accent)[0], 0.5, "accent");
+    timing.expect(on.at(accent)[1], 1.5, "accent, second pass");
     ASSERT_EQ(on.count(plain), 1u);
     const std::vector<double> expected = {0.0, 0.25, 0.75, 1.0, 1.25, 1.75};
     ASSERT_EQ(on.at(plain).size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(on.at(plain)[i], expected[i], 0.01) << i;
+    for (size_t i = 0; i < expected.size(); ++i) timing.expect(on.at(plain)[i], expected[i], "click " + std::to_string(i));
+    timing.check(0.01);
 
     const auto bad = runCli("play '" + file.string() + "' --from 2:7");
     EXPECT_EQ(bad.status, 2);

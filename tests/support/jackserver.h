@@ -131,6 +131,21 @@ private:
     std::string name_, log_, whyNot_;
 };
 
+// Under AddressSanitizer every client of the server runs several times slower and the server's cycles
+// slip, so arrival times say nothing about the player there: the sanitizer build checks what arrives and in
+// which order, the normal build also when.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kTimingMeasured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kTimingMeasured = false;
+#else
+inline constexpr bool kTimingMeasured = true;
+#endif
+#else
+inline constexpr bool kTimingMeasured = true;
+#endif
+
 inline int64_t steadyMicrosNow() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
