@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "app/appstate.h"
+#include "chordtrack.h"
 #include "core/settings.h"
 #include "core/songdocument.h"
 #include "noteeditor/notelane.h"
@@ -23,23 +24,6 @@
 namespace {
 
 std::string g_song;
-
-// Chords of eight notes every 24 ticks over 70 rows: 25,000 chords, 600,000 ticks.
-TrackPtr bigTrack(int count) {
-    auto tr = std::make_shared<Track>();
-    tr->eventsCol.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        auto e = std::make_shared<EventO>();
-        e->description = "NoteOn";
-        e->Kanal = 1;
-        e->Starttime = (i / 8) * 24;
-        e->Length = 24 + (i * 37) % 169;
-        e->value1 = static_cast<uint8_t>(30 + (i * 7 + (i / 8) * 5) % 70);
-        e->value2 = static_cast<uint8_t>(40 + i % 80);
-        tr->eventsCol.push_back(e);
-    }
-    return tr;
-}
 
 std::unique_ptr<NotenObj> makeEditor(double faktor) {
     noteNames = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "H"};
@@ -55,7 +39,7 @@ std::unique_ptr<NotenObj> makeEditor(double faktor) {
 // The lane of velocities under 200,000 notes, cursor in the middle of the track, every note marked or none.
 void BM_LanePaint(benchmark::State& state) {
     auto ed = makeEditor(double(state.range(0)));
-    ed->DrawNotes(bigTrack(200000));
+    ed->DrawNotes(chordTrack(200000));
     ed->SetSel(std::min(300000.0, NotenObj::kPicWidth * ed->faktor / 2) / ed->faktor, ed->CalcYPos(65), true);
     if (state.range(1)) ed->MarkAll();
     QWidget* lane = ed->lane();
@@ -71,7 +55,7 @@ BENCHMARK(BM_LanePaint)->Args({50, 0})->Args({500, 0})->Args({500, 1})->Unit(ben
 // The transposition as "Transponieren..." runs it: one step of the song's history, and its undo.
 void BM_Transpose200000Marked(benchmark::State& state) {
     auto song = std::make_shared<File>();
-    TrackPtr t = bigTrack(200000);
+    TrackPtr t = chordTrack(200000);
     song->trackCol = {t};
     SongDocument doc(song);
     std::unordered_set<const EventO*> marked;
@@ -93,7 +77,7 @@ BENCHMARK(BM_Transpose200000Marked)->Unit(benchmark::kMillisecond);
 void BM_CtrlUp200000Marked(benchmark::State& state) {
     auto ed = makeEditor(200);
     auto song = std::make_shared<File>();
-    TrackPtr t = bigTrack(200000);
+    TrackPtr t = chordTrack(200000);
     song->trackCol = {t};
     SongDocument doc(song);
     ed->setDocument(&doc);

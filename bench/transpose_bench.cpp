@@ -3,24 +3,14 @@
 
 #include <unordered_set>
 
+#include "chordtrack.h"
 #include "tools/transpose.h"
 
 namespace {
 
 FilePtr bigSong() {
     auto song = std::make_shared<File>();
-    auto t = std::make_shared<Track>();
-    for (int i = 0; i < 200000; ++i) {
-        auto e = std::make_shared<EventO>();
-        e->description = "NoteOn";
-        e->Kanal = 1;
-        e->Starttime = (i / 8) * 24;
-        e->Length = 24 + (i * 37) % 169;
-        e->value1 = static_cast<uint8_t>(30 + (i * 7 + (i / 8) * 5) % 70);
-        e->value2 = static_cast<uint8_t>(40 + i % 80);
-        t->eventsCol.push_back(e);
-    }
-    song->trackCol = {t};
+    song->trackCol = {chordTrack(200000)};
     return song;
 }
 

@@ -50,7 +50,3 @@ bool installTranslations(UiLanguage language) {
     });
     return QCoreApplication::installTranslator(&en);
 }
-
-QString shownStepName(const QString& name) {
-    return QCoreApplication::translate("UndoStep", name.toUtf8().constData());
-}

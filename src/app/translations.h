@@ -14,7 +14,3 @@ bool installGermanTranslations();
 // afterwards speak it). English loads translations/klangora_en.qm from the program directory;
 // false when a translation could not be loaded.
 bool installTranslations(UiLanguage language);
-
-// An undo step's name as the interface shows it: the names are kept in German (they are marked for
-// translation in the context "UndoStep" where they are made).
-QString shownStepName(const QString& name);

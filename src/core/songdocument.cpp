@@ -1,6 +1,7 @@
 // The document of one open song: undo history, change notices, busy state.
 #include "core/songdocument.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QUndoCommand>
@@ -190,4 +191,8 @@ void SongDocument::setProgress(int percent, const QString& text) {
     progress_ = percent;
     progressText_ = text;
     emit progressChanged(percent, text);
+}
+
+QString shownStepName(const QString& name) {
+    return QCoreApplication::translate("UndoStep", name.toUtf8().constData());
 }

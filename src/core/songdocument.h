@@ -121,3 +121,7 @@ private:
 using SongDocumentPtr = std::shared_ptr<SongDocument>;
 
 Q_DECLARE_METATYPE(ChangeNotice)
+
+// An undo step's name as the interface shows it: the names are kept in German (they are marked for
+// translation in the context "UndoStep" where they are made).
+QString shownStepName(const QString& name);

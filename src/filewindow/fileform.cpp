@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/translations.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
 #include "core/dialogs.h"

@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/language.h"
+#include "model/uitext.h"
 
 namespace {
 std::string readErrorText(int e) { return systemErrorText(e, FileAccess::Read); }

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/language.h"
 #include "model/model.h"
 #include "model/songio.h"
+#include "model/uitext.h"
 
 namespace {
 

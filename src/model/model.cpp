@@ -5,9 +5,9 @@
 #include <array>
 #include <new>
 
-#include "core/language.h"
 #include "model/convert.h"
 #include "model/songio.h"
+#include "model/uitext.h"
 
 int EventO::values() const { return dataByteCount(description); }
 

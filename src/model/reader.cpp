@@ -10,11 +10,11 @@
 #include <cstring>
 #include <vector>
 
-#include "model/convert.h"
 #include "model/arena.h"
-#include "core/language.h"
+#include "model/convert.h"
 #include "model/model.h"
 #include "model/songio.h"
+#include "model/uitext.h"
 
 namespace {
 
