@@ -334,16 +334,30 @@ bool writeFileThrough(const std::string& path, const std::function<std::string(c
     return replaceAtomically(path, error, viaFile, viaStream);
 }
 
-std::string tempoNumberText(double bpm) {
+std::string tempoNumberText(double bpm) { return tempoNumberText(bpm, 7); }
+
+std::string tempoNumberText(double bpm, int digits) {
     // to_chars ignores the process locale, so a German LC_NUMERIC cannot turn "." into ",".
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, bpm, std::chars_format::general, 7);
+    auto r = std::to_chars(buf, buf + sizeof buf, bpm, std::chars_format::general, digits);
     std::string s(buf, r.ptr);
     if (s.find('e') != std::string::npos) {
         r = std::to_chars(buf, buf + sizeof buf, std::round(bpm), std::chars_format::fixed, 0);
         s.assign(buf, r.ptr);
     }
     return s;
+}
+
+std::string tempoTextOfMicros(uint32_t micros) {
+    const auto readsBack = [micros](const std::string& text) {
+        const double bpm = tempoValue(";" + text);
+        return bpm > 0 && std::round(60000000.0 / bpm) == double(micros);
+    };
+    std::string text = tempoNumberText(static_cast<float>(60000000.0 / micros));
+    // Below about 20 per minute seven digits no longer name one microsecond count: more digits, so
+    // that saving an unchanged song keeps its tempo.
+    for (int digits = 8; !readsBack(text) && digits <= 12; ++digits) text = tempoNumberText(60000000.0 / micros, digits);
+    return text;
 }
 
 double tempoValue(const std::string& description) {

@@ -31,6 +31,10 @@ std::string systemErrorText(int errnum, FileAccess access);
 
 // Tempo text with up to 7 significant digits and "." as decimal separator: 120 -> "120".
 std::string tempoNumberText(double bpm);
+std::string tempoNumberText(double bpm, int digits);
+// The tempo text of a file's microseconds per quarter (not 0): seven digits where they read back to
+// the same microseconds, more where they do not.
+std::string tempoTextOfMicros(uint32_t micros);
 // The one reading of a tempo text: the number after "Tempo;" (up to a further ";"), blanks in
 // front skipped, "," or "." as decimal separator, no exponent ("5e3" is 5, as the event editor
 // shows it). 0 when there is no finite number; the sign is kept, so callers test for > 0.

@@ -447,8 +447,7 @@ struct TrackReader {
                 storeRaw(type, data, len);
                 return true;
             }
-            const float bpm = static_cast<float>(60000000.0 / m);
-            store("Tempo;" + tempoNumberText(bpm), 0);
+            store("Tempo;" + tempoTextOfMicros(m), 0);
             return true;
         }
         case 0x58: {

@@ -78,7 +78,7 @@ inline void put32(std::string& o, uint32_t v) {
 struct PendingOff {
     int64_t tick;
     uint8_t late;   // 1: a zero-length note's off, after everything else at its tick
-    uint32_t onIndex;
+    uint32_t onPlace;  // where its note-on goes in the file: the song read back has its notes in that order
     uint8_t kanal, key;
 };
 // Min-heap order: earlier tick, then normal offs, then the off of the later note-on first.
@@ -86,7 +86,7 @@ struct OffAfter {
     bool operator()(const PendingOff& a, const PendingOff& b) const {
         if (a.tick != b.tick) return a.tick > b.tick;
         if (a.late != b.late) return a.late > b.late;
-        return a.onIndex < b.onIndex;
+        return a.onPlace < b.onPlace;
     }
 };
 
@@ -245,7 +245,9 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
     WriteOrder order(t);
     const size_t n = order.size();
 
-    int64_t r = n == 0 ? 0 : t.at(order[0]).Starttime;
+    // A track without events carries its offset as the end of track's distance from the prefix, and
+    // silence after it (a damaged file can leave both) as the prefix's own distance from the start.
+    int64_t r = n == 0 ? std::max<int64_t>(0, t.endOfTrack) : t.at(order[0]).Starttime;
     int firstChannel = -1;
     for (size_t j = 0; j < n && firstChannel < 0; ++j)
         if (classify(t.at(order[j]).description).kind == kChannel) firstChannel = static_cast<int>(order[j]);
@@ -330,7 +332,7 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
             writeChannel(tick, status, v1, c.nibble != 0xC && c.nibble != 0xD ? std::min<uint8_t>(e.value2, 127) : -1);
             if (c.nibble == 0x9) {
                 const int64_t len = std::max<int32_t>(e.Length, 0);
-                offs.push({tick + len, static_cast<uint8_t>(len == 0), i, e.Kanal, v1});
+                offs.push({tick + len, static_cast<uint8_t>(len == 0), static_cast<uint32_t>(j), e.Kanal, v1});
             }
             continue;
         }
@@ -399,7 +401,7 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
     }
     // A track without events still carries its offset: the end of track stands at it. Silence the
     // file had after the last event stays.
-    int64_t endAt = n == 0 && prefix && exact ? sz : cur;
+    int64_t endAt = n == 0 && prefix && exact ? cur + sz : cur;
     if (t.endOfTrack > 0) endAt = std::max(endAt, fileTick(t.endOfTrack));
     delta(endAt);
     out.append("\xFF\x2F\x00", 3);

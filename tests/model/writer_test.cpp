@@ -148,10 +148,16 @@ TEST(Writer, WhatTheFileHadAndNobodyEditedComesBack) {
                     bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0xC0, 0x05, 0x87, 0x40}) + end,
                     bytes({0x00, 0xFF, 0x20, 0x01, 0x00, 0x00, 0x90, 0x3C, 0x40, 0x60, 0x80, 0x3C, 0x00, 0x60}) + end}),
          ""},
+        {"a track without events keeps its offset and the silence in front of it",
+         smf::file({bytes({0x10, 0xFF, 0x20, 0x01, 0x00, 0x64}) + end}), ""},
         {"chunks of other kinds go behind the tracks, as they were",
          smf::file({}).replace(11, 1, 1, '\x02') + xfih + smf::track(bytes({0x00}) + end) + xfkm +
              smf::track(bytes({0x00}) + end),
          smf::file({bytes({0x00}) + end, bytes({0x00}) + end}) + xfih + xfkm},
+        {"slow tempos keep their microseconds (seven digits of the tempo would not say them)",
+         smf::file({bytes({0x00, 0xFF, 0x51, 0x03, 0x3D, 0x09, 0x01, 0x00, 0xFF, 0x51, 0x03, 0x7E, 0x6B, 0x37, 0x00,
+                           0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFE, 0x00}) + end}),
+         ""},
         {"a format-2 song is written as format 1", smf::file({bytes({0x00}) + end}, 480, 2),
          smf::file({bytes({0x00}) + end})},
     };
@@ -310,6 +316,9 @@ TEST(Writer, OverlappingNotesComeBackUnchanged) {
         {"two notes at one tick, the longer listed first: the shorter is written first",
          {ev("NoteOn", 0, 3, 64, 100, 96), ev("NoteOn", 0, 3, 64, 50, 48)},
          "0 NoteOn 3 64 50 48\n0 NoteOn 3 64 100 96\n"},
+        {"one key on two channels at one tick, the shorter written first: the offs keep their order when saved again",
+         {ev("NoteOn", 0, 1, 60, 100, 10), ev("NoteOn", 0, 2, 60, 90, 5), ev("NoteOn", 0, 1, 60, 80, 5)},
+         "0 NoteOn 1 60 80 5\n0 NoteOn 2 60 90 5\n0 NoteOn 1 60 100 10\n"},
         {"a note ending where the next one starts", {ev("NoteOn", 0, 1, 60, 100, 96), ev("NoteOn", 96, 1, 60, 90, 96)},
          "0 NoteOn 1 60 100 96\n96 NoteOn 1 60 90 96\n"},
         // A note lying wholly inside an earlier one of its key: a file keeps only the order of the

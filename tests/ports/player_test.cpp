@@ -97,10 +97,11 @@ TEST(MidiPorts, ASongArrivesInOrderAndOnTime) {
     const auto got = recorder.arrivals();
     ASSERT_EQ(got.size(), expected.size() + 32);
     // Times against the median lateness, not against the first message: a first message held up by a busy
-    // machine would make every later one look early.
+    // machine would make every later one look early. The clock, not the frame count: the dummy server's
+    // frames fall behind whenever a cycle runs late.
     std::vector<double> late;
     for (size_t i = 0; i < expected.size(); ++i)
-        late.push_back(double(got[i].frame - got[0].frame) / recorder.rate() - expected[i].seconds);
+        late.push_back(double(got[i].micros - got[0].micros) / 1e6 - expected[i].seconds);
     std::vector<double> sorted = late;
     std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
     const double median = sorted[sorted.size() / 2];
@@ -108,7 +109,9 @@ TEST(MidiPorts, ASongArrivesInOrderAndOnTime) {
         EXPECT_EQ(got[i].bytes, expected[i].bytes) << "event " << i;
         // A wrong tempo or tick would be off by a quarter of a second or more; the margin is for a
         // machine busy with other work (the benchmark measures the real timing).
-        if (jacktest::kTimingMeasured) EXPECT_NEAR(late[i], median, 0.06) << "event " << i;
+        if (jacktest::kTimingMeasured) {
+            EXPECT_NEAR(late[i], median, 0.06) << "event " << i;
+        }
     }
     EXPECT_TRUE(isAllNotesOffTail(got, expected.size())) << "the end sends All Notes Off on every channel";
 }

@@ -75,14 +75,16 @@ private:
     std::vector<Row> rows_;
 };
 
-// Note-ons that arrived, by key: seconds after the first arrival.
+// Note-ons that arrived, by key: seconds after the first arrival, by the steady clock of the cycle that
+// took them. The dummy server's frame count falls behind the clock whenever a cycle runs late, so frames
+// would make a later pass look early on a busy machine.
 std::map<int, std::vector<double>> noteOnTimes(const jacktest::Recorder& r) {
     std::map<int, std::vector<double>> out;
     const auto got = r.arrivals();
     if (got.empty()) return out;
     for (const auto& a : got)
         if (a.bytes.size() == 3 && (a.bytes[0] & 0xF0) == 0x90 && a.bytes[2] > 0)
-            out[a.bytes[1] | (a.bytes[0] & 0x0F) << 8].push_back(double(a.frame - got[0].frame) / r.rate());
+            out[a.bytes[1] | (a.bytes[0] & 0x0F) << 8].push_back(double(a.micros - got[0].micros) / 1e6);
     return out;
 }
 
