@@ -9,6 +9,7 @@
 #include "model/convert.h"
 #include "model/model.h"
 #include "model/songio.h"
+#include "model/uitext.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ std::string trackLabel(size_t i) { return "Track " + std::to_string(i + 1); }
 
 void File::ReCountDelay(int trackNr) {
     if (trackNr < 1 || static_cast<size_t>(trackNr) > trackCol.size()) return;
-    curJob = "Track " + std::to_string(trackNr) + " Delay berechnen";
+    curJob = fillIn(uiText("Model", "Track %1 Delay berechnen"), {std::to_string(trackNr)});
     auto& ev = trackCol[static_cast<size_t>(trackNr - 1)]->eventsCol;
     if (ev.empty()) return;
     const auto idx = timeOrder(ev);
@@ -468,7 +469,7 @@ std::string buildBytes(const File& song, const WriteOptions& options, std::strin
 
     const double share = count ? 100.0 / double(count) : 100.0;
     for (size_t ti = 0; ti < count; ++ti) {
-        const std::string job = plans[ti].label + " Events schreiben";
+        const std::string job = fillIn(uiText("Model", "%1 Events schreiben"), {plans[ti].label});
         auto report = [&](size_t done, size_t total) {
             if (options.progress)
                 options.progress(static_cast<int>(share * double(ti) + share * double(done) / double(std::max<size_t>(total, 1))), job);
@@ -522,7 +523,7 @@ bool File::SaveFile(bool /*doResort*/, bool usePassword) {
     bool ok = !bytes.empty();
     if (ok) {
         moveFirstTrackEvents(*this);
-        curJob = "Datei schreiben";
+        curJob = uiText("Model", "Datei schreiben");
         ok = writeWholeFile(filePathOut + fileNameOut, bytes, &lastError);
     }
     progressValue = 100;
