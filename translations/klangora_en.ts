@@ -2517,6 +2517,34 @@
         <source>Datei schreiben</source>
         <translation>Writing file</translation>
     </message>
+    <message>
+        <source>Die Auflösung %1 liegt nicht zwischen 1 und 32767 Ticks je Viertelnote. Die Datei wurde nicht gespeichert.</source>
+        <translation>The resolution %1 is not between 1 and 32767 ticks per quarter note. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.</source>
+        <translation>A MIDI file can hold at most 65535 tracks. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 enthält eine Taktangabe %2. Eine MIDI-Datei kann nur Zweierpotenzen (1, 2, 4, 8 ...) als Nenner speichern. Die Datei wurde nicht gespeichert.</source>
+        <translation>%1 holds a time signature %2. A MIDI file can only store powers of two (1, 2, 4, 8 ...) as the denominator. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 enthält eine ungültige Tonart (%2). Die Datei wurde nicht gespeichert.</source>
+        <translation>%1 holds an invalid key (%2). The file was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei nicht speichern kann. Die Datei wurde nicht gespeichert.</source>
+        <translation>%1 holds a time gap of more than 268435455 ticks, which a MIDI file cannot store. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für eine MIDI-Datei. Die Datei wurde nicht gespeichert.</source>
+        <translation>%1 is too large for a MIDI file. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus, um die Datei zu schreiben. Die Datei wurde nicht gespeichert.</source>
+        <translation>There is not enough memory to write the file. The file was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>NoteDetails</name>

@@ -144,10 +144,13 @@ const std::string kMovedHeader = "Kanalbezogene Events auf Track 1";
 
 std::string refusal(const std::vector<TrackPlan>& plans, int32_t auflösung) {
     if (auflösung < 1 || auflösung > 32767)
-        return "Die Auflösung " + std::to_string(auflösung) +
-               " liegt nicht zwischen 1 und 32767 Ticks je Viertelnote. Die Datei wurde nicht gespeichert.";
+        return fillIn(uiText("Model",
+                             "Die Auflösung %1 liegt nicht zwischen 1 und 32767 Ticks je Viertelnote. Die "
+                             "Datei wurde nicht gespeichert."),
+                      {std::to_string(auflösung)});
     if (plans.size() > 65535)
-        return "Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.";
+        return uiText("Model",
+                      "Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.");
     for (const auto& p : plans) {
         for (size_t i = 0, n = p.size(); i < n; ++i) {
             const EventO* e = &p.at(i);
@@ -156,12 +159,15 @@ std::string refusal(const std::vector<TrackPlan>& plans, int32_t auflösung) {
             if (d.compare(0, 5, "Takt;") == 0) {
                 const unsigned den = e->value2;
                 if (den == 0 || (den & (den - 1)) != 0)
-                    return p.label + " enthält eine Taktangabe " + std::to_string(e->value1) + "/" + std::to_string(den) +
-                           ". Eine MIDI-Datei kann nur Zweierpotenzen (1, 2, 4, 8 ...) als Nenner speichern. "
-                           "Die Datei wurde nicht gespeichert.";
+                    return fillIn(uiText("Model",
+                                         "%1 enthält eine Taktangabe %2. Eine MIDI-Datei kann nur Zweierpotenzen "
+                                         "(1, 2, 4, 8 ...) als Nenner speichern. Die Datei wurde nicht "
+                                         "gespeichert."),
+                                  {p.label, std::to_string(e->value1) + "/" + std::to_string(den)});
             } else if (d.compare(0, 7, "Tonart;") == 0 && (e->value1 < 1 || e->value1 > 30)) {
-                return p.label + " enthält eine ungültige Tonart (" + std::to_string(e->value1) +
-                       "). Die Datei wurde nicht gespeichert.";
+                return fillIn(
+                    uiText("Model", "%1 enthält eine ungültige Tonart (%2). Die Datei wurde nicht gespeichert."),
+                    {p.label, std::to_string(e->value1)});
             }
         }
     }
@@ -407,13 +413,16 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
     delta(endAt);
     out.append("\xFF\x2F\x00", 3);
     if (tooFar) {
-        error = t.label + " enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei nicht "
-                          "speichern kann. Die Datei wurde nicht gespeichert.";
+        error = fillIn(uiText("Model",
+                              "%1 enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei "
+                              "nicht speichern kann. Die Datei wurde nicht gespeichert."),
+                       {t.label});
         return false;
     }
     const size_t bodyLen = out.size() - chunkStart - 8;
     if (bodyLen > 0xFFFFFFFFu) {
-        error = t.label + " ist zu groß für eine MIDI-Datei. Die Datei wurde nicht gespeichert.";
+        error = fillIn(uiText("Model", "%1 ist zu groß für eine MIDI-Datei. Die Datei wurde nicht gespeichert."),
+                       {t.label});
         return false;
     }
     for (int b = 0; b < 4; ++b) out[chunkStart + 4 + static_cast<size_t>(b)] = static_cast<char>(bodyLen >> (24 - 8 * b));
@@ -490,7 +499,9 @@ std::string buildSongBytes(const File& song, const WriteOptions& options, std::s
     try {
         return buildBytes(song, options, error);
     } catch (const std::bad_alloc&) {
-        error = "Der Arbeitsspeicher reicht nicht aus, um die Datei zu schreiben. Die Datei wurde nicht gespeichert.";
+        error = uiText("Model",
+                       "Der Arbeitsspeicher reicht nicht aus, um die Datei zu schreiben. Die Datei wurde nicht "
+                       "gespeichert.");
         return {};
     }
 }

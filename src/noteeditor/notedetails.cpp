@@ -355,7 +355,7 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
 void NoteDetails::applyRelativeVelocity() {
     const auto change = parseVelocityChange(LautstärkeRelativ->text().toStdString());
     if (!change) {
-        dialogs().message(kVelocityChangeMessage, tr("Notendetails").toStdString(), MsgIcon::Warning);
+        dialogs().message(uiText("Tools", kVelocityChangeMessage), tr("Notendetails").toStdString(), MsgIcon::Warning);
         return;
     }
     endTyping();  // its own step, never joined to typing in the fields
