@@ -340,6 +340,36 @@ TEST(Writer, OverlappingNotesComeBackUnchanged) {
     }
 }
 
+TEST(Writer, SysExPacketsOfManyBytesComeBack) {
+    modelHooks() = {};
+    // A length of 128 bytes and more starts with a byte of 128..255, which files of the earlier program
+    // used as the whole length; a packet with an F7 where that reading would end must still come back.
+    // Bytes at places in a packet of 130: an F7 where the one-byte reading ends (127), followed by what
+    // looks like the next event; then also where it ends with one leading 0x80 byte.
+    auto packet = [](std::vector<std::pair<size_t, char>> bytes) {
+        std::string data(130, '\x11');
+        for (auto [at, b] : bytes) data[at] = b;
+        return "SysExF0;" + data;
+    };
+    const std::vector<std::pair<size_t, char>> once = {{127, '\xF7'}, {128, '\x00'}, {129, '\x90'}};
+    auto more = once;
+    more.insert(more.end(), {{125, '\xF7'}, {126, '\x00'}});
+    for (const auto& description : {packet({}), packet(once), packet(more)}) {
+        File song;
+        song.trackCol = {trk({}), trk({ev(description, 10), ev("NoteOn", 20, 1, 60, 100, 5)})};
+        std::string error;
+        const std::string once = buildSongBytes(song, WriteOptions{}, error);
+        File back;
+        back.doNotCheckFirstTrack = true;
+        ASSERT_TRUE(back.loadFromBytes(once));
+        EXPECT_FALSE(back.damaged) << back.damageReason;
+        ASSERT_EQ(back.trackCol.size(), 2u);
+        ASSERT_EQ(back.trackCol[1]->eventsCol.size(), 2u);
+        EXPECT_EQ(escapeBytes(back.trackCol[1]->eventsCol[0]->description), escapeBytes(description));
+        EXPECT_EQ(buildSongBytes(back, WriteOptions{}, error), once);
+    }
+}
+
 TEST(Writer, RefusesWhatAFileCannotHoldAndKeepsTheOldFile) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("klangora_writer_" + std::to_string(::getpid()));

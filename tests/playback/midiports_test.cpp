@@ -190,13 +190,19 @@ TEST_F(MidiPortsWindow, RecordingLandsInANewTrackAtItsTimesAsOneStep) {
     EXPECT_EQ(rec.header, "Aufnahme");
     struct Want {
         const char* description;
-        int kanal, v1, v2, start, length;
+        int kanal, v1, v2;
+        size_t sent, ended;  // the keyboard's messages that start and end it
     } want[] = {
-        {"NoteOn", 1, 67, 80, 96, 96},     {"ControlChange", 2, 7, 90, 288, 0}, {"ProgramChange", 2, 19, 0, 307, 0},
-        {"PitchWheel", 2, 0, 0x60, 384, 0}, {"NoteOn", 2, 69, 70, 480, 48},     {"NoteOn", 1, 72, 60, 576, -1},
+        {"NoteOn", 1, 67, 80, 0, 1},    {"ControlChange", 2, 7, 90, 2, 2}, {"ProgramChange", 2, 19, 0, 3, 3},
+        {"PitchWheel", 2, 0, 0x60, 4, 4}, {"NoteOn", 2, 69, 70, 5, 6},     {"NoteOn", 1, 72, 60, 7, 7},
     };
     ASSERT_EQ(rec.eventsCol.size(), std::size(want));
-    const int offset = rec.eventsCol[0]->Starttime - want[0].start;  // the keyboard starts a few ms late
+    // Ticks against the times the keyboard really sent at: the dummy server's frame count, by which it
+    // sends, falls behind the clock whenever a cycle runs late.
+    const std::vector<int64_t>& sent = keyboard->sentMicros();
+    ASSERT_EQ(sent.size(), 8u);
+    const auto ticksAfterFirst = [&](size_t k) { return double(sent[k] - sent[0]) * 384 / 1e6; };
+    const int offset = rec.eventsCol[0]->Starttime - 96;  // the keyboard starts a few ms late
     EXPECT_LT(std::abs(offset), 25) << "the first key lands near a quarter after the start";
     for (size_t i = 0; i < std::size(want); ++i) {
         const EventO& e = *rec.eventsCol[i];
@@ -205,9 +211,9 @@ TEST_F(MidiPortsWindow, RecordingLandsInANewTrackAtItsTimesAsOneStep) {
         EXPECT_EQ(e.Kanal, want[i].kanal);
         EXPECT_EQ(e.value1, want[i].v1);
         EXPECT_EQ(e.value2, want[i].v2);
-        EXPECT_NEAR(e.Starttime - offset, want[i].start, 20);
-        if (want[i].length >= 0) {
-            EXPECT_NEAR(e.Length, want[i].length, 20);
+        EXPECT_NEAR(e.Starttime - offset, 96 + ticksAfterFirst(want[i].sent), 20);
+        if (want[i].ended != want[i].sent) {
+            EXPECT_NEAR(e.Length, ticksAfterFirst(want[i].ended) - ticksAfterFirst(want[i].sent), 20);
         }
     }
     EXPECT_GT(rec.eventsCol.back()->Length, 0) << "a note held at Stop ends there";

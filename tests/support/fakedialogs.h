@@ -33,22 +33,22 @@ struct FakeDialogs : Dialogs {
     }
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string&, char) override {
-        prompts.push_back({"input", prompt, title});
+        prompts.push_back({"input", prompt, title, MsgIcon::None, MsgButtons::Ok, {}});
         if (inputAnswers.empty()) return std::nullopt;
         auto r = inputAnswers.front();
         inputAnswers.pop_front();
         return r;
     }
     std::string openFileName(const std::string& title, const std::string&, const std::string&) override {
-        prompts.push_back({"open", "", title});
+        prompts.push_back({"open", "", title, MsgIcon::None, MsgButtons::Ok, {}});
         return pop(fileAnswers);
     }
     std::string saveFileName(const std::string& title, const std::string&, const std::string&) override {
-        prompts.push_back({"save", "", title});
+        prompts.push_back({"save", "", title, MsgIcon::None, MsgButtons::Ok, {}});
         return pop(fileAnswers);
     }
     std::optional<uint32_t> colour(uint32_t) override {
-        prompts.push_back({"colour"});
+        prompts.push_back({"colour", "", "", MsgIcon::None, MsgButtons::Ok, {}});
         if (colourAnswers.empty()) return std::nullopt;
         auto r = colourAnswers.front();
         colourAnswers.pop_front();
