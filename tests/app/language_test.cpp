@@ -36,11 +36,14 @@
 #include "core/helptexts.h"
 #include "core/settings.h"
 #include "core/shell.h"
+#include "core/songdocument.h"
 #include "filewindow/fileform.h"
 #include "settings/userpropertiesform.h"
 #include "support/fakedialogs.h"
+#include "tools/align.h"
 #include "tools/merge.h"
 #include "tools/split.h"
+#include "tools/transpose.h"
 
 namespace {
 
@@ -162,6 +165,17 @@ TEST(Language, ToolModelAndHelpTextsFollowTheInstalledLanguage) {
         {[] { return ToolOutcome::refused(kMergeTitle, kMergeNoTrackMessage).message; },
          kMergeNoTrackMessage, "At least one track to merge must be selected."},
         {[] { return ToolOutcome::refused(kSplitTitle, kSplitNoChannelMessage).title; }, kSplitTitle, "Split Track"},
+        // Composed texts: the values go where the translation puts them, singular and plural as they fall.
+        {[] { return transposeRefusal(3, -2); },
+         "Beim Transponieren um -2 Halbtöne würden 3 Noten den Bereich 0 bis 127 verlassen. Es wurde nichts "
+         "transponiert.",
+         "Transposing by -2 semitones would move 3 notes out of the range 0 to 127. Nothing was transposed."},
+        {[] { return transposeRefusal(1, 1); },
+         "Beim Transponieren um +1 Halbton würde 1 Note den Bereich 0 bis 127 verlassen. Es wurde nichts "
+         "transponiert.",
+         "Transposing by +1 semitone would move 1 note out of the range 0 to 127. Nothing was transposed."},
+        // A tool's undo step is named after its window; the Edit menu shows that name translated.
+        {[] { return shownStepName(QString::fromUtf8(kAlignTitle)).toStdString(); }, kAlignTitle, "Auto Align"},
         {[&] { return damageMessage(damaged); },
          "Die Datei ist beschädigt oder unvollständig; Track 2 endet vorzeitig. Klangora zeigt, was sich lesen "
          "ließ; beim Speichern wird nur dieser Teil geschrieben.",
