@@ -1,6 +1,7 @@
 #include "filewindow/eventlist.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -52,7 +53,12 @@ QString EventListModel::text(int r, int column) const {
 
 QVariant EventListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
-    if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        // The type is the event's key; the list shows it as the type box does.
+        if (index.column() == ColType)
+            return QCoreApplication::translate("EventsPanel", text(index.row(), ColType).toUtf8().constData());
+        return text(index.row(), index.column());
+    }
     if (role == KeyRole) return QStringLiteral("A%1").arg(rows_[size_t(index.row())].key);
     if (role == Qt::BackgroundRole && index.row() == played_) return QColor(255, 214, 196);
     return {};
