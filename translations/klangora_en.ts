@@ -113,6 +113,30 @@
         <source>WAV (44,1 kHz, 16 Bit, Stereo); FLAC oder Ogg über die Endung .flac bzw. .ogg.</source>
         <translation>WAV (44.1 kHz, 16 bit, stereo); FLAC or Ogg through the ending .flac or .ogg.</translation>
     </message>
+    <message>
+        <source>WAV-Dateien (*.wav);;FLAC-Dateien (*.flac);;Ogg-Vorbis-Dateien (*.ogg)</source>
+        <translation>WAV files (*.wav);;FLAC files (*.flac);;Ogg Vorbis files (*.ogg)</translation>
+    </message>
+    <message>
+        <source>SoundFont wählen</source>
+        <translation>Choose SoundFont</translation>
+    </message>
+    <message>
+        <source>SoundFont-Dateien (*.sf2 *.sf3)</source>
+        <translation>SoundFont files (*.sf2 *.sf3)</translation>
+    </message>
+    <message>
+        <source>Track %1# %2</source>
+        <translation>Track %1# %2</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst eine MIDI-Datei.</source>
+        <translation>Please open a MIDI file first.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie an, in welche Audiodatei das Lied geschrieben werden soll.</source>
+        <translation>Please give the audio file the song is to be written to.</translation>
+    </message>
 </context>
 <context>
     <name>BeatForm</name>
@@ -412,6 +436,98 @@
         <source>zeigt die Trackinformationen</source>
         <translation>shows the track information</translation>
     </message>
+    <message>
+        <source>unbekannter Eventtyp &quot;%1&quot; (bekannt: %2)</source>
+        <translation>unknown event type &quot;%1&quot; (known: %2)</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl</source>
+        <translation>%1 needs a number</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 liegt außerhalb dessen, was die Zeichnung für „%2“ ergeben kann: %3 bis %4.</source>
+        <translation>The value %1 is outside what the drawing for “%2” can give: %3 to %4.</translation>
+    </message>
+    <message>
+        <source>unbekannte Effektart &quot;%1&quot;</source>
+        <translation>unknown effect kind &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unbekanntes Feld &quot;%1&quot;</source>
+        <translation>unknown field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>das Feld &quot;%1&quot; gibt es beim Eventtyp %2 nicht</source>
+        <translation>the event type %2 has no field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--type muss einer von %1 sein</source>
+        <translation>--type must be one of %1</translation>
+    </message>
+    <message>
+        <source>--where &quot;%1&quot; ist unvollständig</source>
+        <translation>--where &quot;%1&quot; is incomplete</translation>
+    </message>
+    <message>
+        <source>unbekannter Vergleich &quot;%1&quot; bei %2</source>
+        <translation>unknown comparison &quot;%1&quot; for %2</translation>
+    </message>
+    <message>
+        <source>--set &quot;%1&quot; ist unvollständig</source>
+        <translation>--set &quot;%1&quot; is incomplete</translation>
+    </message>
+    <message>
+        <source>unbekanntes Rechenzeichen &quot;%1&quot;</source>
+        <translation>unknown operator &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lässt sich nicht invertieren</source>
+        <translation>&quot;%1&quot; cannot be inverted</translation>
+    </message>
+    <message>
+        <source>--convert muss einer von %1 sein</source>
+        <translation>--convert must be one of %1</translation>
+    </message>
+    <message>
+        <source>Hinweis: Die Eventtypen %1 und %2 haben unterschiedliche Anzahlen an Eigenschaften; die Umwandlung wurde dennoch ausgeführt.</source>
+        <translation>Note: the event types %1 and %2 have different numbers of properties; the conversion was done all the same.</translation>
+    </message>
+    <message>
+        <source>Ausgänge:</source>
+        <translation>Outputs:</translation>
+    </message>
+    <message>
+        <source>Eingänge:</source>
+        <translation>Inputs:</translation>
+    </message>
+    <message>
+        <source>--loop braucht eine Anzahl von 1 bis %1</source>
+        <translation>--loop needs a count from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Meldung des MIDI-Systems: %1</source>
+        <translation>Message from the MIDI system: %1</translation>
+    </message>
+    <message>
+        <source>Meldung von FluidSynth: %1</source>
+        <translation>Message from FluidSynth: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 s (Lied %3 s, Nachklang %4 s)</source>
+        <translation>%1: %2 s (song %3 s, release %4 s)</translation>
+    </message>
+    <message>
+        <source>1 Note transponiert</source>
+        <translation>1 note transposed</translation>
+    </message>
+    <message>
+        <source>%1 Noten transponiert</source>
+        <translation>%1 notes transposed</translation>
+    </message>
 </context>
 <context>
     <name>DiagramPanel</name>
@@ -426,6 +542,34 @@
     <message>
         <source>Angezeigte Events: %1</source>
         <translation>Events shown: %1</translation>
+    </message>
+    <message>
+        <source>Stereo-Raumverteilung</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Lautstärken (kanalbezogen)</source>
+        <translation>Channel volume</translation>
+    </message>
+    <message>
+        <source>Notenwert</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Wert-2</source>
+        <translation>Value 2</translation>
+    </message>
+    <message>
+        <source>Wert 1</source>
+        <translation>Value 1</translation>
+    </message>
+    <message>
+        <source>Wert 2</source>
+        <translation>Value 2</translation>
     </message>
 </context>
 <context>
@@ -508,6 +652,14 @@
     <message>
         <source>Bild analysieren</source>
         <translation>Analyze picture</translation>
+    </message>
+    <message>
+        <source>%1 schreiben</source>
+        <translation>Writing %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 schreiben</source>
+        <translation>Writing %2 on track %1</translation>
     </message>
 </context>
 <context>
@@ -726,6 +878,14 @@
     <message>
         <source>Kanal 10: </source>
         <translation>Channel 10: </translation>
+    </message>
+    <message>
+        <source>Takt</source>
+        <translation>Time signature</translation>
+    </message>
+    <message>
+        <source>Instrumentenbeschreibung</source>
+        <translation>Instrument name</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1301,38 @@
         <source>Filter wird erstellt:</source>
         <translation>Filtering:</translation>
     </message>
+    <message>
+        <source>beginnt mit</source>
+        <translation>begins with</translation>
+    </message>
+    <message>
+        <source>endet mit</source>
+        <translation>ends with</translation>
+    </message>
+    <message>
+        <source>ist gleich</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>kleiner als</source>
+        <translation>less than</translation>
+    </message>
+    <message>
+        <source>größer als</source>
+        <translation>greater than</translation>
+    </message>
+    <message>
+        <source>kleiner gleich</source>
+        <translation>less or equal</translation>
+    </message>
+    <message>
+        <source>größer gleich</source>
+        <translation>greater or equal</translation>
+    </message>
+    <message>
+        <source>ungleich</source>
+        <translation>not equal</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1361,6 +1553,84 @@
     </message>
 </context>
 <context>
+    <name>Instruments</name>
+    <message>
+        <source>Standard-Midi-Instrumente</source>
+        <translation>General MIDI instruments</translation>
+    </message>
+    <message>
+        <source>Schlagzeuginstrumente</source>
+        <translation>Drum instruments</translation>
+    </message>
+    <message>
+        <source>Die Hörprobe kann nicht geschrieben werden:
+%1</source>
+        <translation>The preview cannot be written:
+%1</translation>
+    </message>
+    <message>
+        <source>Instrumente</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Tief</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Hörprobe</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>KanalForm</name>
+    <message>
+        <source>Zu exportierende Tracks wählen</source>
+        <translation>Choose the tracks to export</translation>
+    </message>
+    <message>
+        <source>Anhören</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Track %1# %2 (%3 Events)</source>
+        <translation>Track %1# %2 (%3 events)</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens einen Track aus.</source>
+        <translation>Please choose at least one track.</translation>
+    </message>
+    <message>
+        <source>Tracks exportieren</source>
+        <translation>Export Tracks</translation>
+    </message>
+    <message>
+        <source>MIDI-Dateien (*.mid)</source>
+        <translation>MIDI files (*.mid)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden:
+%2</source>
+        <translation>The file “%1” cannot be written:
+%2</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst eine MIDI-Datei.</source>
+        <translation>Please open a MIDI file first.</translation>
+    </message>
+</context>
+<context>
     <name>KanalSynchronisationForm</name>
     <message>
         <source>Vergrößern</source>
@@ -1377,6 +1647,40 @@
     <message>
         <source>Tracksynchronisation</source>
         <translation>Track Synchronization</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardInput</name>
+    <message>
+        <source>Es ist kein MIDI-Eingang gewählt. Bitte wählen Sie unter „Extras“ → „MIDI-Anschlüsse...“ das Gerät, von dem aufgenommen werden soll.</source>
+        <translation>No MIDI input is chosen. Please choose the device to record from under “Extras” → “MIDI Ports...”.</translation>
+    </message>
+    <message>
+        <source>Aufnehmen</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts aufgenommen: Vom MIDI-Eingang kamen keine Noten, Controller, Programmwechsel oder Pitch-Wheel-Events.</source>
+        <translation>Nothing was recorded: no notes, controllers, program changes or pitch wheel events came from the MIDI input.</translation>
+    </message>
+    <message>
+        <source>Die Aufnahme kann nicht eingefügt werden, weil das Lied gerade gespeichert oder bearbeitet wird.</source>
+        <translation>The recording cannot be inserted because the song is being saved or edited.</translation>
+    </message>
+</context>
+<context>
+    <name>KlavierForm</name>
+    <message>
+        <source>Klavier</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>Immer im Vordergrund halten</source>
+        <translation>Always on top</translation>
+    </message>
+    <message>
+        <source>Notenlänge: %1</source>
+        <translation>Note length: %1</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1708,18 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tonart</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Takt</source>
+        <translation>Time signature</translation>
+    </message>
+    <message>
+        <source>Instrumentenbeschreibung</source>
+        <translation>Instrument name</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1779,18 @@
     <message>
         <source>schwach</source>
         <translation>weak</translation>
+    </message>
+    <message>
+        <source>letzte Ticks</source>
+        <translation>last ticks</translation>
+    </message>
+    <message>
+        <source>Datei durchsuchen</source>
+        <translation>Searching file</translation>
+    </message>
+    <message>
+        <source>Track durchsuchen</source>
+        <translation>Searching track</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +2066,18 @@
         <source>Der MIDI-Eingang „%1“ ist nicht vorhanden.</source>
         <translation>The MIDI input “%1” is not present.</translation>
     </message>
+    <message>
+        <source>Eingebauter Synthesizer (FluidSynth)</source>
+        <translation>Built-in synthesizer (FluidSynth)</translation>
+    </message>
+    <message>
+        <source>Kein Eingang</source>
+        <translation>No input</translation>
+    </message>
+    <message>
+        <source>%1 (nicht vorhanden)</source>
+        <translation>%1 (not present)</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1937,6 +2277,274 @@
         <source>Die Datei &quot;%1&quot; ist leer und kann nicht geöffnet werden.</source>
         <translation>The file &quot;%1&quot; is empty and cannot be opened.</translation>
     </message>
+    <message>
+        <source>Die Wiederherstellungskopie ist leer.</source>
+        <translation>The recovery copy is empty.</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungskopie ist beschädigt: ihr Kopf ist nicht lesbar.</source>
+        <translation>The recovery copy is damaged: its header cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungskopie ist unvollständig: es fehlen %1 von %2 Bytes.</source>
+        <translation>The recovery copy is incomplete: %1 of %2 bytes are missing.</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungskopie ist beschädigt: ihr Inhalt stimmt nicht mit ihrer Prüfsumme überein.</source>
+        <translation>The recovery copy is damaged: its content does not match its checksum.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Wiederherstellungskopien &quot;%1&quot; kann nicht angelegt werden: %2</source>
+        <translation>The folder for recovery copies &quot;%1&quot; cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Keine Sicherung %1 angelegt: </source>
+        <translation>No backup %1 made: </translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; wurde im Verzeichnis %2 nicht gefunden. Ohne Sie ist das Programm nicht funktionsfähig. Sie können nach Ihr manuell suchen, und sie in das o.g. Verzeichnis kopieren. Sollte sich diese Datei nicht auf Ihrem Rechner befinden, dann installieren sie das Programm neu.</source>
+        <translation>The file &apos;%1&apos; was not found in the folder %2. The program cannot work without it. You can look for it yourself and copy it into that folder. If the file is not on your computer, install the program again.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Noten</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Tempoevents</source>
+        <translation>Tempo events</translation>
+    </message>
+    <message>
+        <source>Tonartwechsel</source>
+        <translation>Key changes</translation>
+    </message>
+    <message>
+        <source>Aftertouch-Events</source>
+        <translation>Aftertouch events</translation>
+    </message>
+    <message>
+        <source>PitchWheel-Events</source>
+        <translation>PitchWheel events</translation>
+    </message>
+    <message>
+        <source>Programchange-Events</source>
+        <translation>ProgramChange events</translation>
+    </message>
+    <message>
+        <source>ControlChange-Events</source>
+        <translation>ControlChange events</translation>
+    </message>
+    <message>
+        <source>Channelpressure-Events</source>
+        <translation>ChannelPressure events</translation>
+    </message>
+    <message>
+        <source>Systemexklusive Events</source>
+        <translation>System exclusive events</translation>
+    </message>
+    <message>
+        <source>Taktwechsel</source>
+        <translation>Time signature changes</translation>
+    </message>
+    <message>
+        <source>Urheberrechteinträge (Copyright)</source>
+        <translation>Copyright entries</translation>
+    </message>
+    <message>
+        <source>Texteinträge</source>
+        <translation>Text entries</translation>
+    </message>
+    <message>
+        <source>Instrumentenbeschreibungen</source>
+        <translation>Instrument names</translation>
+    </message>
+    <message>
+        <source>Songtexte (Lyric)</source>
+        <translation>Lyrics</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Cue Points</source>
+        <translation>Cue points</translation>
+    </message>
+    <message>
+        <source>Takt %1</source>
+        <translation>Bar %1</translation>
+    </message>
+    <message>
+        <source>Erster Event:</source>
+        <translation>First event:</translation>
+    </message>
+    <message>
+        <source>Letzter Event:</source>
+        <translation>Last event: </translation>
+    </message>
+    <message>
+        <source>%1 Events</source>
+        <translation>%1 events</translation>
+    </message>
+    <message>
+        <source>Sie ist eine Verknüpfung auf etwas, das es nicht gibt.</source>
+        <translation>It is a link to something that does not exist.</translation>
+    </message>
+    <message>
+        <source>Sie ist schreibgeschützt und wird nicht überschrieben. Heben Sie den Schreibschutz auf oder wählen Sie einen anderen Namen.</source>
+        <translation>It is write-protected and is not overwritten. Remove the write protection or choose another name.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es einen Socket, keine Datei.</source>
+        <translation>This name belongs to a socket, not a file.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es einen Datenträger, keine Datei.</source>
+        <translation>This name belongs to a storage device, not a file.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es etwas, das keine gewöhnliche Datei ist.</source>
+        <translation>This name belongs to something that is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Sie hat sich während des Schreibens in etwas anderes verwandelt.</source>
+        <translation>It turned into something else while it was being written.</translation>
+    </message>
+    <message>
+        <source>Die Zwischendatei ließ sich nicht lesen: %1</source>
+        <translation>The temporary file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>kein Dateiname angegeben.</source>
+        <translation>no file name given.</translation>
+    </message>
+    <message>
+        <source>Die Zwischendatei ließ sich nicht anlegen: %1</source>
+        <translation>The temporary file could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Datei laden %1: %2</source>
+        <translation>Loading file %1: %2</translation>
+    </message>
+    <message>
+        <source>Track %1 endet mitten in einer Zeitangabe.</source>
+        <translation>Track %1 ends in the middle of a delta time.</translation>
+    </message>
+    <message>
+        <source>Track %1 enthält Zeiten jenseits von 2147483647 Ticks; der Rest des Tracks fehlt.</source>
+        <translation>Track %1 holds times beyond 2147483647 ticks; the rest of the track is missing.</translation>
+    </message>
+    <message>
+        <source>Track %1 endet nach einer Zeitangabe ohne Event.</source>
+        <translation>Track %1 ends after a delta time without an event.</translation>
+    </message>
+    <message>
+        <source>Track %1 endet mitten in einem Event.</source>
+        <translation>Track %1 ends in the middle of an event.</translation>
+    </message>
+    <message>
+        <source>Track %1 endet mitten in einem Meta-Event.</source>
+        <translation>Track %1 ends in the middle of a meta event.</translation>
+    </message>
+    <message>
+        <source>Track %1 endet mitten in einem Meta- oder SysEx-Event.</source>
+        <translation>Track %1 ends in the middle of a meta or SysEx event.</translation>
+    </message>
+    <message>
+        <source>Die Datei zählt ihre Zeit in SMPTE-Bildern (%1 Bilder je Sekunde) statt in Ticks je Viertelnote. Solche Dateien kann Klangora nicht öffnen.</source>
+        <translation>The file counts its time in SMPTE frames (%1 frames per second) instead of ticks per quarter note. Klangora cannot open such files.</translation>
+    </message>
+    <message>
+        <source>der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192.</source>
+        <translation>the file header gives a resolution of 0 ticks per quarter note; Klangora uses 192.</translation>
+    </message>
+    <message>
+        <source>der Dateikopf ist kürzer als 6 Bytes.</source>
+        <translation>the file header is shorter than 6 bytes.</translation>
+    </message>
+    <message>
+        <source>der Dateikopf hat eine falsche Längenangabe.</source>
+        <translation>the file header has a wrong length.</translation>
+    </message>
+    <message>
+        <source>die Datei endet vorzeitig.</source>
+        <translation>the file ends too early.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält mehr als %1 Tracks. So viele kann eine MIDI-Datei nicht speichern; Klangora öffnet sie nicht.</source>
+        <translation>The file holds more than %1 tracks. A MIDI file cannot store that many; Klangora does not open it.</translation>
+    </message>
+    <message>
+        <source>die Datei endet im Kopf von Track %1.</source>
+        <translation>the file ends in the header of track %1.</translation>
+    </message>
+    <message>
+        <source>der Dateikopf kündigt %1 Tracks an, die Datei enthält nur %2.</source>
+        <translation>the file header announces %1 tracks, the file holds only %2.</translation>
+    </message>
+    <message>
+        <source>Track %1 hat eine falsche Längenangabe.</source>
+        <translation>Track %1 has a wrong length.</translation>
+    </message>
+    <message>
+        <source>Track %1 ist kürzer als angegeben: die Datei endet vorzeitig.</source>
+        <translation>Track %1 is shorter than its length says: the file ends too early.</translation>
+    </message>
+    <message>
+        <source>vor Track 1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.</source>
+        <translation>before track 1 there are bytes that belong to no chunk of the file.</translation>
+    </message>
+    <message>
+        <source>hinter Track %1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.</source>
+        <translation>after track %1 there are bytes that belong to no chunk of the file.</translation>
+    </message>
+    <message>
+        <source>Datei laden</source>
+        <translation>Loading file</translation>
+    </message>
+    <message>
+        <source>Track %1 Delay berechnen</source>
+        <translation>Track %1: computing delays</translation>
+    </message>
+    <message>
+        <source>%1 Events schreiben</source>
+        <translation>%1: writing events</translation>
+    </message>
+    <message>
+        <source>Datei schreiben</source>
+        <translation>Writing file</translation>
+    </message>
+    <message>
+        <source>Die Auflösung %1 liegt nicht zwischen 1 und 32767 Ticks je Viertelnote. Die Datei wurde nicht gespeichert.</source>
+        <translation>The resolution %1 is not between 1 and 32767 ticks per quarter note. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.</source>
+        <translation>A MIDI file can hold at most 65535 tracks. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 enthält eine Taktangabe %2. Eine MIDI-Datei kann nur Zweierpotenzen (1, 2, 4, 8 ...) als Nenner speichern. Die Datei wurde nicht gespeichert.</source>
+        <translation>%1 holds a time signature %2. A MIDI file can only store powers of two (1, 2, 4, 8 ...) as the denominator. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 enthält eine ungültige Tonart (%2). Die Datei wurde nicht gespeichert.</source>
+        <translation>%1 holds an invalid key (%2). The file was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei nicht speichern kann. Die Datei wurde nicht gespeichert.</source>
+        <translation>%1 holds a time gap of more than 268435455 ticks, which a MIDI file cannot store. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 ist zu groß für eine MIDI-Datei. Die Datei wurde nicht gespeichert.</source>
+        <translation>%1 is too large for a MIDI file. The file was not saved.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus, um die Datei zu schreiben. Die Datei wurde nicht gespeichert.</source>
+        <translation>There is not enough memory to write the file. The file was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>NoteDetails</name>
@@ -2049,6 +2657,21 @@
     </message>
 </context>
 <context>
+    <name>NotenForm</name>
+    <message>
+        <source>Noten</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Anhören</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+</context>
+<context>
     <name>NotenObj</name>
     <message>
         <source>Ausschneiden</source>
@@ -2129,6 +2752,10 @@
     <message>
         <source>Die Leiste unter den Noten: Anschlagstärke, Controller oder PitchWheel</source>
         <translation>The lane below the notes: velocity, controller or pitch wheel</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2867,26 @@
         <source>Passwortschutz setzen</source>
         <translation>Set Password Protection</translation>
     </message>
+    <message>
+        <source>Die beiden eingegebenen Passwörter stimmen nicht überein. Bitte geben Sie das Passwort in beide Felder gleich ein.</source>
+        <translation>The two passwords do not match. Please enter the same password in both fields.</translation>
+    </message>
+    <message>
+        <source>Das Passwort enthält Zeichen, die nicht gespeichert werden können. Erlaubt sind nur Zeichen des westeuropäischen Zeichensatzes (Latin-1).</source>
+        <translation>The password contains characters that cannot be stored. Only characters of the Western European character set (Latin-1) are allowed.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Passwort wäre die geschützte Datei beim Öffnen nicht als geschützt zu erkennen. Bitte wählen Sie ein anderes Passwort.</source>
+        <translation>With this password the protected file could not be recognised as protected when it is opened. Please choose another password.</translation>
+    </message>
+    <message>
+        <source>Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.</source>
+        <translation>The song is busy with another task. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Es sind keine Dateien geöffnet. Erst nach dem Öffnen einer Datei können Sie sie mit einem Passwort schützen.</source>
+        <translation>No files are open. Open a file first to protect it with a password.</translation>
+    </message>
 </context>
 <context>
     <name>PlayForm</name>
@@ -2250,6 +2897,99 @@
     <message>
         <source>Abspielen vorbereiten</source>
         <translation>Preparing playback</translation>
+    </message>
+    <message>
+        <source>Beim Abspielen ist folgender Fehler aufgetreten:
+Fehlernummer:%1
+%2</source>
+        <translation>The following error occurred during playback:
+Error number:%1
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei zum Abspielen kann nicht geschrieben werden:
+%1</source>
+        <translation>The file to play cannot be written:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>Die SoundFont-Datei „%1“ aus KLANGORA_SOUNDFONT wurde nicht gefunden. Bitte geben Sie eine vorhandene SoundFont-Datei (.sf2) an.</source>
+        <translation>The SoundFont file “%1” from KLANGORA_SOUNDFONT was not found. Please give an existing SoundFont file (.sf2).</translation>
+    </message>
+    <message>
+        <source>Die SoundFont-Datei „%1“ aus den Einstellungen wurde nicht gefunden. Bitte geben Sie eine vorhandene SoundFont-Datei (.sf2) an.</source>
+        <translation>The SoundFont file “%1” from the settings was not found. Please give an existing SoundFont file (.sf2).</translation>
+    </message>
+    <message>
+        <source>Es wurde keine SoundFont-Datei gefunden. Bitte installieren Sie das Paket „fluid-soundfont-gm“ (sudo apt-get install fluid-soundfont-gm) oder setzen Sie die Umgebungsvariable KLANGORA_SOUNDFONT auf eine SoundFont-Datei (.sf2).</source>
+        <translation>No SoundFont file was found. Please install the package “fluid-soundfont-gm” (sudo apt-get install fluid-soundfont-gm) or set the environment variable KLANGORA_SOUNDFONT to a SoundFont file (.sf2).</translation>
+    </message>
+    <message>
+        <source>Die SoundFont-Datei „%1“ kann nicht geladen werden. Bitte installieren Sie das Paket „fluid-soundfont-gm“ neu oder setzen Sie KLANGORA_SOUNDFONT auf eine andere SoundFont-Datei (.sf2).</source>
+        <translation>The SoundFont file “%1” cannot be loaded. Please reinstall the package “fluid-soundfont-gm” or set KLANGORA_SOUNDFONT to another SoundFont file (.sf2).</translation>
+    </message>
+    <message>
+        <source>Der Synthesizer FluidSynth kann nicht gestartet werden. Bitte installieren Sie das Paket „libfluidsynth3“ neu.</source>
+        <translation>The FluidSynth synthesizer cannot be started. Please reinstall the package “libfluidsynth3”.</translation>
+    </message>
+    <message>
+        <source>Das Lied kann nicht abgespielt werden.</source>
+        <translation>The song cannot be played.</translation>
+    </message>
+    <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ hat keine Endung. Audiodateien schreibt Klangora mit der Endung %2; bitte hängen Sie eine davon an.</source>
+        <translation>The name “%1” has no extension. Klangora writes audio files with the extension %2; please add one of them.</translation>
+    </message>
+    <message>
+        <source>Audiodateien mit der Endung „%1“ kann Klangora nicht schreiben. Bitte wählen Sie %2.</source>
+        <translation>Klangora cannot write audio files with the extension “%1”. Please choose %2.</translation>
+    </message>
+    <message>
+        <source>Das Lied kann nicht als MIDI-Datei gelesen werden.</source>
+        <translation>The song cannot be read as a MIDI file.</translation>
+    </message>
+    <message>
+        <source>FluidSynth kann die Audiodatei nicht anlegen. Bitte prüfen Sie, ob das Verzeichnis beschreibbar ist und genug Platz hat.</source>
+        <translation>FluidSynth cannot create the audio file. Please check that the folder can be written and has enough space.</translation>
+    </message>
+    <message>
+        <source>Der Klang konnte nicht vollständig geschrieben werden.</source>
+        <translation>The sound could not be written completely.</translation>
+    </message>
+    <message>
+        <source>Die SoundFont-Datei „%1“ kann nicht geladen werden.</source>
+        <translation>The SoundFont file “%1” cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an und starten Sie den Sound-Server.</source>
+        <translation>No audio output was found: FluidSynth could open neither PipeWire nor PulseAudio nor ALSA. Please connect an audio device and start the sound server.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht abgespielt werden.</source>
+        <translation>The file cannot be played.</translation>
+    </message>
+    <message>
+        <source>Der MIDI-Anschluss „%1“ ist nicht vorhanden (das Gerät ist nicht angeschlossen oder das Programm bzw. der MIDI-Server läuft nicht). Klangora spielt stattdessen über den eingebauten Synthesizer.</source>
+        <translation>The MIDI port “%1” is not present (the device is not connected, or the program or the MIDI server is not running). Klangora plays through the built-in synthesizer instead.</translation>
+    </message>
+    <message>
+        <source>Der MIDI-Anschluss „%1“ kann nicht geöffnet werden. Klangora spielt stattdessen über den eingebauten Synthesizer. Bitte prüfen Sie, ob das Gerät eingeschaltet ist und kein anderes Programm den Anschluss für sich allein belegt.</source>
+        <translation>The MIDI port “%1” cannot be opened. Klangora plays through the built-in synthesizer instead. Please check that the device is switched on and that no other program holds the port for itself.</translation>
+    </message>
+    <message>
+        <source>Der MIDI-Eingang „%1“ ist nicht vorhanden (das Gerät ist nicht angeschlossen oder der MIDI-Server läuft nicht).</source>
+        <translation>The MIDI input “%1” is not present (the device is not connected or the MIDI server is not running).</translation>
+    </message>
+    <message>
+        <source>Der MIDI-Eingang „%1“ kann nicht geöffnet werden. Bitte prüfen Sie, ob das Gerät eingeschaltet ist und kein anderes Programm den Anschluss für sich allein belegt.</source>
+        <translation>The MIDI input “%1” cannot be opened. Please check that the device is switched on and that no other program holds the port for itself.</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +3193,38 @@
         <source>Suchen</source>
         <translation>Searching</translation>
     </message>
+    <message>
+        <source>Instrumentenbeschreibung</source>
+        <translation>Instrument name</translation>
+    </message>
+    <message>
+        <source>Der Text enthält Zeichen, die eine MIDI-Datei nicht speichern kann. Erlaubt sind nur Zeichen des westeuropäischen Zeichensatzes (Latin-1).</source>
+        <translation>The text contains characters that a MIDI file cannot store. Only characters of the Western European character set (Latin-1) are allowed.</translation>
+    </message>
+    <message>
+        <source>Das von Ihnen eingegebene Tempo ist ungültig!</source>
+        <translation>The tempo you entered is not valid!</translation>
+    </message>
+    <message>
+        <source>Das von Ihnen eingegebene Tempo ist ungültig! Eine MIDI-Datei kann nur Tempi von 3,58 bis 60000000 Vierteln pro Minute speichern.</source>
+        <translation>The tempo you entered is not valid! A MIDI file can only store tempos from 3.58 to 60000000 quarter notes per minute.</translation>
+    </message>
+    <message>
+        <source>Die Zeit muss zwischen 0 und 268435455 Ticks liegen.</source>
+        <translation>The time must lie between 0 and 268435455 ticks.</translation>
+    </message>
+    <message>
+        <source>Für die Auflösung sind nur Werte zwischen 1 und 8190 zulassbar.</source>
+        <translation>The resolution must be between 1 and 8190.</translation>
+    </message>
+    <message>
+        <source>Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch einmal.</source>
+        <translation>The song is busy with another task. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Es sind keine Dateien geöffnet. Erst nach dem Öffnen einer Datei sind Sie in der Lage, die Eigenschaften dieser Datei zu betrachten oder zu editieren.</source>
+        <translation>No files are open. Open a file first to view or edit its properties.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -2543,6 +3315,56 @@
         <source>Die Wiederherstellungskopie von &apos;%1&apos; ist nicht vollständig.</source>
         <translation>The recovery copy of &apos;%1&apos; is not complete.</translation>
     </message>
+    <message>
+        <source>Die Wiederherstellungskopie von &apos;%1&apos; ist mit einem Passwort geschützt. Bitte geben Sie das Passwort des Songs ein.</source>
+        <translation>The recovery copy of &apos;%1&apos; is protected with a password. Please enter the song&apos;s password.</translation>
+    </message>
+    <message>
+        <source>Sollen die Wiederherstellungskopien gelöscht werden? Die ungespeicherten Änderungen dieser Songs gehen dann endgültig verloren.</source>
+        <translation>Delete the recovery copies? The unsaved changes of these songs will then be lost for good.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Die Wiederherstellungskopie von &apos;%1&apos; konnte nicht geschrieben werden. %2</source>
+        <translation>The recovery copy of &apos;%1&apos; could not be written. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sequencer</name>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.</source>
+        <translation>The file “%1” cannot be read or is not a MIDI file.</translation>
+    </message>
+    <message>
+        <source>Es ist keine Datei zum Abspielen geöffnet.</source>
+        <translation>No file to play is open.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Befehl für das Abspielgerät: %1</source>
+        <translation>Unknown command for the playback device: %1</translation>
+    </message>
+    <message>
+        <source>Der Synthesizer FluidSynth kann nicht gestartet werden. Bitte installieren Sie das Paket „libfluidsynth3“ neu.</source>
+        <translation>The FluidSynth synthesizer cannot be started. Please reinstall the package “libfluidsynth3”.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an und starten Sie den Sound-Server (Paket „pipewire-pulse“ oder „pulseaudio“) oder prüfen Sie die ALSA-Einstellungen.</source>
+        <translation>No audio output was found: FluidSynth could open neither PipeWire nor PulseAudio nor ALSA. Please connect an audio device and start the sound server (package “pipewire-pulse” or “pulseaudio”), or check the ALSA settings.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht abgespielt werden.</source>
+        <translation>The file “%1” cannot be played.</translation>
+    </message>
+    <message>
+        <source>Die Wiedergabe kann nicht gestartet werden.</source>
+        <translation>Playback cannot be started.</translation>
+    </message>
+    <message>
+        <source>Der Synthesizer FluidSynth kann nicht gestartet werden.</source>
+        <translation>The FluidSynth synthesizer cannot be started.</translation>
+    </message>
 </context>
 <context>
     <name>SplitForm</name>
@@ -2608,6 +3430,14 @@
     <message>
         <source>klicken Sie hier</source>
         <translation>click here</translation>
+    </message>
+    <message>
+        <source>Das Mailprogramm konnte nicht geöffnet werden. Bitte schreiben Sie Ihre Nachricht an %1.</source>
+        <translation>The mail program could not be opened. Please write your message to %1.</translation>
+    </message>
+    <message>
+        <source>Die Dokumentation (Dokumentation.pdf) konnte nicht geöffnet werden. Es ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.</source>
+        <translation>The documentation (Dokumentation.pdf) could not be opened. No program for viewing PDF files is set up.</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +3664,359 @@
     <message>
         <source>Angezeigte Events: %1</source>
         <translation>Events shown: %1</translation>
+    </message>
+    <message>
+        <source>Notenwerte</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Lautstärken (jedes Events)</source>
+        <translation>Velocities (each event)</translation>
+    </message>
+    <message>
+        <source>127 (laut)</source>
+        <translation>127 (loud)</translation>
+    </message>
+    <message>
+        <source>0 (leise)</source>
+        <translation>0 (soft)</translation>
+    </message>
+    <message>
+        <source>Lautstärken (kanalbezogen)</source>
+        <translation>Channel volume</translation>
+    </message>
+    <message>
+        <source>Lautstärkeevent je</source>
+        <translation>Volume event every</translation>
+    </message>
+    <message>
+        <source>Tempoevent je</source>
+        <translation>Tempo event every</translation>
+    </message>
+    <message>
+        <source>Stereo-Raumverteilung</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Stereoevent je</source>
+        <translation>Pan event every</translation>
+    </message>
+    <message>
+        <source>PitchWheel (Drehrad)</source>
+        <translation>PitchWheel</translation>
+    </message>
+    <message>
+        <source>PitchWheelevent je</source>
+        <translation>PitchWheel event every</translation>
+    </message>
+    <message>
+        <source>(kein Preset)</source>
+        <translation>(no preset)</translation>
+    </message>
+    <message>
+        <source>Eine Notenlänge läge nach dem Ausrichten über %1 Ticks; weiter reicht keine MIDI-Datei. Bitte wählen Sie ein kleineres Raster.</source>
+        <translation>A note length would be beyond %1 ticks after aligning; no MIDI file reaches further. Please choose a smaller grid.</translation>
+    </message>
+    <message>
+        <source>Eine Startzeit läge nach dem Ausrichten über %1 Ticks; weiter reicht keine MIDI-Datei. Bitte wählen Sie ein kleineres Raster.</source>
+        <translation>A start time would be beyond %1 ticks after aligning; no MIDI file reaches further. Please choose a smaller grid.</translation>
+    </message>
+    <message>
+        <source>Ausrichten...</source>
+        <translation>Aligning...</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie ein gültiges Interval ein. Ein gültiges Interval ist eine positive Ganzzahl.</source>
+        <translation>Please enter a valid interval. A valid interval is a positive whole number.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen gültigen ersten Beat ein. Ein gültiger erster Beat ist eine positive Ganzzahl oder Null.</source>
+        <translation>Please enter a valid first beat. A valid first beat is a positive whole number or zero.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen gültigen letzten Beat ein. Ein gültiger letzter Beat ist eine positive Ganzzahl größer als Null.</source>
+        <translation>Please enter a valid last beat. A valid last beat is a whole number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Der letzte Beat muss größer sein als der erste Beat.</source>
+        <translation>The last beat must be greater than the first beat.</translation>
+    </message>
+    <message>
+        <source>Der letzte Beat darf höchstens %1 sein.</source>
+        <translation>The last beat may be at most %1.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei aus, in der der Beat erstellt werden soll.</source>
+        <translation>Please choose the file in which the beat is to be made.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie ein Instrument aus, mit dem der Beat gespielt werden soll.</source>
+        <translation>Please choose the instrument that is to play the beat.</translation>
+    </message>
+    <message>
+        <source>Bitte erstellen Sie in dem hierfür vorgesehenen Feld Noten, bevor Sie einen Beat erstellen</source>
+        <translation>Please make notes in the field provided for them before you make a beat</translation>
+    </message>
+    <message>
+        <source>Das Muster hat die Länge 0 und kann nicht fortlaufend wiederholt werden. Bitte geben Sie seinen Noten eine Länge, oder wiederholen Sie es in einem festen Interval.</source>
+        <translation>The pattern has length 0 and cannot be repeated endlessly. Please give its notes a length, or repeat it at a fixed interval.</translation>
+    </message>
+    <message>
+        <source>Der Beat würde mehr als 2.000.000 Events erzeugen. Bitte wählen Sie ein größeres Interval oder einen kürzeren Bereich zwischen dem ersten und dem letzten Beat.</source>
+        <translation>The beat would make more than 2,000,000 events. Please choose a larger interval or a shorter range between the first and the last beat.</translation>
+    </message>
+    <message>
+        <source>Beat erstellen...</source>
+        <translation>Making beat...</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Quelltrack zur Erstellung eines Echos ein</source>
+        <translation>Please choose the source track of the echo</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen gültigen Wert für die Lautstärke an. Die Lautstärkeangabe ist prozentual zur Originallautstärke des jeweiligen Tons. Nur positive Ganzzahlen sind gültig.</source>
+        <translation>Please enter a valid volume. The volume is a percentage of the original velocity of each note. Only positive whole numbers are valid.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie ein Instrument, mit dem das Echo gespielt werden soll.</source>
+        <translation>Please choose the instrument that is to play the echo.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen gültigen Wert für die Verzögerung ein. Gültige Werte sind positive Ganzzahlen.</source>
+        <translation>Please enter a valid delay. Valid values are positive whole numbers.</translation>
+    </message>
+    <message>
+        <source>Mit dieser Verzögerung begänne das Echo nach Tick %1; weiter reicht keine MIDI-Datei. Die Verzögerung darf hier höchstens %2 Ticks betragen.</source>
+        <translation>With this delay the echo would start after tick %1; no MIDI file reaches further. The delay may be at most %2 ticks here.</translation>
+    </message>
+    <message>
+        <source>Für trackbezogene Events bitte zuerst einen Zieltrack auswählen.</source>
+        <translation>For track events, please choose a target track first.</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Interval ist ungültig. Bitte korrigieren Sie ihre Eingabe. Beachten Sie, dass nur Zahlen, die ein Element der positiven natürlichen Zahlen sind, gültig sind.</source>
+        <translation>The interval entered is not valid. Please correct it. Only positive whole numbers are valid.</translation>
+    </message>
+    <message>
+        <source>Die Bildanalyse war erfolglos. Bitte zeichnen Sie mit schwarzer Farbe einen Graphen und wiederholen Sie dann die Prozedur.</source>
+        <translation>No graph was found in the drawing. Please draw a graph in black and try again.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie einen Effektgrad aus!</source>
+        <translation>Please choose an effect degree!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie einen Track aus.</source>
+        <translation>Please choose a track.</translation>
+    </message>
+    <message>
+        <source>Im angegebenen Bereich wurden keine Noten gefunden. Vorgang wurde abgebrochen.</source>
+        <translation>No notes were found in the given range. Nothing was done.</translation>
+    </message>
+    <message>
+        <source>Der von Ihnen eingegebene Wert konnte nicht interpretiert werden. Geben Sie entweder eine Note in der Form [Notenname][Leertaste][Oktave] ein, oder eine Zahl, die der gewünschten Note entspricht (s. Noten-Fenster).</source>
+        <translation>The value you entered could not be read. Enter either a note in the form [note name][space][octave], or the number of the note (see the notes window).</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst ein Rechenzeichen (+, -, *, /, % oder =) aus.</source>
+        <translation>Please choose an operator (+, -, *, /, % or =) first.</translation>
+    </message>
+    <message>
+        <source>Durch 0 kann nicht geteilt werden. Bitte geben Sie einen anderen Wert als 0 ein.</source>
+        <translation>Cannot divide by 0. Please enter a value other than 0.</translation>
+    </message>
+    <message>
+        <source>Die Eigenschaft &quot;%1&quot; gibt es beim Eventtyp %2 nicht.</source>
+        <translation>The event type %2 has no property &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Startzeit eines markierten Events läge damit über %1 Ticks; weiter reicht keine MIDI-Datei. Es wurde nichts verändert.</source>
+        <translation>The start time of a checked event would then be beyond %1 ticks; no MIDI file reaches further. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Die Länge einer markierten Note läge damit über %1 Ticks; weiter reicht keine MIDI-Datei. Es wurde nichts verändert.</source>
+        <translation>The length of a checked note would then be beyond %1 ticks; no MIDI file reaches further. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 – die Liste ist nicht mehr aktuell, „Filtern“ erstellt sie neu.</source>
+        <translation>%1 – the list is out of date, “Filter” builds it again.</translation>
+    </message>
+    <message>
+        <source>Nur Notenwert, Lautstärke, Wert 1 und Wert 2 lassen sich invertieren.</source>
+        <translation>Only Note, Velocity, Value 1 and Value 2 can be inverted.</translation>
+    </message>
+    <message>
+        <source>Achtung! 
+Die Eventtypen %1 und %2 haben unterschiedliche Anzahlen an Eigenschaften. Eine Umwandlung ist dennoch möglich. Die Folgen davon sind unvorhersehbar. Soll der aktuelle Vorgang dennoch fortgesetzt werden?</source>
+        <translation>Attention! 
+The event types %1 and %2 have different numbers of properties. They can be converted all the same, but the result cannot be foreseen. Do you want to go on?</translation>
+    </message>
+    <message>
+        <source>In den Eventtyp %1 kann nicht umgewandelt werden.</source>
+        <translation>Events cannot be converted to the type %1.</translation>
+    </message>
+    <message>
+        <source>Track %1 zusammenfassen</source>
+        <translation>Merging track %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine MIDI-Datei oder kann nicht gelesen werden.</source>
+        <translation>The file is not a MIDI file or cannot be read.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Bereich (ab Tick %1 bis vor Tick %2) gibt es nichts abzuspielen.</source>
+        <translation>There is nothing to play in the chosen range (from tick %1 to before tick %2).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zeit: erwartet werden Ticks (z. B. 1920) oder TAKT:SCHLAG (z. B. 12:3).</source>
+        <translation>“%1” is not a time: give ticks (e.g. 1920) or BAR:BEAT (e.g. 12:3).</translation>
+    </message>
+    <message>
+        <source>Takt %1 hat nur %2 Schläge.</source>
+        <translation>Bar %1 has only %2 beats.</translation>
+    </message>
+    <message>
+        <source>Ein Schlag in Takt %1 hat nur %2 Ticks.</source>
+        <translation>A beat in bar %1 has only %2 ticks.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es ein Verzeichnis.</source>
+        <translation>This name belongs to a folder.</translation>
+    </message>
+    <message>
+        <source>Den Preset &apos;%1&apos; gibt es nicht.</source>
+        <translation>There is no preset &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Der Preset &apos;%1&apos; kann nicht gelesen werden. %2</source>
+        <translation>The preset &apos;%1&apos; cannot be read. %2</translation>
+    </message>
+    <message>
+        <source>Die Musterdatei &apos;%1&apos; kann nicht gelesen werden. %2</source>
+        <translation>The pattern file &apos;%1&apos; cannot be read. %2</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Rhythmusnamen ein.</source>
+        <translation>Please enter a rhythm name.</translation>
+    </message>
+    <message>
+        <source>Der Rhythmusname darf keine Steuerzeichen enthalten.</source>
+        <translation>The rhythm name must not contain control characters.</translation>
+    </message>
+    <message>
+        <source>Der Rhythmusname darf nicht mit einem Punkt beginnen und nicht mit einem Punkt oder Leerzeichen enden.</source>
+        <translation>The rhythm name must not begin with a dot, nor end with a dot or a space.</translation>
+    </message>
+    <message>
+        <source>Der Name &apos;%1&apos; ist für Klangora reserviert. Bitte wählen Sie einen anderen Rhythmusnamen.</source>
+        <translation>The name &apos;%1&apos; is reserved for Klangora. Please choose another rhythm name.</translation>
+    </message>
+    <message>
+        <source>Die Konvertierung ist abgeschlossen. Der neue Preset steht unter dem Namen &apos;%1&apos; zur Verfügung.</source>
+        <translation>The conversion is finished. The new preset is available under the name &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Der Preset &apos;%1&apos; wurde nicht geschrieben. %2</source>
+        <translation>The preset &apos;%1&apos; was not written. %2</translation>
+    </message>
+    <message>
+        <source>Die Sonderzeichen /,\,:,*,?,&quot;&lt;,&gt; dürfen im Rhythmusnamen nicht vorkommen.</source>
+        <translation>The characters /,\,:,*,?,&quot;&lt;,&gt; must not appear in the rhythm name.</translation>
+    </message>
+    <message>
+        <source>Konvertieren..</source>
+        <translation>Converting..</translation>
+    </message>
+    <message>
+        <source>Splitten</source>
+        <translation>Splitting</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; hat keinen Track %2, sie hat %3 Tracks.</source>
+        <translation>The file &quot;%1&quot; has no track %2, it has %3 tracks.</translation>
+    </message>
+    <message>
+        <source>Track %1 ist mehrfach angegeben.</source>
+        <translation>Track %1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Tracksynchronisation</source>
+        <translation>Track Sync</translation>
+    </message>
+    <message>
+        <source>Die Startzeit muss zwischen 0 und %1 Ticks liegen; weiter reicht keine MIDI-Datei.</source>
+        <translation>The start time must lie between 0 and %1 ticks; no MIDI file reaches further.</translation>
+    </message>
+    <message>
+        <source>Beim Transponieren um %1 Halbton würde 1 Note den Bereich 0 bis 127 verlassen. Es wurde nichts transponiert.</source>
+        <translation>Transposing by %1 semitone would move 1 note out of the range 0 to 127. Nothing was transposed.</translation>
+    </message>
+    <message>
+        <source>Beim Transponieren um %1 Halbton würden %2 Noten den Bereich 0 bis 127 verlassen. Es wurde nichts transponiert.</source>
+        <translation>Transposing by %1 semitone would move %2 notes out of the range 0 to 127. Nothing was transposed.</translation>
+    </message>
+    <message>
+        <source>Beim Transponieren um %1 Halbtöne würde 1 Note den Bereich 0 bis 127 verlassen. Es wurde nichts transponiert.</source>
+        <translation>Transposing by %1 semitones would move 1 note out of the range 0 to 127. Nothing was transposed.</translation>
+    </message>
+    <message>
+        <source>Beim Transponieren um %1 Halbtöne würden %2 Noten den Bereich 0 bis 127 verlassen. Es wurde nichts transponiert.</source>
+        <translation>Transposing by %1 semitones would move %2 notes out of the range 0 to 127. Nothing was transposed.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Änderung der Lautstärke wie +10, -10, *0.8 oder 80% ein.</source>
+        <translation>Please enter a velocity change such as +10, -10, *0.8 or 80%.</translation>
+    </message>
+    <message>
+        <source>Lautstärkeevents</source>
+        <translation>volume events</translation>
+    </message>
+    <message>
+        <source>Tempoevents</source>
+        <translation>tempo events</translation>
+    </message>
+    <message>
+        <source>Stereoevents</source>
+        <translation>pan events</translation>
+    </message>
+    <message>
+        <source>PitchWheelevents</source>
+        <translation>PitchWheel events</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei aus, aus der der Preset erstellt werden soll.</source>
+        <translation>Please choose the file from which the preset is to be made.</translation>
+    </message>
+</context>
+<context>
+    <name>TrackClipboard</name>
+    <message>
+        <source>Sie können den letzten Track einer Datei nicht ausschneiden. Es wurde der Befehl &apos;Track kopieren&apos; anstattdessen ausgeführt.</source>
+        <translation>You cannot cut the last track of a file. &apos;Copy Track&apos; was done instead.</translation>
+    </message>
+    <message>
+        <source>Track ausschneiden</source>
+        <translation>Cut Track</translation>
+    </message>
+    <message>
+        <source>An welcher Stelle soll der Track eingefügt werden?</source>
+        <translation>At which position should the track be inserted?</translation>
+    </message>
+    <message>
+        <source>Neue Trackposition eingeben</source>
+        <translation>Enter new track position</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Trackposition als Zahl ein. Es wurde kein Track eingefügt.</source>
+        <translation>Please enter the track position as a number. No track was inserted.</translation>
     </message>
 </context>
 <context>
@@ -3091,6 +4274,18 @@
     <message>
         <source>Neuen Track erstellen</source>
         <translation>Create new track</translation>
+    </message>
+    <message>
+        <source>Notendetails ändern</source>
+        <translation>Change note details</translation>
+    </message>
+    <message>
+        <source>PitchWheel zeichnen</source>
+        <translation>Draw pitch wheel</translation>
+    </message>
+    <message>
+        <source>Controller zeichnen</source>
+        <translation>Draw controller</translation>
     </message>
 </context>
 <context>

@@ -43,9 +43,12 @@ public:
             modelHooks().askPassword = [](const std::string&, const std::string&) { return std::string(); };
             return;
         }
-        const std::string prompt = ("Die Wiederherstellungskopie von '" + songName(c) +
-                                    "' ist mit einem Passwort geschützt. Bitte geben Sie das Passwort des Songs ein.")
-                                       .toStdString();
+        const std::string prompt =
+            QCoreApplication::translate("RecoveryForm",
+                                        "Die Wiederherstellungskopie von '%1' ist mit einem Passwort "
+                                        "geschützt. Bitte geben Sie das Passwort des Songs ein.")
+                .arg(songName(c))
+                .toStdString();
         modelHooks().askPassword = [prompt](const std::string&, const std::string& title) {
             const std::optional<std::string> answer = dialogs().input(prompt, title, {}, '*');
             // Passwords are 8-bit characters, as the password window stores them.
@@ -130,9 +133,10 @@ void RecoveryForm::reject() {
 }
 
 void RecoveryForm::DiscardCb_Click() {
-    if (dialogs().message("Sollen die Wiederherstellungskopien gelöscht werden? Die ungespeicherten Änderungen "
-                          "dieser Songs gehen dann endgültig verloren.",
-                          "Wiederherstellen", MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+    if (dialogs().message(tr("Sollen die Wiederherstellungskopien gelöscht werden? Die ungespeicherten Änderungen "
+                             "dieser Songs gehen dann endgültig verloren.")
+                              .toStdString(),
+                          tr("Wiederherstellen").toStdString(), MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     choice_ = Discard;
     accept();

@@ -1,6 +1,7 @@
 // Recovery copies of the open songs with unsaved changes, written off the user-interface thread.
 #include "app/recoverykeeper.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 #include <ctime>
@@ -132,8 +133,10 @@ void RecoveryKeeper::written(SongDocument* d, uint64_t id, bool ok, const QStrin
     if (it == entries_.end() || !it->second.doc || it->second.id != id) return;
     Entry& e = it->second;
     if (!ok && !e.failing)
-        statusNote(QStringLiteral("Die Wiederherstellungskopie von '") + d->displayName() +
-                   QStringLiteral("' konnte nicht geschrieben werden. ") + error);
+        statusNote(QCoreApplication::translate("RecoveryKeeper",
+                                               "Die Wiederherstellungskopie von '%1' konnte nicht "
+                                               "geschrieben werden. %2")
+                       .arg(d->displayName(), error));
     e.failing = !ok;
     emit copyWritten(d, ok, error);
 }

@@ -6,11 +6,12 @@
 #include "cli/command.h"
 #include "core/language.h"
 #include "core/progdir.h"
+#include "core/settings.h"
 
 namespace cli {
 
 void useInterfaceLanguage() {
-    if (chooseLanguage() != UiLanguage::English) return;
+    if (chooseLanguage(storedLanguageSetting()) != UiLanguage::English) return;
     static QTranslator english;
     if (!english.load(QStringLiteral("klangora_en"), QString::fromStdString(programDir()) + QStringLiteral("translations"))) {
         std::fputs("klangora-cli: translations/klangora_en.qm not found, messages stay German.\n", stderr);

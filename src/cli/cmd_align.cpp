@@ -31,7 +31,8 @@ int runAlign(const std::vector<std::string>& argv) {
         if (std::find(known.begin(), known.end(), type) == known.end()) {
             std::string list;
             for (const auto& k : known) list += (list.empty() ? "" : ", ") + k;
-            return cli::usageError(kUsage, "unbekannter Eventtyp \"" + type + "\" (bekannt: " + list + ")");
+            return cli::usageError(kUsage,
+                                   fillIn(uiText("Cli", "unbekannter Eventtyp \"%1\" (bekannt: %2)"), {type, list}));
         }
     }
 

@@ -27,7 +27,7 @@ int runBeat(const std::vector<std::string>& argv) {
         return cli::usageError(kUsage, uiText("Cli", "entweder --interval oder --endless angeben"));
     for (const char* number : {"--first", "--last", "--interval"})
         if (args.has(number) && !cli::decimalOption(args, number))
-            return cli::usageError(kUsage, std::string(number) + " braucht eine Zahl");
+            return cli::usageError(kUsage, fillIn(uiText("Cli", "%1 braucht eine Zahl"), {number}));
     int instrument = 0;
     if (args.has("--instrument")) {
         if (preset) return cli::usageError(kUsage, uiText("Cli", "--instrument gilt nur mit --pattern (ein Preset behält seine Kanäle)"));

@@ -19,11 +19,12 @@ int runEcho(const std::vector<std::string>& args) {
     if (!a.valid()) return cli::usageError(kUsage, a.error());
     if (a.positional().size() != 2) return cli::usageError(kUsage, uiText("Cli", "IN und OUT fehlen"));
     for (const char* required : {"--track", "--delay", "--volume"})
-        if (!a.has(required)) return cli::usageError(kUsage, std::string(required) + " fehlt");
+        if (!a.has(required)) return cli::usageError(kUsage, fillIn(uiText("Cli", "%1 fehlt"), {required}));
     const auto track = cli::intOption(a, "--track");
     if (!track) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
     for (const char* number : {"--delay", "--volume"})
-        if (!cli::decimalOption(a, number)) return cli::usageError(kUsage, std::string(number) + " braucht eine Zahl");
+        if (!cli::decimalOption(a, number))
+            return cli::usageError(kUsage, fillIn(uiText("Cli", "%1 braucht eine Zahl"), {number}));
     long long instrument = 0;  // the window starts with the first instrument chosen
     if (a.has("--instrument")) {
         const auto n = cli::intOption(a, "--instrument");

@@ -39,8 +39,10 @@ std::optional<std::vector<float>> drawnValues(const EffectKindInfo& kind, const 
     for (const std::string& t : texts) {
         const double v = std::strtod(t.c_str(), nullptr);
         if (!(v >= lowest && v <= highest)) {
-            cli::refuse("Der Wert " + t + " liegt außerhalb dessen, was die Zeichnung für „" + kind.name +
-                        "“ ergeben kann: " + std::to_string(lowest) + " bis " + std::to_string(highest) + ".");
+            cli::refuse(fillIn(uiText("Cli",
+                                      "Der Wert %1 liegt außerhalb dessen, was die Zeichnung für „%2“ ergeben "
+                                      "kann: %3 bis %4."),
+                               {t, kind.name, std::to_string(lowest), std::to_string(highest)}));
             return std::nullopt;
         }
         out.push_back(float(v));
@@ -54,10 +56,11 @@ int runEffect(const std::vector<std::string>& args) {
     if (!a.valid()) return cli::usageError(kUsage, a.error());
     if (a.positional().size() != 2) return cli::usageError(kUsage, uiText("Cli", "IN und OUT fehlen"));
     for (const char* required : {"--kind", "--interval", "--values"})
-        if (!a.has(required)) return cli::usageError(kUsage, std::string(required) + " fehlt");
+        if (!a.has(required)) return cli::usageError(kUsage, fillIn(uiText("Cli", "%1 fehlt"), {required}));
     if (a.has("--track") == a.has("--all")) return cli::usageError(kUsage, uiText("Cli", "--track oder --all angeben"));
     const EffectKindInfo* kind = effectKindNamed(*a.value("--kind"));
-    if (!kind) return cli::usageError(kUsage, "unbekannte Effektart \"" + *a.value("--kind") + "\"");
+    if (!kind)
+        return cli::usageError(kUsage, fillIn(uiText("Cli", "unbekannte Effektart \"%1\""), {*a.value("--kind")}));
     // A kind without an interval box takes any text; the window's own check refuses a number that is not
     // a natural one ("1.5", "-1") with its message.
     if (*kind->intervalLabel && !cli::isDecimal(*a.value("--interval")))

@@ -43,8 +43,9 @@ std::string typeList() {
 // A field the window offers for type; "" or the reason it is not.
 std::string checkField(const std::string& label, const std::string& type, std::optional<FilterField>& field) {
     field = fieldFromLabel(label);
-    if (!field) return "unbekanntes Feld \"" + label + "\"";
-    if (!fieldEnabled(*field, type)) return "das Feld \"" + label + "\" gibt es beim Eventtyp " + type + " nicht";
+    if (!field) return fillIn(uiText("Cli", "unbekanntes Feld \"%1\""), {label});
+    if (!fieldEnabled(*field, type))
+        return fillIn(uiText("Cli", "das Feld \"%1\" gibt es beim Eventtyp %2 nicht"), {label, type});
     return {};
 }
 
@@ -80,18 +81,20 @@ int runFilter(const std::vector<std::string>& argv) {
     const auto trackNr = cli::intOption(args, "--track");
     if (!trackNr) return cli::usageError(kUsage, uiText("Cli", "--track braucht eine Tracknummer"));
     const std::string type = args.value("--type").value_or("");
-    if (!isFilterEventType(type)) return cli::usageError(kUsage, "--type muss einer von " + typeList() + " sein");
+    if (!isFilterEventType(type))
+        return cli::usageError(kUsage, fillIn(uiText("Cli", "--type muss einer von %1 sein"), {typeList()}));
 
     FilterSettings settings;
     settings.type = type;
     for (const std::string& w : args.values("--where")) {
         std::string label, how, value;
-        if (!splitTriple(w, label, how, value)) return cli::usageError(kUsage, "--where \"" + w + "\" ist unvollständig");
+        if (!splitTriple(w, label, how, value))
+            return cli::usageError(kUsage, fillIn(uiText("Cli", "--where \"%1\" ist unvollständig"), {w}));
         std::optional<FilterField> field;
         if (auto why = checkField(label, type, field); !why.empty()) return cli::usageError(kUsage, why);
         const auto comparison = comparisonFromText(how);
         if (!comparison || !comparisonOffered(*field, *comparison))
-            return cli::usageError(kUsage, "unbekannter Vergleich \"" + how + "\" bei " + label);
+            return cli::usageError(kUsage, fillIn(uiText("Cli", "unbekannter Vergleich \"%1\" bei %2"), {how, label}));
         // The value as if typed into the window's box.
         if (*field == FilterField::Value1) value = formatNoteEntry(type, value, value.size()).text;
         settings.conditions.push_back({*field, *comparison, value});
@@ -103,11 +106,12 @@ int runFilter(const std::vector<std::string>& argv) {
     if (auto set = args.value("--set")) {
         std::string label, opText;
         if (!splitTriple(*set, label, opText, operand))
-            return cli::usageError(kUsage, "--set \"" + *set + "\" ist unvollständig");
+            return cli::usageError(kUsage, fillIn(uiText("Cli", "--set \"%1\" ist unvollständig"), {*set}));
         if (auto why = checkField(label, type, property); !why.empty()) return cli::usageError(kUsage, why);
         op = operatorFromText(opText);
         // No operator is the window's "Anwenden" without one: refused below with its message.
-        if (!op && !opText.empty()) return cli::usageError(kUsage, "unbekanntes Rechenzeichen \"" + opText + "\"");
+        if (!op && !opText.empty())
+            return cli::usageError(kUsage, fillIn(uiText("Cli", "unbekanntes Rechenzeichen \"%1\""), {opText}));
         // A note name is the window's too where the field holds notes; the tool answers for a wrong one.
         const bool noteField = usesNoteText(type) && *property == FilterField::Value1 && !operand.empty() &&
                                !isNumberText(operand);
@@ -116,11 +120,12 @@ int runFilter(const std::vector<std::string>& argv) {
     }
     if (auto inv = args.value("--invert")) {
         if (auto why = checkField(*inv, type, property); !why.empty()) return cli::usageError(kUsage, why);
-        if (!invertible(*property)) return cli::usageError(kUsage, "\"" + *inv + "\" lässt sich nicht invertieren");
+        if (!invertible(*property))
+            return cli::usageError(kUsage, fillIn(uiText("Cli", "\"%1\" lässt sich nicht invertieren"), {*inv}));
     }
     const std::string target = args.value("--convert").value_or("");
     if (args.has("--convert") && !isFilterEventType(target))
-        return cli::usageError(kUsage, "--convert muss einer von " + typeList() + " sein");
+        return cli::usageError(kUsage, fillIn(uiText("Cli", "--convert muss einer von %1 sein"), {typeList()}));
 
     cli::SongOptions options;
     if (!cli::songOptions(args, !list, options)) return 1;
@@ -147,9 +152,12 @@ int runFilter(const std::vector<std::string>& argv) {
     } else if (args.has("--convert")) {
         // The command itself is the Yes to the window's question; the warning stays visible.
         if (!convertQuestion(song, hits, target).empty())
-            std::fprintf(stderr, "Hinweis: Die Eventtypen %s und %s haben unterschiedliche Anzahlen an "
-                                 "Eigenschaften; die Umwandlung wurde dennoch ausgeführt.\n",
-                         type.c_str(), target.c_str());
+            std::fprintf(stderr, "%s\n",
+                         fillIn(uiText("Cli",
+                                       "Hinweis: Die Eventtypen %1 und %2 haben unterschiedliche Anzahlen an "
+                                       "Eigenschaften; die Umwandlung wurde dennoch ausgeführt."),
+                                {type, target})
+                             .c_str());
         outcome = convertHits(edit, hits, target);
     } else if (args.has("--delete")) {
         outcome = deleteHits(edit, hits);

@@ -25,9 +25,9 @@ constexpr long long kMaxPasses = 1000;
 int runPorts(const std::vector<std::string>& argv) {
     if (!argv.empty()) return cli::usageError(kPortsUsage);
     const MidiPortList list = listMidiPorts();
-    std::printf("Ausgänge:\n");
+    std::printf("%s\n", uiText("Cli", "Ausgänge:").c_str());
     for (const auto& name : list.outputs) std::printf("  %s\n", name.c_str());
-    std::printf("Eingänge:\n");
+    std::printf("%s\n", uiText("Cli", "Eingänge:").c_str());
     for (const auto& name : list.inputs) std::printf("  %s\n", name.c_str());
     if (list.outputs.empty() && list.inputs.empty())
         std::fprintf(stderr, "%s\n",
@@ -55,7 +55,8 @@ int runPlay(const std::vector<std::string>& argv) {
     if (args.has("--loop")) {
         const auto n = cli::parseInt(*args.value("--loop"));
         if (!n || *n < 1 || *n > kMaxPasses)
-            return cli::usageError(kPlayUsage, "--loop braucht eine Anzahl von 1 bis " + std::to_string(kMaxPasses));
+            return cli::usageError(kPlayUsage, fillIn(uiText("Cli", "--loop braucht eine Anzahl von 1 bis %1"),
+                                                      {std::to_string(kMaxPasses)}));
         range.passes = int(*n);
     }
     File song;
@@ -92,7 +93,9 @@ int runPlay(const std::vector<std::string>& argv) {
             return g_interrupted ? 130 : 0;
         }
         std::fprintf(stderr, "%s\n", error.c_str());
-        if (!out.errorDetails().empty()) std::fprintf(stderr, "Meldung des MIDI-Systems: %s\n", out.errorDetails().c_str());
+        if (!out.errorDetails().empty())
+            std::fprintf(stderr, "%s\n",
+                         fillIn(uiText("Cli", "Meldung des MIDI-Systems: %1"), {out.errorDetails()}).c_str());
     }
     if (!playWithFluidSynth(bytes, error)) return cli::refuse(error);
     return 0;

@@ -43,11 +43,19 @@ int runRender(const std::vector<std::string>& argv) {
     rq.normalize = args.has("--normalize");
     const audio::RenderOutcome r = audio::renderToFile(rq);
     if (!r.ok) {
-        if (!r.details.empty()) return cli::refuse(r.error + "\nMeldung von FluidSynth: " + r.details);
+        if (!r.details.empty())
+            return cli::refuse(r.error + "\n" + fillIn(uiText("Cli", "Meldung von FluidSynth: %1"), {r.details}));
         return cli::refuse(r.error);
     }
-    std::printf("%s: %.1f s (Lied %.1f s, Nachklang %.1f s)\n", rq.outPath.c_str(), r.seconds, r.songSeconds,
-                r.seconds - r.songSeconds);
+    const auto seconds = [](double s) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", s);
+        return std::string(buf);
+    };
+    std::printf("%s\n",
+                fillIn(uiText("Cli", "%1: %2 s (Lied %3 s, Nachklang %4 s)"),
+                       {rq.outPath, seconds(r.seconds), seconds(r.songSeconds), seconds(r.seconds - r.songSeconds)})
+                    .c_str());
     return 0;
 }
 

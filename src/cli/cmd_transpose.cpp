@@ -37,7 +37,9 @@ int runTranspose(const std::vector<std::string>& argv) {
     SongEdit edit(song);
     const TransposeResult r = transpose(edit, p);
     if (!r.outcome.ok()) return cli::refuse(r.outcome.message);
-    std::printf("%zu %s transponiert\n", r.moved, r.moved == 1 ? "Note" : "Noten");
+    std::printf("%s\n", (r.moved == 1 ? uiText("Cli", "1 Note transponiert")
+                                      : fillIn(uiText("Cli", "%1 Noten transponiert"), {std::to_string(r.moved)}))
+                            .c_str());
     return cli::saveSong(song, args.positional()[1]);
 }
 

@@ -80,14 +80,21 @@ void overrideProgramDirWritable(std::optional<bool> writable) { g_writable = wri
 
 bool programDirWritable() { return dirWritable(programDir()); }
 
+namespace {
+// The user's own settings folder, used when the program directory cannot be written; "" without a home.
+std::string userSettingsDir() {
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return (fs::path(x) / "klangora").string();
+    if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".config" / "klangora").string();
+    return {};
+}
+}  // namespace
+
 std::string settingsDir() {
     const std::string& prog = programDir();
     if (dirWritable(prog)) return prog;
-    std::string base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = x;
-    else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
-    else return prog;
-    fs::path dir = fs::path(base) / "klangora";
+    const std::string user = userSettingsDir();
+    if (user.empty()) return prog;
+    fs::path dir = user;
     std::error_code ec;
     fs::create_directories(dir, ec);
     // First start of an installed copy: take the shipped settings as the user's own.
@@ -96,6 +103,15 @@ std::string settingsDir() {
         if (!fs::exists(to, ec)) fs::copy_file(fs::path(prog) / name, to, ec);
     }
     return withSep(dir.string());
+}
+
+std::string settingsFileToRead(const std::string& name) {
+    const std::string& prog = programDir();
+    std::error_code ec;
+    if (!dirWritable(prog))
+        if (const std::string user = userSettingsDir(); !user.empty() && fs::exists(fs::path(user) / name, ec))
+            return (fs::path(user) / name).string();
+    return prog + name;
 }
 
 std::string settingsFile(const std::string& name) {

@@ -30,6 +30,8 @@ bool programDirWritable();
 
 // Full path of a settings file: in settingsDir() when it exists there, else in programDir().
 std::string settingsFile(const std::string& name);
+// The same file for reading only: nothing is created or copied (klangora-cli).
+std::string settingsFileToRead(const std::string& name);
 
 // Path of the running executable, "" when unknown.
 std::string executablePath();

@@ -17,6 +17,7 @@
 #include "core/progdir.h"
 #include "model/convert.h"
 #include "model/songio.h"
+#include "model/uitext.h"
 
 namespace fs = std::filesystem;
 
@@ -144,10 +145,11 @@ RecoveryCopy readRecoveryCopy(const std::string& path) {
     std::string error;
     const std::string all = readWholeFile(path, &error);
     if (all.empty()) {
-        c.damage = error.empty() ? "Die Wiederherstellungskopie ist leer." : error;
+        c.damage = error.empty() ? uiText("Model", "Die Wiederherstellungskopie ist leer.") : error;
         return c;
     }
-    const std::string unreadable = "Die Wiederherstellungskopie ist beschädigt: ihr Kopf ist nicht lesbar.";
+    const std::string unreadable =
+        uiText("Model", "Die Wiederherstellungskopie ist beschädigt: ihr Kopf ist nicht lesbar.");
     const size_t headEnd = all.find("\n\n");
     if (all.compare(0, std::strlen(kMagic), kMagic) != 0 || headEnd == std::string::npos) {
         c.damage = unreadable;
@@ -181,13 +183,14 @@ RecoveryCopy readRecoveryCopy(const std::string& path) {
     if (!named || size < 0 || sum.size() != 16) {
         c.damage = unreadable;
     } else if (static_cast<uint64_t>(size) > c.songBytes.size()) {
-        c.damage = "Die Wiederherstellungskopie ist unvollständig: es fehlen " +
-                   std::to_string(static_cast<uint64_t>(size) - c.songBytes.size()) + " von " + std::to_string(size) +
-                   " Bytes.";
+        c.damage = fillIn(uiText("Model", "Die Wiederherstellungskopie ist unvollständig: es fehlen %1 von %2 Bytes."),
+                          {std::to_string(static_cast<uint64_t>(size) - c.songBytes.size()), std::to_string(size)});
     } else {
         c.songBytes.resize(static_cast<size_t>(size));
         if (hex64(fnv1a64(c.songBytes)) != sum)
-            c.damage = "Die Wiederherstellungskopie ist beschädigt: ihr Inhalt stimmt nicht mit ihrer Prüfsumme überein.";
+            c.damage = uiText("Model",
+                              "Die Wiederherstellungskopie ist beschädigt: ihr Inhalt stimmt nicht mit ihrer "
+                              "Prüfsumme überein.");
     }
     return c;
 }
@@ -284,7 +287,8 @@ bool writeRecoveryCopy(const std::string& path, const File& song, const Recovery
 std::unique_ptr<RecoveryFolder> RecoveryFolder::create(const std::string& rootIn, std::string& error) {
     const std::string root = withSep(rootIn);
     auto fail = [&](const std::string& why) {
-        error = "Der Ordner für Wiederherstellungskopien \"" + root + "\" kann nicht angelegt werden: " + why;
+        error = fillIn(uiText("Model", "Der Ordner für Wiederherstellungskopien \"%1\" kann nicht angelegt werden: %2"),
+                       {root, why});
         return nullptr;
     };
     std::error_code ec;
@@ -409,7 +413,8 @@ std::string keepBackupBeforeFirstSave(const std::string& path) {
         return {};
     }
     const std::string bak = path + ".bak";
-    const std::string refused = "Keine Sicherung " + fs::path(bak).filename().string() + " angelegt: ";
+    const std::string refused =
+        fillIn(uiText("Model", "Keine Sicherung %1 angelegt: "), {fs::path(bak).filename().string()});
     std::string error;
     const std::string old = readWholeFile(path, &error);
     if (old.empty() && !error.empty()) return refused + error;

@@ -8,9 +8,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/progdir.h"
 #include "core/midisettings.h"
+#include "core/progdir.h"
 #include "model/convert.h"
+#include "model/uitext.h"
 
 namespace fs = std::filesystem;
 
@@ -58,19 +59,14 @@ const char* const requiredDataFiles[7] = {"Hotkeys.ini", "Instrumente.txt", "Con
                                           "user.ini", "lastOpenedFiles.ini", "Schlagzeuginstrumente.txt"};
 
 namespace {
-const char* const kMissingHead[7] = {
-    "Die Datei 'HotKeys.ini' wurde im Verzeichnis ",
-    "Die Datei 'Instrumente.txt' wurde im Verzeichnis ",
-    "Die Datei 'ControlChange.txt' wurde im Verzeichnis ",
-    "Die Datei 'Noten.txt' wurde im Verzeichnis ",
-    "Die Datei 'user.ini' wurde im Verzeichnis ",
-    "Die Datei 'lastOpenedFiles.ini' wurde im Verzeichnis ",
-    "Die Datei 'Schlagzeuginstrumente.txt' wurde im Verzeichnis ",
-};
-const char* const kMissingTail =
-    " nicht gefunden. Ohne Sie ist das Programm nicht funktionsfähig. Sie können nach Ihr manuell suchen, "
-    "und sie in das o.g. Verzeichnis kopieren. Sollte sich diese Datei nicht auf Ihrem Rechner befinden, "
-    "dann installieren sie das Programm neu.";
+// The names as the message spells them.
+const char* const kMissingName[7] = {"HotKeys.ini", "Instrumente.txt",     "ControlChange.txt",        "Noten.txt",
+                                     "user.ini",    "lastOpenedFiles.ini", "Schlagzeuginstrumente.txt"};
+const char* const kMissingMessage = KLANGORA_TR_NOOP(
+    "Model",
+    "Die Datei '%1' wurde im Verzeichnis %2 nicht gefunden. Ohne Sie ist das Programm nicht funktionsfähig. Sie "
+    "können nach Ihr manuell suchen, und sie in das o.g. Verzeichnis kopieren. Sollte sich diese Datei nicht auf "
+    "Ihrem Rechner befinden, dann installieren sie das Programm neu.");
 
 std::string lower(std::string s) {
     for (char& c : s)
@@ -145,7 +141,7 @@ std::string missingDataFileMessage() {
         if (!found) {
             std::string shown = prog;
             if (shown.size() > 1 && shown.back() == fs::path::preferred_separator) shown.pop_back();
-            return kMissingHead[i] + shown + kMissingTail;
+            return fillIn(uiText("Model", kMissingMessage), {kMissingName[i], shown});
         }
     }
     return {};
@@ -225,10 +221,21 @@ void readUserIni(const std::string& line) {
     noteRaster = rasterFromName(f[7]).value_or(kDefaultRaster);
     recoveryInterval = f[8].empty() ? defaultRecoveryInterval : clampRecoveryInterval(leadingNumber(f[8]));
     keepBackupFile = f[9] != "0";
-    const long long lang = leadingNumber(f[10]);
-    languageSetting = lang == 1 ? LanguageSetting::German
-                      : lang == 2 ? LanguageSetting::English
-                                  : LanguageSetting::Automatic;
+    languageSetting = languageSettingOf(line);
+}
+
+LanguageSetting languageSettingOf(const std::string& userIniLine) {
+    const auto f = splitFields(userIniLine);
+    const long long lang = f.size() > 10 ? leadingNumber(f[10]) : 0;
+    return lang == 1 ? LanguageSetting::German : lang == 2 ? LanguageSetting::English : LanguageSetting::Automatic;
+}
+
+LanguageSetting storedLanguageSetting() {
+    const std::string p = settingsFileToRead("user.ini");
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return LanguageSetting::Automatic;
+    const auto lines = readTextLines(p);
+    return languageSettingOf(lines.empty() ? std::string() : lines[0]);
 }
 
 std::string userIniText() {
@@ -339,5 +346,5 @@ std::string saveSettingsFiles() {
         if (!writeWholeFile(path, text, &error)) failed += (failed.empty() ? "" : "\n") + error;
     }
     if (failed.empty()) return {};
-    return "Die Einstellungen konnten nicht gespeichert werden.\n" + failed;
+    return uiText("Model", "Die Einstellungen konnten nicht gespeichert werden.") + "\n" + failed;
 }

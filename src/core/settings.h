@@ -36,6 +36,10 @@ extern bool keepBackupFile;
 // "Sprache": the interface's language from the next start on; user.ini field 11 (0 Automatisch, 1 Deutsch,
 // 2 English).
 extern LanguageSetting languageSetting;
+// Field 11 of a user.ini line alone, and of the user.ini the program reads (Automatisch without one). Reads no
+// other setting, so klangora-cli can follow "Sprache" without taking on the windows' settings.
+LanguageSetting languageSettingOf(const std::string& userIniLine);
+LanguageSetting storedLanguageSetting();
 constexpr int defaultRecoveryInterval = 30;
 // A typed interval in seconds as the setting takes it: 0 stays off, others 10..600.
 int clampRecoveryInterval(long long seconds);

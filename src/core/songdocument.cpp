@@ -7,6 +7,8 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include "model/uitext.h"
+
 // One step of a song's history. The change was applied when it was recorded, so the first redo,
 // which QUndoStack::push runs, does nothing.
 class SongStep : public QUndoCommand {
@@ -194,5 +196,8 @@ void SongDocument::setProgress(int percent, const QString& text) {
 }
 
 QString shownStepName(const QString& name) {
-    return QCoreApplication::translate("UndoStep", name.toUtf8().constData());
+    // The tools name their steps after their window titles, which they keep with their own texts.
+    const QByteArray source = name.toUtf8();
+    const QString step = QCoreApplication::translate("UndoStep", source.constData());
+    return step != name ? step : QString::fromStdString(uiText("Tools", source.constData()));
 }

@@ -1,6 +1,7 @@
 // Cut, copy and paste of whole tracks between songs.
 #include "core/trackclipboard.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 
@@ -61,9 +62,13 @@ void trackCut() {
     trackClipboard = t;
     trackClipboardResolution = d->song().auflösung;
     if (d->song().trackCol.size() == 1) {
-        dialogs().message("Sie können den letzten Track einer Datei nicht ausschneiden. Es wurde der Befehl 'Track "
-                          "kopieren' anstattdessen ausgeführt.",
-                          "Track ausschneiden", MsgIcon::Warning);
+        dialogs().message(QCoreApplication::translate(
+                              "TrackClipboard",
+                              "Sie können den letzten Track einer Datei nicht ausschneiden. Es wurde der Befehl 'Track "
+                              "kopieren' anstattdessen ausgeführt.")
+                              .toStdString(),
+                          QCoreApplication::translate("TrackClipboard", "Track ausschneiden").toStdString(),
+                          MsgIcon::Warning);
         return;
     }
     d->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Track ausschneiden")),
@@ -76,13 +81,19 @@ void trackPaste() {
     SongDocument* d = trackCmdSong();
     if (!d || !trackClipboard || d->isBusy()) return;
     const int n = int(d->song().trackCol.size());
-    auto answer = dialogs().input("An welcher Stelle soll der Track eingefügt werden?", "Neue Trackposition eingeben",
-                                  std::to_string(n));
+    auto answer = dialogs().input(
+        QCoreApplication::translate("TrackClipboard", "An welcher Stelle soll der Track eingefügt werden?")
+            .toStdString(),
+        QCoreApplication::translate("TrackClipboard", "Neue Trackposition eingeben").toStdString(), std::to_string(n));
     if (!answer) return;
     auto num = leadingNumber(*answer);
     if (!num) {
-        dialogs().message("Bitte geben Sie die Trackposition als Zahl ein. Es wurde kein Track eingefügt.",
-                          "Neue Trackposition eingeben", MsgIcon::Warning);
+        dialogs().message(
+            QCoreApplication::translate(
+                "TrackClipboard", "Bitte geben Sie die Trackposition als Zahl ein. Es wurde kein Track eingefügt.")
+                .toStdString(),
+            QCoreApplication::translate("TrackClipboard", "Neue Trackposition eingeben").toStdString(),
+            MsgIcon::Warning);
         return;
     }
     int pos = int(std::clamp<int64_t>(roundEven(*num), -1000000, 1000000));

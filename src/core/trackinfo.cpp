@@ -6,26 +6,27 @@
 #include "core/helpers.h"
 #include "model/barmap.h"
 #include "model/timing.h"
+#include "model/uitext.h"
 
 std::string trackInfoText(const Track& track, int32_t auflösung, const File& song, const BarMap* bars) {
     struct Row { const char* type; const char* label; };
     static constexpr std::array<Row, 16> rows{{
-        {"NoteOn", "Noten"},
-        {"Tempo", "Tempoevents"},
-        {"Tonart", "Tonartwechsel"},
-        {"Aftertouch", "Aftertouch-Events"},
-        {"PitchWheel", "PitchWheel-Events"},
-        {"ProgramChange", "Programchange-Events"},
-        {"ControlChange", "ControlChange-Events"},
-        {"ChannelPressure", "Channelpressure-Events"},
-        {"SysEx", "Systemexklusive Events"},
-        {"Takt", "Taktwechsel"},
-        {"Copyright", "Urheberrechteinträge (Copyright)"},
-        {"Text", "Texteinträge"},
-        {"Instrumentenbeschreibung", "Instrumentenbeschreibungen"},
-        {"Lyric", "Songtexte (Lyric)"},
-        {"Marker", "Marker"},
-        {"Cue Pt", "Cue Points"},
+        {"NoteOn", KLANGORA_TR_NOOP("Model", "Noten")},
+        {"Tempo", KLANGORA_TR_NOOP("Model", "Tempoevents")},
+        {"Tonart", KLANGORA_TR_NOOP("Model", "Tonartwechsel")},
+        {"Aftertouch", KLANGORA_TR_NOOP("Model", "Aftertouch-Events")},
+        {"PitchWheel", KLANGORA_TR_NOOP("Model", "PitchWheel-Events")},
+        {"ProgramChange", KLANGORA_TR_NOOP("Model", "Programchange-Events")},
+        {"ControlChange", KLANGORA_TR_NOOP("Model", "ControlChange-Events")},
+        {"ChannelPressure", KLANGORA_TR_NOOP("Model", "Channelpressure-Events")},
+        {"SysEx", KLANGORA_TR_NOOP("Model", "Systemexklusive Events")},
+        {"Takt", KLANGORA_TR_NOOP("Model", "Taktwechsel")},
+        {"Copyright", KLANGORA_TR_NOOP("Model", "Urheberrechteinträge (Copyright)")},
+        {"Text", KLANGORA_TR_NOOP("Model", "Texteinträge")},
+        {"Instrumentenbeschreibung", KLANGORA_TR_NOOP("Model", "Instrumentenbeschreibungen")},
+        {"Lyric", KLANGORA_TR_NOOP("Model", "Songtexte (Lyric)")},
+        {"Marker", KLANGORA_TR_NOOP("Model", "Marker")},
+        {"Cue Pt", KLANGORA_TR_NOOP("Model", "Cue Points")},
     }};
     pumpMessages();
     std::array<size_t, rows.size()> counts{};
@@ -47,15 +48,18 @@ std::string trackInfoText(const Track& track, int32_t auflösung, const File& so
     const auto clamp32 = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     const std::string crlf = "\r\n";
     std::string text;
-    const auto inBars = [&](int64_t tick) { return bars ? "  Takt " + barText(bars->at(tick)) : std::string(); };
-    text += "Erster Event:" + padLeft(10, ' ', std::to_string(first)) + "\t (" +
+    const auto inBars = [&](int64_t tick) {
+        return bars ? "  " + fillIn(uiText("Model", "Takt %1"), {barText(bars->at(tick))}) : std::string();
+    };
+    text += uiText("Model", "Erster Event:") + padLeft(10, ' ', std::to_string(first)) + "\t (" +
             secondsToText(ticksToSeconds(clamp32(first), auflösung, 0)) + ")" + inBars(first) + crlf;
-    text += "Letzter Event:" + padLeft(10, ' ', std::to_string(last)) + "\t (" +
+    text += uiText("Model", "Letzter Event:") + padLeft(10, ' ', std::to_string(last)) + "\t (" +
             secondsToText(ticksToSeconds(clamp32(last), auflösung, 0)) + ")" + inBars(last) + crlf;
     text += crlf;
     for (size_t i = 0; i < rows.size(); ++i)
-        if (counts[i] > 0) text += "     " + padLeft(10, ' ', std::to_string(counts[i])) + " " + rows[i].label + crlf;
+        if (counts[i] > 0)
+            text += "     " + padLeft(10, ' ', std::to_string(counts[i])) + " " + uiText("Model", rows[i].label) + crlf;
     text += crlf;
-    text += std::to_string(track.eventsCol.size()) + " Events";
+    text += fillIn(uiText("Model", "%1 Events"), {std::to_string(track.eventsCol.size())});
     return text;
 }

@@ -6,10 +6,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/keycombo.h"
 #include "core/shell.h"
 #include "filewindow/diagramview.h"
 
-static QString U(const char* s) { return QString::fromUtf8(s); }
+// Types and properties are keys of the diagram's search; these read differently in English.
+[[maybe_unused]] static const char* const kShownNames[] = {
+    QT_TRANSLATE_NOOP("DiagramPanel", "Stereo-Raumverteilung"),
+    QT_TRANSLATE_NOOP("DiagramPanel", "Lautstärken (kanalbezogen)"),
+    QT_TRANSLATE_NOOP("DiagramPanel", "Notenwert"),
+    QT_TRANSLATE_NOOP("DiagramPanel", "Lautstärke"),
+    QT_TRANSLATE_NOOP("DiagramPanel", "Wert-2"),
+    QT_TRANSLATE_NOOP("DiagramPanel", "Wert 1"),
+    QT_TRANSLATE_NOOP("DiagramPanel", "Wert 2")};
 
 DiagramPanel::DiagramPanel(QWidget* parent) : QWidget(parent) {
     auto* lay = new QVBoxLayout(this);
@@ -18,7 +27,7 @@ DiagramPanel::DiagramPanel(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout;
     Label2 = new QLabel(tr("Eventtyp"), this);
     EventTypeCmb = new QComboBox(this);
-    for (const char* name : diagramTypeNames) EventTypeCmb->addItem(U(name));
+    for (const char* name : diagramTypeNames) addKeyItem(EventTypeCmb, "DiagramPanel", name);
     Label3 = new QLabel(tr("Eigenschaft"), this);
     PropertyCmb = new QComboBox(this);
     PropertyCmb->setMinimumContentsLength(12);
@@ -41,7 +50,7 @@ DiagramPanel::DiagramPanel(QWidget* parent) : QWidget(parent) {
     EventTypeCmb->setCurrentIndex(0);
     {
         const QSignalBlocker block(PropertyCmb);
-        for (const auto& p : diagramProperties(DiagramType::NoteOn)) PropertyCmb->addItem(U(p.c_str()));
+        for (const auto& p : diagramProperties(DiagramType::NoteOn)) addKeyItem(PropertyCmb, "DiagramPanel", p);
         PropertyCmb->setCurrentIndex(0);
     }
     connect(EventTypeCmb, &QComboBox::currentIndexChanged, this, [this] { typeChosen(); });
@@ -59,7 +68,7 @@ void DiagramPanel::setDocument(SongDocument* doc) {
 
 DiagramType DiagramPanel::type() const { return DiagramType(std::max(0, EventTypeCmb->currentIndex())); }
 
-std::string DiagramPanel::property() const { return PropertyCmb->currentText().toStdString(); }
+std::string DiagramPanel::property() const { return currentKeyUtf8(PropertyCmb); }
 
 void DiagramPanel::showTrack(TrackPtr t) {
     // The points follow every change of the song: the same track needs no new search.
@@ -87,12 +96,12 @@ void DiagramPanel::setPlayPosition(int64_t tick) { Chart->setPlayPosition(tick);
 void DiagramPanel::setFollowing(bool on) { Chart->follow.enabled = on; }
 
 void DiagramPanel::typeChosen() {
-    if (isVisible()) showHelpText(helpText(EventTypeCmb->currentText()));
+    if (isVisible()) showHelpText(helpText(currentKey(EventTypeCmb)));
     const auto props = diagramProperties(type());
     {
         const QSignalBlocker block(PropertyCmb);
         PropertyCmb->clear();
-        for (const auto& p : props) PropertyCmb->addItem(U(p.c_str()));
+        for (const auto& p : props) addKeyItem(PropertyCmb, "DiagramPanel", p);
         PropertyCmb->setEnabled(!props.empty());
         if (!props.empty()) PropertyCmb->setCurrentIndex(0);
     }

@@ -1,6 +1,7 @@
 #include "filewindow/eventlist.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,17 +11,18 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QVBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <unordered_set>
 
-#include "core/shell.h"
-#include "core/songregistry.h"
 #include "core/dialogs.h"
-#include "core/songdocument.h"
+#include "core/keycombo.h"
 #include "core/settings.h"
+#include "core/shell.h"
+#include "core/songdocument.h"
+#include "core/songregistry.h"
 #include "filewindow/fileform.h"
 
 using namespace evtext;
@@ -51,7 +53,12 @@ QString EventListModel::text(int r, int column) const {
 
 QVariant EventListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
-    if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        // The type is the event's key; the list shows it as the type box does.
+        if (index.column() == ColType)
+            return QCoreApplication::translate("EventsPanel", text(index.row(), ColType).toUtf8().constData());
+        return text(index.row(), index.column());
+    }
     if (role == KeyRole) return QStringLiteral("A%1").arg(rows_[size_t(index.row())].key);
     if (role == Qt::BackgroundRole && index.row() == played_) return QColor(255, 214, 196);
     return {};
@@ -147,7 +154,12 @@ bool isTextKind(const std::string& t) {
            t == "Marker" || t == "Cue Pt";
 }
 
-static std::string typeText(const QComboBox* c) { return c->currentText().toUtf8().toStdString(); }
+static std::string typeText(const QComboBox* c) { return currentKeyUtf8(c); }
+
+// The event types are keys of the song's descriptions; these read differently in English.
+[[maybe_unused]] static const char* const kTypeNames[] = {QT_TRANSLATE_NOOP("EventsPanel", "Tonart"),
+                                                          QT_TRANSLATE_NOOP("EventsPanel", "Takt"),
+                                                          QT_TRANSLATE_NOOP("EventsPanel", "Instrumentenbeschreibung")};
 
 static void warn(const QString& text, MsgIcon icon = MsgIcon::Warning) {
     dialogs().message(text.toStdString(), "Klangora", icon, MsgButtons::Ok);
@@ -174,7 +186,7 @@ EventsPanel::EventsPanel(FileForm* form, QWidget* parent) : QWidget(parent), for
 
     caption(QT_TR_NOOP("Eventtyp"), 1);
     TypeCmb = new QComboBox(this);
-    for (auto& t : editorTypes()) TypeCmb->addItem(QString::fromStdString(t));
+    for (auto& t : editorTypes()) addKeyItem(TypeCmb, "EventsPanel", t);
     grid->addWidget(TypeCmb, 1, 1);
 
     Value1Lbl = caption(QT_TR_NOOP("Wert 1"), 2);
@@ -266,7 +278,7 @@ EventsPanel::EventsPanel(FileForm* form, QWidget* parent) : QWidget(parent), for
     connect(LengthTxt, &QLineEdit::textChanged, this, [this] { updateRealLength(); });
     connect(TypeCmb, &QComboBox::currentIndexChanged, this, [this] { TypeCmb_Changed(); });
     connect(Value1Cmb, &QComboBox::activated, this, [this](int i) {
-        if (TypeCmb->currentText() == u"NoteOn") ShowDrumName(i);
+        if (currentKey(TypeCmb) == u"NoteOn") ShowDrumName(i);
     });
     connect(AddCb, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(Edit, &QPushButton::clicked, this, [this] { Edit_Click(); });
@@ -542,7 +554,7 @@ void EventsPanel::ShowSelectedEvent() {
     showingEvent = true;
     const std::string type = typeOf(ev->description);
     StarttimeTxt->setText(QString::number(ev->Starttime));
-    const int ti = TypeCmb->findText(QString::fromLatin1(type.c_str()));
+    const int ti = findKey(TypeCmb, QString::fromLatin1(type.c_str()));
     if (ti >= 0) TypeCmb->setCurrentIndex(ti);
     Edit->setEnabled(ti >= 0);
     PrepareEditor(type, ev.get());
@@ -565,7 +577,7 @@ void EventsPanel::updateRealStart() {
 }
 
 void EventsPanel::updateRealLength() {
-    if (TypeCmb->currentText() != u"NoteOn") return;
+    if (currentKey(TypeCmb) != u"NoteOn") return;
     const double start = roundEven(readNumber(StarttimeTxt->text()));
     const double length = roundEven(readNumber(LengthTxt->text()));
     RealLengthLbl->setText(tr("Tätsächliche Länge: ") +

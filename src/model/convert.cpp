@@ -156,8 +156,9 @@ OutputTarget classifyOutput(const std::string& path) {
     }
     if (S_ISLNK(st.st_mode)) {
         if (::stat(path.c_str(), &st) != 0)
-            return {OutputTarget::Refused, {},
-                    errno == ENOENT ? "Sie ist eine Verknüpfung auf etwas, das es nicht gibt."
+            return {OutputTarget::Refused,
+                    {},
+                    errno == ENOENT ? uiText("Model", "Sie ist eine Verknüpfung auf etwas, das es nicht gibt.")
                                     : systemErrorText(errno, FileAccess::WriteFile)};
         if (S_ISREG(st.st_mode)) {
             // Replace the file the link points to, not the link itself.
@@ -171,9 +172,11 @@ OutputTarget classifyOutput(const std::string& path) {
         // The atomic replacement would get round a missing write permission: honour it.
         const bool noWriteBits = (st.st_mode & 0222) == 0;
         if (noWriteBits || (::access(t.file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)))
-            return {OutputTarget::Refused, {},
-                    "Sie ist schreibgeschützt und wird nicht überschrieben. Heben Sie den Schreibschutz auf oder "
-                    "wählen Sie einen anderen Namen."};
+            return {OutputTarget::Refused,
+                    {},
+                    uiText("Model",
+                           "Sie ist schreibgeschützt und wird nicht überschrieben. Heben Sie den "
+                           "Schreibschutz auf oder wählen Sie einen anderen Namen.")};
         return t;
     }
     if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)) {
@@ -181,10 +184,14 @@ OutputTarget classifyOutput(const std::string& path) {
         return t;
     }
     t.kind = OutputTarget::Refused;
-    if (S_ISDIR(st.st_mode)) t.why = "Unter diesem Namen gibt es ein Verzeichnis.";
-    else if (S_ISSOCK(st.st_mode)) t.why = "Unter diesem Namen gibt es einen Socket, keine Datei.";
-    else if (S_ISBLK(st.st_mode)) t.why = "Unter diesem Namen gibt es einen Datenträger, keine Datei.";
-    else t.why = "Unter diesem Namen gibt es etwas, das keine gewöhnliche Datei ist.";
+    if (S_ISDIR(st.st_mode))
+        t.why = uiText("Model", "Unter diesem Namen gibt es ein Verzeichnis.");
+    else if (S_ISSOCK(st.st_mode))
+        t.why = uiText("Model", "Unter diesem Namen gibt es einen Socket, keine Datei.");
+    else if (S_ISBLK(st.st_mode))
+        t.why = uiText("Model", "Unter diesem Namen gibt es einen Datenträger, keine Datei.");
+    else
+        t.why = uiText("Model", "Unter diesem Namen gibt es etwas, das keine gewöhnliche Datei ist.");
     return t;
 }
 
@@ -210,7 +217,7 @@ std::string writeStream(const std::string& path, const std::function<std::string
     struct stat st {};
     if (::fstat(fd, &st) != 0 || (path != "-" && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))) {
         ::close(fd);
-        return "Sie hat sich während des Schreibens in etwas anderes verwandelt.";
+        return uiText("Model", "Sie hat sich während des Schreibens in etwas anderes verwandelt.");
     }
     sigset_t pipeSet, old;
     sigemptyset(&pipeSet);
@@ -233,13 +240,17 @@ std::string writeStream(const std::string& path, const std::function<std::string
 // Copies the file at from to fd piece by piece (an audio file can be larger than memory allows).
 std::string copyFileTo(const std::string& from, int fd) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return "Die Zwischendatei ließ sich nicht lesen: " + systemErrorText(errno, FileAccess::Read);
+    if (in < 0)
+        return fillIn(uiText("Model", "Die Zwischendatei ließ sich nicht lesen: %1"),
+                      {systemErrorText(errno, FileAccess::Read)});
     std::vector<char> buf(size_t(1) << 16);
     std::string why;
     while (why.empty()) {
         const ssize_t r = ::read(in, buf.data(), buf.size());
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0) why = "Die Zwischendatei ließ sich nicht lesen: " + systemErrorText(errno, FileAccess::Read);
+        if (r < 0)
+            why = fillIn(uiText("Model", "Die Zwischendatei ließ sich nicht lesen: %1"),
+                         {systemErrorText(errno, FileAccess::Read)});
         if (r <= 0) break;
         why = writeAll(fd, buf.data(), static_cast<size_t>(r), FileAccess::WriteFile);
     }
@@ -259,7 +270,7 @@ bool replaceAtomically(const std::string& path, std::string* error,
         return false;
     };
     if (error) error->clear();
-    if (path.empty()) return fail("kein Dateiname angegeben.");
+    if (path.empty()) return fail(uiText("Model", "kein Dateiname angegeben."));
     const OutputTarget out = classifyOutput(path);
     if (out.kind == OutputTarget::Refused) return fail(out.why);
     if (out.kind == OutputTarget::Stream) {
@@ -323,7 +334,9 @@ bool writeFileThrough(const std::string& path, const std::function<std::string(c
         std::vector<char> name(tmpl.begin(), tmpl.end());
         name.push_back('\0');
         const int fd = ::mkstemps(name.data(), static_cast<int>(ext.size()));
-        if (fd < 0) return "Die Zwischendatei ließ sich nicht anlegen: " + systemErrorText(errno, FileAccess::WriteFolder);
+        if (fd < 0)
+            return fillIn(uiText("Model", "Die Zwischendatei ließ sich nicht anlegen: %1"),
+                          {systemErrorText(errno, FileAccess::WriteFolder)});
         ::close(fd);
         const std::string tmp(name.data());
         std::string why = fill(tmp);

@@ -244,8 +244,9 @@ struct TrackReader {
     EventO* lastStored = nullptr;
     bool lastWasStored = false;
 
-    void damaged(const std::string& why) {
-        if (damage.empty()) damage = "Track " + std::to_string(trackNo) + " " + why;
+    // why: the reason with the track number as %1; composed only when it is the first damage.
+    void damaged(const char* why) {
+        if (damage.empty()) damage = fillIn(uiText("Model", why), {std::to_string(trackNo)});
     }
 
     // description: a string, so the short names of channel events are copied by a plain assignment.
@@ -261,7 +262,8 @@ struct TrackReader {
         const size_t n = track.eventsCol.size();
         if (n % 100 == 0) {
             if (n % 1000 == 0) {
-                song.curJob = "Datei laden " + std::to_string(trackNo) + ": " + std::to_string(n);
+                song.curJob =
+                    fillIn(uiText("Model", "Datei laden %1: %2"), {std::to_string(trackNo), std::to_string(n)});
                 song.progressValue = static_cast<uint8_t>(
                     std::lround(100.0 - static_cast<double>(fileSize - pos) / static_cast<double>(fileSize) * 90.0));
             }
@@ -276,13 +278,15 @@ struct TrackReader {
         while (pos < end) {
             uint32_t delta;
             if (!readVlq(d, pos, end, delta)) {
-                damaged("endet mitten in einer Zeitangabe.");
+                damaged(KLANGORA_TR_NOOP("Model", "Track %1 endet mitten in einer Zeitangabe."));
                 break;
             }
             tick += delta;
             if (tick - startzeit > INT32_MAX) {  // beyond what the model can hold
                 tick -= delta;
-                damaged("enthält Zeiten jenseits von 2147483647 Ticks; der Rest des Tracks fehlt.");
+                damaged(KLANGORA_TR_NOOP("Model",
+                                         "Track %1 enthält Zeiten jenseits von 2147483647 Ticks; der Rest des Tracks "
+                                         "fehlt."));
                 break;
             }
             if (pendingPrefix) {
@@ -292,7 +296,7 @@ struct TrackReader {
             if (lastWasStored && lastStored) lastStored->delay = static_cast<int32_t>(delta);
             lastWasStored = false;
             if (pos >= end) {
-                damaged("endet nach einer Zeitangabe ohne Event.");
+                damaged(KLANGORA_TR_NOOP("Model", "Track %1 endet nach einer Zeitangabe ohne Event."));
                 break;
             }
             uint8_t b = d[pos];
@@ -312,7 +316,7 @@ struct TrackReader {
                 const int hi = status >> 4;
                 const int n = (hi == 0xC || hi == 0xD) ? 1 : 2;
                 if (end - pos < static_cast<size_t>(n)) {
-                    damaged("endet mitten in einem Event.");
+                    damaged(KLANGORA_TR_NOOP("Model", "Track %1 endet mitten in einem Event."));
                     pos = end;
                     break;
                 }
@@ -340,7 +344,7 @@ struct TrackReader {
             ++pos;
             if (b == 0xFF) {
                 if (pos >= end) {
-                    damaged("endet mitten in einem Meta-Event.");
+                    damaged(KLANGORA_TR_NOOP("Model", "Track %1 endet mitten in einem Meta-Event."));
                     break;
                 }
                 const uint8_t type = d[pos++];
@@ -373,7 +377,7 @@ struct TrackReader {
     bool readPayload(bool sysexF0, size_t& len) {
         bool cut = false;
         const bool ok = readPayloadLength(d, pos, end, sysexF0, len, cut);
-        if (!ok || cut) damaged("endet mitten in einem Meta- oder SysEx-Event.");
+        if (!ok || cut) damaged(KLANGORA_TR_NOOP("Model", "Track %1 endet mitten in einem Meta- oder SysEx-Event."));
         return ok;
     }
 
@@ -527,24 +531,27 @@ public:
         const uint32_t hdrLen = be32(d_ + 4);
         const unsigned announced = unsigned(d_[10]) << 8 | d_[11];
         if (d_[12] & 0x80) {
-            song_.lastError = "Die Datei zählt ihre Zeit in SMPTE-Bildern (" + std::to_string(256 - d_[12]) +
-                              " Bilder je Sekunde) statt in Ticks je Viertelnote. Solche Dateien kann Klangora "
-                              "nicht öffnen.";
+            song_.lastError = fillIn(uiText("Model",
+                                            "Die Datei zählt ihre Zeit in SMPTE-Bildern (%1 Bilder je Sekunde) "
+                                            "statt in Ticks je Viertelnote. Solche Dateien kann Klangora nicht "
+                                            "öffnen."),
+                                     {std::to_string(256 - d_[12])});
             return false;
         }
         song_.auflösung = d_[12] * 256 + d_[13];
         if (song_.auflösung == 0) {
             // Nothing can be timed or saved with 0 ticks per quarter: read the events at the default.
             song_.auflösung = 192;
-            note("der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192.");
+            note(uiText("Model",
+                        "der Dateikopf gibt als Auflösung 0 Ticks je Viertelnote an; Klangora rechnet mit 192."));
         }
-        if (hdrLen < 6) note("der Dateikopf ist kürzer als 6 Bytes.");
+        if (hdrLen < 6) note(uiText("Model", "der Dateikopf ist kürzer als 6 Bytes."));
         // The header's fields stand in its first 6 bytes whatever its length says.
         size_t pos = 14;
         if (hdrLen != 6) {
             pos = 8 + static_cast<size_t>(std::min<uint64_t>(hdrLen, size_ - 8));
             if (hdrLen > size_ - 8 || !intact(pos)) {
-                note("der Dateikopf hat eine falsche Längenangabe.");
+                note(uiText("Model", "der Dateikopf hat eine falsche Längenangabe."));
                 pos = findMtrk(14);
             }
         }
@@ -569,15 +576,17 @@ public:
                     pos = static_cast<size_t>(declared);
                 } else {
                     const size_t next = findMtrk(body);
-                    note(declared > size_ && next == size_ ? std::string("die Datei endet vorzeitig.")
+                    note(declared > size_ && next == size_ ? uiText("Model", "die Datei endet vorzeitig.")
                                                            : strayBytes(tracks.size()));
                     pos = next;
                 }
                 continue;
             }
             if (tracks.size() == kMaxTracks) {
-                song_.lastError = "Die Datei enthält mehr als " + std::to_string(kMaxTracks) +
-                                  " Tracks. So viele kann eine MIDI-Datei nicht speichern; Klangora öffnet sie nicht.";
+                song_.lastError = fillIn(uiText("Model",
+                                                "Die Datei enthält mehr als %1 Tracks. So viele kann eine MIDI-Datei "
+                                                "nicht speichern; Klangora öffnet sie nicht."),
+                                         {std::to_string(kMaxTracks)});
                 return false;
             }
             pos = readTrack(tracks, body, declared, gridKept, arena, *notes);
@@ -587,14 +596,14 @@ public:
         }
         // A few stray bytes at the end are harmless; the start of a further track is not.
         if (pos < size_ && std::memcmp(d_ + pos, "MTrk", std::min<size_t>(4, size_ - pos)) == 0)
-            note("die Datei endet im Kopf von Track " + std::to_string(tracks.size() + 1) + ".");
+            note(fillIn(uiText("Model", "die Datei endet im Kopf von Track %1."), {std::to_string(tracks.size() + 1)}));
         if (tracks.empty()) {
             song_.lastError = uiText("Model", "Die Datei enthält keine Spur (MTrk) und kann nicht geöffnet werden.");
             return false;
         }
         if (tracks.size() < announced)
-            note("der Dateikopf kündigt " + std::to_string(announced) + " Tracks an, die Datei enthält nur " +
-                 std::to_string(tracks.size()) + ".");
+            note(fillIn(uiText("Model", "der Dateikopf kündigt %1 Tracks an, die Datei enthält nur %2."),
+                        {std::to_string(announced), std::to_string(tracks.size())}));
         return true;
     }
 
@@ -603,7 +612,9 @@ private:
     size_t readTrack(std::vector<TrackPtr>& tracks, size_t body, uint64_t declared, bool gridKept,
                      const std::shared_ptr<EventArena>& arena, NotePairing& notes) {
         const int number = static_cast<int>(tracks.size() + 1);
-        const std::string wrongLength = "Track " + std::to_string(number) + " hat eine falsche Längenangabe.";
+        const auto wrongLength = [number] {
+            return fillIn(uiText("Model", "Track %1 hat eine falsche Längenangabe."), {std::to_string(number)});
+        };
         const std::string damageBefore = *damage_;
         auto read = [&](size_t end) {
             auto t = std::make_shared<Track>();
@@ -614,8 +625,9 @@ private:
         if (declared > size_) {
             // The length points past the end of the file: the track reaches to the next one, if any.
             const size_t next = findMtrk(body);
-            note(next < size_ ? wrongLength
-                              : "Track " + std::to_string(number) + " ist kürzer als angegeben: die Datei endet vorzeitig.");
+            note(next < size_ ? wrongLength()
+                              : fillIn(uiText("Model", "Track %1 ist kürzer als angegeben: die Datei endet vorzeitig."),
+                                       {std::to_string(number)}));
             tracks.push_back(read(next).first);
             return next;
         }
@@ -630,7 +642,7 @@ private:
                 const size_t off = q > end ? q - end : end - q;
                 if (off <= kSlack && q > body) {
                     *damage_ = damageBefore;
-                    note(wrongLength);
+                    note(wrongLength());
                     track = read(q).first;
                     next = q;
                 }
@@ -638,7 +650,7 @@ private:
                 // Ended before its length: the next track may follow right behind the end of track.
                 const size_t q = findMtrk(r.endedAt);
                 if (q < size_) {
-                    note(wrongLength);
+                    note(wrongLength());
                     next = q;
                 }
             }
@@ -648,9 +660,10 @@ private:
     }
 
     std::string strayBytes(size_t tracksRead) const {
-        return tracksRead == 0 ? std::string("vor Track 1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.")
-                               : "hinter Track " + std::to_string(tracksRead) +
-                                     " stehen Bytes, die zu keinem Abschnitt der Datei gehören.";
+        return tracksRead == 0
+                   ? uiText("Model", "vor Track 1 stehen Bytes, die zu keinem Abschnitt der Datei gehören.")
+                   : fillIn(uiText("Model", "hinter Track %1 stehen Bytes, die zu keinem Abschnitt der Datei gehören."),
+                            {std::to_string(tracksRead)});
     }
     void note(const std::string& why) {
         if (damage_->empty()) *damage_ = why;
@@ -703,7 +716,7 @@ bool File::parseBytes(const std::string& bytesIn) {
     damaged = false;
     damageReason.clear();
     progressValue = 0;
-    curJob = "Datei laden";
+    curJob = uiText("Model", "Datei laden");
     if (bytesIn.empty()) {
         lastError = uiText("Model", "Die Datei ist leer und kann nicht geöffnet werden.");
         return false;

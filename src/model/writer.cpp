@@ -9,6 +9,7 @@
 #include "model/convert.h"
 #include "model/model.h"
 #include "model/songio.h"
+#include "model/uitext.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ std::string trackLabel(size_t i) { return "Track " + std::to_string(i + 1); }
 
 void File::ReCountDelay(int trackNr) {
     if (trackNr < 1 || static_cast<size_t>(trackNr) > trackCol.size()) return;
-    curJob = "Track " + std::to_string(trackNr) + " Delay berechnen";
+    curJob = fillIn(uiText("Model", "Track %1 Delay berechnen"), {std::to_string(trackNr)});
     auto& ev = trackCol[static_cast<size_t>(trackNr - 1)]->eventsCol;
     if (ev.empty()) return;
     const auto idx = timeOrder(ev);
@@ -156,10 +157,13 @@ const std::string kMovedHeader = "Kanalbezogene Events auf Track 1";
 
 std::string refusal(const std::vector<TrackPlan>& plans, int32_t auflösung) {
     if (auflösung < 1 || auflösung > 32767)
-        return "Die Auflösung " + std::to_string(auflösung) +
-               " liegt nicht zwischen 1 und 32767 Ticks je Viertelnote. Die Datei wurde nicht gespeichert.";
+        return fillIn(uiText("Model",
+                             "Die Auflösung %1 liegt nicht zwischen 1 und 32767 Ticks je Viertelnote. Die "
+                             "Datei wurde nicht gespeichert."),
+                      {std::to_string(auflösung)});
     if (plans.size() > 65535)
-        return "Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.";
+        return uiText("Model",
+                      "Eine MIDI-Datei kann höchstens 65535 Tracks enthalten. Die Datei wurde nicht gespeichert.");
     for (const auto& p : plans) {
         for (size_t i = 0, n = p.size(); i < n; ++i) {
             const EventO* e = &p.at(i);
@@ -168,12 +172,15 @@ std::string refusal(const std::vector<TrackPlan>& plans, int32_t auflösung) {
             if (d.compare(0, 5, "Takt;") == 0) {
                 const unsigned den = e->value2;
                 if (den == 0 || (den & (den - 1)) != 0)
-                    return p.label + " enthält eine Taktangabe " + std::to_string(e->value1) + "/" + std::to_string(den) +
-                           ". Eine MIDI-Datei kann nur Zweierpotenzen (1, 2, 4, 8 ...) als Nenner speichern. "
-                           "Die Datei wurde nicht gespeichert.";
+                    return fillIn(uiText("Model",
+                                         "%1 enthält eine Taktangabe %2. Eine MIDI-Datei kann nur Zweierpotenzen "
+                                         "(1, 2, 4, 8 ...) als Nenner speichern. Die Datei wurde nicht "
+                                         "gespeichert."),
+                                  {p.label, std::to_string(e->value1) + "/" + std::to_string(den)});
             } else if (d.compare(0, 7, "Tonart;") == 0 && (e->value1 < 1 || e->value1 > 30)) {
-                return p.label + " enthält eine ungültige Tonart (" + std::to_string(e->value1) +
-                       "). Die Datei wurde nicht gespeichert.";
+                return fillIn(
+                    uiText("Model", "%1 enthält eine ungültige Tonart (%2). Die Datei wurde nicht gespeichert."),
+                    {p.label, std::to_string(e->value1)});
             }
         }
     }
@@ -428,13 +435,16 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
     delta(endAt);
     out.append("\xFF\x2F\x00", 3);
     if (tooFar) {
-        error = t.label + " enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei nicht "
-                          "speichern kann. Die Datei wurde nicht gespeichert.";
+        error = fillIn(uiText("Model",
+                              "%1 enthält einen Zeitabstand von mehr als 268435455 Ticks, den eine MIDI-Datei "
+                              "nicht speichern kann. Die Datei wurde nicht gespeichert."),
+                       {t.label});
         return false;
     }
     const size_t bodyLen = out.size() - chunkStart - 8;
     if (bodyLen > 0xFFFFFFFFu) {
-        error = t.label + " ist zu groß für eine MIDI-Datei. Die Datei wurde nicht gespeichert.";
+        error = fillIn(uiText("Model", "%1 ist zu groß für eine MIDI-Datei. Die Datei wurde nicht gespeichert."),
+                       {t.label});
         return false;
     }
     for (int b = 0; b < 4; ++b) out[chunkStart + 4 + static_cast<size_t>(b)] = static_cast<char>(bodyLen >> (24 - 8 * b));
@@ -490,7 +500,7 @@ std::string buildBytes(const File& song, const WriteOptions& options, std::strin
 
     const double share = count ? 100.0 / double(count) : 100.0;
     for (size_t ti = 0; ti < count; ++ti) {
-        const std::string job = plans[ti].label + " Events schreiben";
+        const std::string job = fillIn(uiText("Model", "%1 Events schreiben"), {plans[ti].label});
         auto report = [&](size_t done, size_t total) {
             if (options.progress)
                 options.progress(static_cast<int>(share * double(ti) + share * double(done) / double(std::max<size_t>(total, 1))), job);
@@ -511,7 +521,9 @@ std::string buildSongBytes(const File& song, const WriteOptions& options, std::s
     try {
         return buildBytes(song, options, error);
     } catch (const std::bad_alloc&) {
-        error = "Der Arbeitsspeicher reicht nicht aus, um die Datei zu schreiben. Die Datei wurde nicht gespeichert.";
+        error = uiText("Model",
+                       "Der Arbeitsspeicher reicht nicht aus, um die Datei zu schreiben. Die Datei wurde nicht "
+                       "gespeichert.");
         return {};
     }
 }
@@ -544,7 +556,7 @@ bool File::SaveFile(bool /*doResort*/, bool usePassword) {
     bool ok = !bytes.empty();
     if (ok) {
         moveFirstTrackEvents(*this);
-        curJob = "Datei schreiben";
+        curJob = uiText("Model", "Datei schreiben");
         ok = writeWholeFile(filePathOut + fileNameOut, bytes, &lastError);
     }
     progressValue = 100;

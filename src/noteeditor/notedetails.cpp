@@ -338,11 +338,14 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
     }
     applying_ = true;
     const bool changed = o_->editing_.change(
-        "Notendetails ändern", o_->currTrack, o_->markedNotes(),
+        QT_TRANSLATE_NOOP("UndoStep", "Notendetails ändern"), o_->currTrack, o_->markedNotes(),
         [&](EventO& e) {
-            if (slot == 0) e.Starttime = static_cast<int32_t>(v);
-            else if (slot == 1) e.Length = static_cast<int32_t>(v);
-            else e.value2 = static_cast<uint8_t>(v);
+            if (slot == 0)
+                e.Starttime = static_cast<int32_t>(v);
+            else if (slot == 1)
+                e.Length = static_cast<int32_t>(v);
+            else
+                e.value2 = static_cast<uint8_t>(v);
         },
         typingKey_);
     applying_ = false;
@@ -352,7 +355,7 @@ void NoteDetails::fieldEdited(QLineEdit* field) {
 void NoteDetails::applyRelativeVelocity() {
     const auto change = parseVelocityChange(LautstärkeRelativ->text().toStdString());
     if (!change) {
-        dialogs().message(kVelocityChangeMessage, tr("Notendetails").toStdString(), MsgIcon::Warning);
+        dialogs().message(uiText("Tools", kVelocityChangeMessage), tr("Notendetails").toStdString(), MsgIcon::Warning);
         return;
     }
     endTyping();  // its own step, never joined to typing in the fields

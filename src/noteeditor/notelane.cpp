@@ -385,7 +385,7 @@ void NoteLane::writeControllerStroke() {
     for (const auto& [t, v] : values_) points.push_back({t, v});
     const int64_t from = std::min(strokeLo_, points.front().tick), to = std::max(strokeHi_, points.back().tick);
     const int channel = laneChannel(*o_->currTrack);
-    const QString name = source_ == kPitchWheel ? "PitchWheel zeichnen" : "Controller zeichnen";
-    if (o_->editing_.replaceLane(name.toUtf8().constData(), o_->currTrack, source_, channel, from, to, points))
-        o_->edited();
+    const char* name = source_ == kPitchWheel ? QT_TRANSLATE_NOOP("UndoStep", "PitchWheel zeichnen")
+                                              : QT_TRANSLATE_NOOP("UndoStep", "Controller zeichnen");
+    if (o_->editing_.replaceLane(name, o_->currTrack, source_, channel, from, to, points)) o_->edited();
 }

@@ -3,8 +3,8 @@
 #include "noteeditor/notenobj.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/keycombo.h"
 #include "core/settings.h"
 #include "core/shell.h"
 #include "core/songdocument.h"
@@ -31,8 +32,8 @@
 #include "noteeditor/notedetails.h"
 #include "noteeditor/notekeys.h"
 #include "noteeditor/notelane.h"
-#include "noteeditor/notemouse.h"
 #include "noteeditor/noteloop.h"
+#include "noteeditor/notemouse.h"
 #include "noteeditor/noteplayline.h"
 
 using namespace notegeo;
@@ -769,7 +770,7 @@ QString NotenObj::positionText(int64_t ticks) const {
 void NotenObj::setRaster(const Raster& r) {
     grid_.raster = r;
     noteRaster = r;
-    const int i = RasterCmb->findText(QString::fromStdString(rasterName(r)));
+    const int i = findKey(RasterCmb, QString::fromStdString(rasterName(r)));
     if (i >= 0 && RasterCmb->currentIndex() != i) RasterCmb->setCurrentIndex(i);
     actQuantisieren->setEnabled(!r.off());
     Picture1->update();
@@ -823,11 +824,13 @@ void NotenObj::buildRasterBox() {
     l->setContentsMargins(4, 2, 4, 4);
     l->setSpacing(2);
     RasterCmb = new QComboBox(RasterBox);
-    for (const std::string& n : rasterNames()) RasterCmb->addItem(QString::fromStdString(n));
-    RasterCmb->setCurrentText(QString::fromStdString(rasterName(grid_.raster)));
+    // The raster names are keys of the settings and the CLI; only "Aus" reads differently in English.
+    [[maybe_unused]] static const char* const kOff = QT_TRANSLATE_NOOP("NotenObj", "Aus");
+    for (const std::string& n : rasterNames()) addKeyItem(RasterCmb, "NotenObj", n);
+    RasterCmb->setCurrentIndex(findKey(RasterCmb, QString::fromStdString(rasterName(grid_.raster))));
     RasterCmb->setToolTip(tr("Woran Klicks, getippte und gezogene Noten einrasten (Umschalt: frei)"));
     connect(RasterCmb, &QComboBox::activated, this, [this](int i) {
-        if (auto r = rasterFromName(RasterCmb->itemText(i).toStdString())) setRaster(*r);
+        if (auto r = rasterFromName(keyAt(RasterCmb, i).toStdString())) setRaster(*r);
     });
     l->addWidget(RasterCmb, 0, 0, 1, 3);
     l->addWidget(new QLabel(tr("Zeilen"), RasterBox), 1, 0);

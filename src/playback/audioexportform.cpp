@@ -23,7 +23,7 @@
 #include "playback/sequencer.h"
 
 namespace {
-const char* const kJob = "Als Audiodatei exportieren";
+const char* const kJob = QT_TRANSLATE_NOOP("AudioExportForm", "Als Audiodatei exportieren");
 
 QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 std::string pathBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
@@ -79,13 +79,15 @@ AudioExportForm::AudioExportForm(QWidget* parent)
 
     connect(ZielCb, &QPushButton::clicked, this, [this] {
         const std::string name = dialogs().saveFileName(
-            "Als Audiodatei exportieren", "WAV-Dateien (*.wav);;FLAC-Dateien (*.flac);;Ogg-Vorbis-Dateien (*.ogg)",
+            tr(kJob).toStdString(),
+            tr("WAV-Dateien (*.wav);;FLAC-Dateien (*.flac);;Ogg-Vorbis-Dateien (*.ogg)").toStdString(),
             pathBytes(ZielTxt->text()));
         if (!name.empty()) ZielTxt->setText(QFile::decodeName(QByteArray::fromStdString(name)));
     });
     connect(SoundFontCb, &QPushButton::clicked, this, [this] {
-        const std::string name =
-            dialogs().openFileName("SoundFont wählen", "SoundFont-Dateien (*.sf2 *.sf3)", pathBytes(SoundFontTxt->text()));
+        const std::string name = dialogs().openFileName(tr("SoundFont wählen").toStdString(),
+                                                        tr("SoundFont-Dateien (*.sf2 *.sf3)").toStdString(),
+                                                        pathBytes(SoundFontTxt->text()));
         if (!name.empty()) SoundFontTxt->setText(QFile::decodeName(QByteArray::fromStdString(name)));
     });
     connect(ExportierenCb, &QPushButton::clicked, this, [this] { Exportieren_Click(); });
@@ -112,8 +114,7 @@ void AudioExportForm::fillTracks() {
     if (!song_) return;
     const File& f = song_->song();
     for (size_t i = 0; i < f.trackCol.size(); ++i) {
-        auto* item = new QListWidgetItem(
-            QStringLiteral("Track %1# %2").arg(i + 1).arg(latin1(f.trackCol[i]->header)), TrackLst);
+        auto* item = new QListWidgetItem(tr("Track %1# %2").arg(i + 1).arg(latin1(f.trackCol[i]->header)), TrackLst);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(i < before.size() && !before[i] ? Qt::Unchecked : Qt::Checked);
     }
@@ -128,12 +129,12 @@ std::vector<bool> AudioExportForm::audibleTracks() const {
 void AudioExportForm::Exportieren_Click() {
     if (exporting_) return;
     if (!song_) {
-        warn(QStringLiteral("Bitte öffnen Sie zuerst eine MIDI-Datei."));
+        warn(tr("Bitte öffnen Sie zuerst eine MIDI-Datei."));
         return;
     }
     QString target = ZielTxt->text().trimmed();
     if (target.isEmpty()) {
-        warn(QStringLiteral("Bitte geben Sie an, in welche Audiodatei das Lied geschrieben werden soll."));
+        warn(tr("Bitte geben Sie an, in welche Audiodatei das Lied geschrieben werden soll."));
         return;
     }
     if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".wav");
@@ -147,7 +148,7 @@ void AudioExportForm::Exportieren_Click() {
     std::string error;
     {
         // Only the writing of the MIDI bytes reads the song; the rendering works on those.
-        auto busy = song_->busy(QString::fromUtf8(kJob));
+        auto busy = song_->busy(AudioExportForm::tr(kJob));
         rq.midiBytes = audio::songBytesForRendering(song_->song(), audibleTracks(), error);
     }
     if (rq.midiBytes.empty()) {
@@ -169,7 +170,7 @@ void AudioExportForm::Exportieren_Click() {
     exporting_ = true;
     cancel_ = false;
     ExportierenCb->setEnabled(false);
-    const QString caption = QString::fromUtf8(kJob);
+    const QString caption = AudioExportForm::tr(kJob);
     statusBusy(caption, 0);
     rq.progress = [&](double done) {
         statusBusy(caption, int(done * 100 + 0.5));
@@ -204,7 +205,7 @@ void registerAudioExportWindow() {
     registerWindowOpener(QStringLiteral("AudioExportForm"), [] {
         if (focusOpenTool()) return;
         if (songRegistry().empty()) {
-            warn(QStringLiteral("Bitte öffnen Sie zuerst eine MIDI-Datei."));
+            warn(AudioExportForm::tr("Bitte öffnen Sie zuerst eine MIDI-Datei."));
             return;
         }
         openToolWindow<AudioExportForm>();

@@ -1,7 +1,5 @@
 #include "playback/audiorender.h"
 
-#include "model/smfscan.h"
-
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -13,8 +11,10 @@
 #include <mutex>
 
 #include "model/convert.h"
+#include "model/smfscan.h"
 #include "model/songio.h"
 #include "model/timing.h"
+#include "model/uitext.h"
 
 namespace audio {
 
@@ -31,18 +31,25 @@ int64_t smfLengthTicks(const char* bytes, size_t n) {
 
 std::string soundFontPath(const std::string& userChoice, std::string* problem) {
     std::string chosen;
-    std::string origin = "KLANGORA_SOUNDFONT";
-    if (const char* env = std::getenv("KLANGORA_SOUNDFONT"); env && *env) chosen = env;
-    if (chosen.empty()) {
-        chosen = userChoice;
-        origin = "den Einstellungen";
+    bool fromEnvironment = false;
+    if (const char* env = std::getenv("KLANGORA_SOUNDFONT"); env && *env) {
+        chosen = env;
+        fromEnvironment = true;
     }
+    if (chosen.empty()) chosen = userChoice;
     std::error_code ec;
     if (!chosen.empty()) {
         if (std::filesystem::is_regular_file(chosen, ec)) return chosen;
         if (problem)
-            *problem = "Die SoundFont-Datei „" + chosen + "“ aus " + origin +
-                       " wurde nicht gefunden. Bitte geben Sie eine vorhandene SoundFont-Datei (.sf2) an.";
+            *problem = fillIn(fromEnvironment ? uiText("Playback",
+                                                       "Die SoundFont-Datei „%1“ aus KLANGORA_SOUNDFONT wurde "
+                                                       "nicht gefunden. Bitte geben Sie eine vorhandene "
+                                                       "SoundFont-Datei (.sf2) an.")
+                                              : uiText("Playback",
+                                                       "Die SoundFont-Datei „%1“ aus den Einstellungen wurde "
+                                                       "nicht gefunden. Bitte geben Sie eine vorhandene "
+                                                       "SoundFont-Datei (.sf2) an."),
+                              {chosen});
         return {};
     }
     for (const char* p : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
@@ -50,10 +57,10 @@ std::string soundFontPath(const std::string& userChoice, std::string* problem) {
         if (std::filesystem::is_regular_file(p, ec)) return p;
     }
     if (problem)
-        *problem =
-            "Es wurde keine SoundFont-Datei gefunden. Bitte installieren Sie das Paket "
-            "„fluid-soundfont-gm“ (sudo apt-get install fluid-soundfont-gm) oder setzen Sie die "
-            "Umgebungsvariable KLANGORA_SOUNDFONT auf eine SoundFont-Datei (.sf2).";
+        *problem = uiText("Playback",
+                          "Es wurde keine SoundFont-Datei gefunden. Bitte installieren Sie das Paket "
+                          "„fluid-soundfont-gm“ (sudo apt-get install fluid-soundfont-gm) oder setzen Sie "
+                          "die Umgebungsvariable KLANGORA_SOUNDFONT auf eine SoundFont-Datei (.sf2).");
     return {};
 }
 
@@ -138,9 +145,11 @@ bool loadSoundFont(fluid_synth_t* synth, const std::string& given, std::string* 
     const int id = fluid_synth_sfload(synth, sf.c_str(), 1);
     setFluidLogQuiet(false);
     if (id == FLUID_FAILED) {
-        *error = "Die SoundFont-Datei „" + sf +
-                 "“ kann nicht geladen werden. Bitte installieren Sie das Paket „fluid-soundfont-gm“ neu "
-                 "oder setzen Sie KLANGORA_SOUNDFONT auf eine andere SoundFont-Datei (.sf2).";
+        *error = fillIn(uiText("Playback",
+                               "Die SoundFont-Datei „%1“ kann nicht geladen werden. Bitte installieren Sie "
+                               "das Paket „fluid-soundfont-gm“ neu oder setzen Sie KLANGORA_SOUNDFONT auf "
+                               "eine andere SoundFont-Datei (.sf2)."),
+                        {sf});
         *errNo = 3;
         return false;
     }
@@ -211,8 +220,9 @@ bool startPass(Synth& s, const RenderRequest& rq, const FileType& type, double g
     }
     s.synth = new_fluid_synth(s.settings);
     if (!s.synth) {
-        out.error = "Der Synthesizer FluidSynth kann nicht gestartet werden. Bitte installieren Sie das Paket "
-                    "„libfluidsynth3“ neu.";
+        out.error = uiText("Playback",
+                           "Der Synthesizer FluidSynth kann nicht gestartet werden. Bitte installieren "
+                           "Sie das Paket „libfluidsynth3“ neu.");
         out.details = lastFluidError();
         return false;
     }
@@ -221,7 +231,7 @@ bool startPass(Synth& s, const RenderRequest& rq, const FileType& type, double g
     s.player = new_fluid_player(s.synth);
     if (!s.player || fluid_player_add_mem(s.player, rq.midiBytes.data(), rq.midiBytes.size()) != FLUID_OK ||
         fluid_player_play(s.player) != FLUID_OK) {
-        out.error = "Das Lied kann nicht abgespielt werden.";
+        out.error = uiText("Playback", "Das Lied kann nicht abgespielt werden.");
         out.details = lastFluidError();
         return false;
     }
@@ -268,18 +278,22 @@ RenderOutcome renderToFile(const RenderRequest& rq) {
         std::string list;
         for (const std::string& e : supported) list += (list.empty() ? "" : ", ") + e;
         std::string either;  // ".wav, .flac oder .ogg"
+        const std::string orWord = uiText("Playback", " oder ");
         for (size_t i = 0; i < supported.size(); ++i)
-            either += (i == 0 ? "" : i + 1 == supported.size() ? " oder " : ", ") + supported[i];
-        out.error = ext.empty() ? "Der Name „" + std::filesystem::path(rq.outPath).filename().string() +
-                                      "“ hat keine Endung. Audiodateien schreibt Klangora mit der Endung " + either +
-                                      "; bitte hängen Sie eine davon an."
-                                : "Audiodateien mit der Endung „" + ext +
-                                      "“ kann Klangora nicht schreiben. Bitte wählen Sie " + list + ".";
+            either += (i == 0 ? "" : i + 1 == supported.size() ? orWord : ", ") + supported[i];
+        out.error = ext.empty() ? fillIn(uiText("Playback",
+                                                "Der Name „%1“ hat keine Endung. Audiodateien schreibt "
+                                                "Klangora mit der Endung %2; bitte hängen Sie eine davon an."),
+                                         {std::filesystem::path(rq.outPath).filename().string(), either})
+                                : fillIn(uiText("Playback",
+                                                "Audiodateien mit der Endung „%1“ kann Klangora nicht "
+                                                "schreiben. Bitte wählen Sie %2."),
+                                         {ext, list});
         return out;
     }
     const int64_t len = smfLengthTicks(rq.midiBytes.data(), rq.midiBytes.size());
     if (len < 0) {
-        out.error = "Das Lied kann nicht als MIDI-Datei gelesen werden.";
+        out.error = uiText("Playback", "Das Lied kann nicht als MIDI-Datei gelesen werden.");
         return out;
     }
     // The share of the progress the writing has: with normalising, a first pass measures the peak.
@@ -326,14 +340,15 @@ RenderOutcome renderToFile(const RenderRequest& rq) {
             setFluidLogQuiet(false);
             if (!renderer) {
                 out.details = lastFluidError();
-                return "FluidSynth kann die Audiodatei nicht anlegen. Bitte prüfen Sie, ob das Verzeichnis "
-                       "beschreibbar ist und genug Platz hat.";
+                return uiText("Playback",
+                              "FluidSynth kann die Audiodatei nicht anlegen. Bitte prüfen Sie, ob das "
+                              "Verzeichnis beschreibbar ist und genug Platz hat.");
             }
             const bool done = playThrough(
                 s, len, rq.release,
                 [&](double share) {
                     if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
-                        why = "Der Klang konnte nicht vollständig geschrieben werden.";
+                        why = uiText("Playback", "Der Klang konnte nicht vollständig geschrieben werden.");
                         return false;
                     }
                     if ((blocks + 1) % reportEvery == 0 && !report(writeFrom + share * (1 - writeFrom))) {

@@ -125,10 +125,11 @@ void playAudition(File& song, const QString& fileName) {
         // The program directory may refuse the write itself; the temporary directory will do.
         written = other;
         if (!writeSongFile(song, pathBytes(other), options, error)) {
-            dialogs().message(QStringLiteral("Die Hörprobe kann nicht geschrieben werden:\n%1")
-                                  .arg(QString::fromStdString(error))
-                                  .toStdString(),
-                              "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+            dialogs().message(
+                QCoreApplication::translate("Instruments", "Die Hörprobe kann nicht geschrieben werden:\n%1")
+                    .arg(QString::fromStdString(error))
+                    .toStdString(),
+                "Klangora", MsgIcon::Warning, MsgButtons::Ok);
             return;
         }
     }
@@ -140,7 +141,7 @@ void playAudition(File& song, const QString& fileName) {
 // Instruments
 
 Instruments::Instruments(QWidget* parent)
-    : ToolWindow("Instruments", QStringLiteral("Instrumente"), {420, 360}, Kind::Companion, parent) {
+    : ToolWindow("Instruments", tr("Instrumente"), {420, 360}, Kind::Companion, parent) {
     InstrSetCmb = new QComboBox(this);
     InstrumentenListe = new QListWidget(this);
     InstrumentenListe->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -152,10 +153,10 @@ Instruments::Instruments(QWidget* parent)
     Slider1->setValue(56);                 // the scale starts on middle C
     auto* fl = new QVBoxLayout(Frame1);
     fl->setContentsMargins(0, 0, 0, 0);
-    fl->addWidget(new QLabel(QStringLiteral("Hoch"), Frame1), 0, Qt::AlignHCenter);
+    fl->addWidget(new QLabel(tr("Hoch"), Frame1), 0, Qt::AlignHCenter);
     fl->addWidget(Slider1, 1, Qt::AlignHCenter);
-    fl->addWidget(new QLabel(QStringLiteral("Tief"), Frame1), 0, Qt::AlignHCenter);
-    HörprobeCb = new QPushButton(QStringLiteral("Hörprobe"), this);
+    fl->addWidget(new QLabel(tr("Tief"), Frame1), 0, Qt::AlignHCenter);
+    HörprobeCb = new QPushButton(tr("Hörprobe"), this);
     HörprobeCb->setDefault(true);
 
     auto* grid = new QGridLayout(this);
@@ -168,7 +169,7 @@ Instruments::Instruments(QWidget* parent)
     connect(InstrumentenListe, &QListWidget::itemDoubleClicked, this, [this] { HörprobeCb_Click(); });
     connect(HörprobeCb, &QPushButton::clicked, this, [this] { HörprobeCb_Click(); });
     setDialogButtons(HörprobeCb, nullptr);
-    InstrSetCmb->addItems({QStringLiteral("Standard-Midi-Instrumente"), QStringLiteral("Schlagzeuginstrumente")});
+    InstrSetCmb->addItems({tr("Standard-Midi-Instrumente"), tr("Schlagzeuginstrumente")});
     InstrSetCmb->setCurrentIndex(0);
     fillList(0);
 }
@@ -214,20 +215,19 @@ void Instruments::Schlagzeughörprobe(int index) {
 // ---------------------------------------------------------------------------------------------
 // NotenForm
 
-NotenForm::NotenForm(QWidget* parent)
-    : ToolWindow("NotenForm", QStringLiteral("Noten"), {300, 400}, Kind::Companion, parent) {
+NotenForm::NotenForm(QWidget* parent) : ToolWindow("NotenForm", tr("Noten"), {300, 400}, Kind::Companion, parent) {
     List1 = new QListWidget(this);
     for (int n = 0; n <= 127; ++n)
         List1->addItem(QStringLiteral("%1: %2   %3").arg(n).arg(pitchName(n)).arg(n / 12));
     Combo1 = new QComboBox(this);
     for (int n = 0; n <= 127; ++n) Combo1->addItem(QString::number(n) + QLatin1Char(':') + nameAt(instrumentNames, n));
     Combo1->setCurrentIndex(0);
-    AnhörenCb = new QPushButton(QStringLiteral("Anhören"), this);
+    AnhörenCb = new QPushButton(tr("Anhören"), this);
     AnhörenCb->setDefault(true);
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(List1, 1);
-    lay->addWidget(new QLabel(QStringLiteral("Instrument"), this));
+    lay->addWidget(new QLabel(tr("Instrument"), this));
     lay->addWidget(Combo1);
     lay->addWidget(AnhörenCb, 0, Qt::AlignRight);
 
@@ -252,8 +252,7 @@ void playNote(int note, int instrument) {
 // ---------------------------------------------------------------------------------------------
 // KlavierForm
 
-KlavierForm::KlavierForm(QWidget* parent)
-    : ToolWindow("KlavierForm", QStringLiteral("Klavier"), QSize(), Kind::Companion, parent) {
+KlavierForm::KlavierForm(QWidget* parent) : ToolWindow("KlavierForm", tr("Klavier"), QSize(), Kind::Companion, parent) {
     auto* viewport = new QWidget(this);
     viewport->setFixedHeight(px(975, this));
     // About nineteen white keys in view: the scroll range leaves the last ones at the right end.
@@ -261,7 +260,7 @@ KlavierForm::KlavierForm(QWidget* parent)
     Picture1 = new QWidget(viewport);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setRange(0, 56);
-    Check1 = new QCheckBox(QStringLiteral("Immer im Vordergrund halten"), this);
+    Check1 = new QCheckBox(tr("Immer im Vordergrund halten"), this);
     Check1->setChecked(pianoOnTop);
     LengthLbl = new QLabel(this);
 
@@ -338,7 +337,7 @@ void KlavierForm::keyDown(int n) {
 }
 
 void KlavierForm::Timer1_Timer() {
-    LengthLbl->setText(QStringLiteral("Notenlänge: %1").arg(pianoLength));
+    LengthLbl->setText(tr("Notenlänge: %1").arg(pianoLength));
     pianoLength += growthSpeed;
 }
 
@@ -365,12 +364,12 @@ void KlavierForm::closing() {
 // KanalForm
 
 KanalForm::KanalForm(QWidget* parent)
-    : ToolWindow("KanalForm", QStringLiteral("Zu exportierende Tracks wählen"), {520, 320}, Kind::Tool, parent) {
+    : ToolWindow("KanalForm", tr("Zu exportierende Tracks wählen"), {520, 320}, Kind::Tool, parent) {
     Combo1 = new QComboBox(this);
     List1 = new QListWidget(this);
-    HörprobeCb = new QPushButton(QStringLiteral("Anhören"), this);
-    SaveU = new QPushButton(QStringLiteral("Exportieren"), this);
-    Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    HörprobeCb = new QPushButton(tr("Anhören"), this);
+    SaveU = new QPushButton(tr("Exportieren"), this);
+    Abbrechen = new QPushButton(tr("Abbrechen"), this);
     auto* grid = new QGridLayout(this);
     grid->addWidget(Combo1, 0, 0);
     grid->addWidget(List1, 1, 0, 4, 1);
@@ -401,7 +400,10 @@ void KanalForm::closing() {
 }
 
 QString KanalForm::entryText(const Track& t, int i) {
-    return QStringLiteral("Track %1# %2 (%3 Events)").arg(i).arg(latin1(t.header)).arg(t.eventsCol.size());
+    return QCoreApplication::translate("KanalForm", "Track %1# %2 (%3 Events)")
+        .arg(i)
+        .arg(latin1(t.header))
+        .arg(t.eventsCol.size());
 }
 
 void KanalForm::fillList() {
@@ -426,8 +428,8 @@ std::vector<bool> KanalForm::chosenTracks() {
         any |= on;
     }
     if (!any) {
-        dialogs().message("Bitte wählen Sie mindestens einen Track aus.", "Klangora", MsgIcon::Warning,
-                          MsgButtons::Ok);
+        dialogs().message(tr("Bitte wählen Sie mindestens einen Track aus.").toStdString(), "Klangora",
+                          MsgIcon::Warning, MsgButtons::Ok);
         return {};
     }
     return chosen;
@@ -465,8 +467,8 @@ void KanalForm::Anhören_Click() {
 void KanalForm::Exportieren_Click() {
     const auto chosen = chosenTracks();
     if (chosen.empty()) return;
-    QString name = QString::fromStdString(
-        dialogs().saveFileName("Tracks exportieren", "MIDI-Dateien (*.mid)", std::string()));
+    QString name = QString::fromStdString(dialogs().saveFileName(
+        tr("Tracks exportieren").toStdString(), tr("MIDI-Dateien (*.mid)").toStdString(), std::string()));
     if (name.isEmpty() || !song) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".mid");
     const QFileInfo target(name);
@@ -475,7 +477,7 @@ void KanalForm::Exportieren_Click() {
         return writeSongFile(f, pathBytes(target.absoluteFilePath()), options, error);
     });
     if (!error.empty())
-        dialogs().message(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden:\n%2")
+        dialogs().message(tr("Die Datei „%1“ kann nicht geschrieben werden:\n%2")
                               .arg(name, QString::fromStdString(error))
                               .toStdString(),
                           "Klangora", MsgIcon::Warning, MsgButtons::Ok);
@@ -494,7 +496,9 @@ void showKlavierWindow() {
 void showTrackExportWindow() {
     if (focusOpenTool()) return;
     if (songRegistry().empty()) {
-        dialogs().message("Bitte öffnen Sie zuerst eine MIDI-Datei.", "Klangora", MsgIcon::Warning, MsgButtons::Ok);
+        dialogs().message(
+            QCoreApplication::translate("KanalForm", "Bitte öffnen Sie zuerst eine MIDI-Datei.").toStdString(),
+            "Klangora", MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
     g_kanal = openToolWindow<KanalForm>();

@@ -42,9 +42,10 @@ bool KeyboardInput::startRecording(SongDocument* doc, bool metronome) {
     if (!doc || recording_) return false;
     if (!port_.isOpen()) {
         if (midiInputPort.empty()) {
-            dialogs().message("Es ist kein MIDI-Eingang gewählt. Bitte wählen Sie unter „Extras“ → "
-                              "„MIDI-Anschlüsse...“ das Gerät, von dem aufgenommen werden soll.",
-                              "Aufnehmen", MsgIcon::Information, MsgButtons::Ok);
+            dialogs().message(tr("Es ist kein MIDI-Eingang gewählt. Bitte wählen Sie unter „Extras“ → "
+                                 "„MIDI-Anschlüsse...“ das Gerät, von dem aufgenommen werden soll.")
+                                  .toStdString(),
+                              tr("Aufnehmen").toStdString(), MsgIcon::Information, MsgButtons::Ok);
             return false;
         }
         if (!open(midiInputPort)) return false;
@@ -84,16 +85,18 @@ void KeyboardInput::stopRecording() {
     emit recordingChanged(doc, false);
     if (!doc) return;
     if (!track) {
-        dialogs().message("Es wurde nichts aufgenommen: Vom MIDI-Eingang kamen keine Noten, Controller, "
-                          "Programmwechsel oder Pitch-Wheel-Events.",
-                          "Aufnehmen", MsgIcon::Information, MsgButtons::Ok);
+        dialogs().message(tr("Es wurde nichts aufgenommen: Vom MIDI-Eingang kamen keine Noten, Controller, "
+                             "Programmwechsel oder Pitch-Wheel-Events.")
+                              .toStdString(),
+                          tr("Aufnehmen").toStdString(), MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     if (!doc->edit(QString::fromUtf8(QT_TRANSLATE_NOOP("UndoStep", "Aufnahme")),
                    [&](SongEdit& e) { e.appendTrack(track); }))
-        dialogs().message("Die Aufnahme kann nicht eingefügt werden, weil das Lied gerade gespeichert oder "
-                          "bearbeitet wird.",
-                          "Aufnehmen", MsgIcon::Warning, MsgButtons::Ok);
+        dialogs().message(tr("Die Aufnahme kann nicht eingefügt werden, weil das Lied gerade gespeichert oder "
+                             "bearbeitet wird.")
+                              .toStdString(),
+                          tr("Aufnehmen").toStdString(), MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void KeyboardInput::received(const Arrival& a) {

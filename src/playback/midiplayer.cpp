@@ -1,15 +1,14 @@
 #include "playback/midiplayer.h"
 
-#include "playback/audiorender.h"
-
 #include <fluidsynth.h>
-
 #include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "model/uitext.h"
+#include "playback/audiorender.h"
 #include "playback/midiport.h"
 
 MidiFilePlayer::~MidiFilePlayer() { stop(); }
@@ -200,7 +199,7 @@ bool playWithFluidSynth(const std::string& bytes, std::string& error) {
     fluid_player_t* player = nullptr;
     bool ok = false;
     if (!synth || fluid_synth_sfload(synth, sf.c_str(), 1) == FLUID_FAILED) {
-        error = "Die SoundFont-Datei „" + sf + "“ kann nicht geladen werden.";
+        error = fillIn(uiText("Playback", "Die SoundFont-Datei „%1“ kann nicht geladen werden."), {sf});
     } else {
         // Sound servers first; JACK is left out because it may start a server of its own.
         for (const char* name : {"pipewire", "pulseaudio", "alsa"}) {
@@ -208,12 +207,14 @@ bool playWithFluidSynth(const std::string& bytes, std::string& error) {
             if ((driver = new_fluid_audio_driver(settings, synth))) break;
         }
         if (!driver) {
-            error = "Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire oder PulseAudio noch "
-                    "ALSA öffnen. Bitte schließen Sie ein Audiogerät an und starten Sie den Sound-Server.";
+            error = uiText("Playback",
+                           "Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire oder "
+                           "PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an und starten "
+                           "Sie den Sound-Server.");
         } else if (!(player = new_fluid_player(synth)) ||
                    fluid_player_add_mem(player, bytes.data(), bytes.size()) != FLUID_OK ||
                    fluid_player_play(player) != FLUID_OK) {
-            error = "Die Datei kann nicht abgespielt werden.";
+            error = uiText("Playback", "Die Datei kann nicht abgespielt werden.");
         } else {
             fluid_player_join(player);
             ok = true;

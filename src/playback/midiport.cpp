@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "model/uitext.h"
+
 namespace {
 const char* const kClient = "Klangora";
 
@@ -140,9 +142,11 @@ std::string findMidiPort(const std::vector<std::string>& ports, const std::strin
 }
 
 std::string vanishedPortMessage(const std::string& name) {
-    return "Der MIDI-Anschluss „" + name +
-           "“ ist nicht vorhanden (das Gerät ist nicht angeschlossen oder das Programm bzw. der MIDI-Server "
-           "läuft nicht). Klangora spielt stattdessen über den eingebauten Synthesizer.";
+    return fillIn(uiText("Playback",
+                         "Der MIDI-Anschluss „%1“ ist nicht vorhanden (das Gerät ist nicht angeschlossen "
+                         "oder das Programm bzw. der MIDI-Server läuft nicht). Klangora spielt "
+                         "stattdessen über den eingebauten Synthesizer."),
+                  {name});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -175,9 +179,12 @@ bool MidiOutPort::open(const std::string& wanted, std::string& error) {
         d->sink.last = e.getMessage();
     }
     if (!port->isPortOpen() || !d->sink.last.empty()) {
-        error = "Der MIDI-Anschluss „" + name + "“ kann nicht geöffnet werden. Klangora spielt stattdessen über "
-                "den eingebauten Synthesizer. Bitte prüfen Sie, ob das Gerät eingeschaltet ist und kein anderes "
-                "Programm den Anschluss für sich allein belegt.";
+        error = fillIn(uiText("Playback",
+                              "Der MIDI-Anschluss „%1“ kann nicht geöffnet werden. Klangora spielt "
+                              "stattdessen über den eingebauten Synthesizer. Bitte prüfen Sie, ob das "
+                              "Gerät eingeschaltet ist und kein anderes Programm den Anschluss für sich "
+                              "allein belegt."),
+                       {name});
         details_ = d->sink.last;
         return false;
     }
@@ -242,8 +249,10 @@ bool MidiInPort::open(const std::string& wanted, Handler handler, std::string& e
     const std::string name = findMidiPort(listMidiPorts().inputs, wanted);
     auto port = name.empty() ? nullptr : portNamed<RtMidiIn>(name, index, probe);
     if (!port) {
-        error = "Der MIDI-Eingang „" + wanted +
-                "“ ist nicht vorhanden (das Gerät ist nicht angeschlossen oder der MIDI-Server läuft nicht).";
+        error = fillIn(uiText("Playback",
+                              "Der MIDI-Eingang „%1“ ist nicht vorhanden (das Gerät ist nicht angeschlossen "
+                              "oder der MIDI-Server läuft nicht)."),
+                       {wanted});
         return false;
     }
     port->setErrorCallback(&ErrorSink::callback, &d->sink);
@@ -257,8 +266,11 @@ bool MidiInPort::open(const std::string& wanted, Handler handler, std::string& e
         d->sink.last = e.getMessage();
     }
     if (!port->isPortOpen() || !d->sink.last.empty()) {
-        error = "Der MIDI-Eingang „" + name + "“ kann nicht geöffnet werden. Bitte prüfen Sie, ob das Gerät "
-                "eingeschaltet ist und kein anderes Programm den Anschluss für sich allein belegt.";
+        error = fillIn(uiText("Playback",
+                              "Der MIDI-Eingang „%1“ kann nicht geöffnet werden. Bitte prüfen Sie, ob das "
+                              "Gerät eingeschaltet ist und kein anderes Programm den Anschluss für sich "
+                              "allein belegt."),
+                       {name});
         details_ = d->sink.last;
         d->handler = nullptr;
         return false;

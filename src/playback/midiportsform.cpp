@@ -1,5 +1,6 @@
 #include "playback/midiportsform.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -14,8 +15,8 @@
 #include "playback/playform.h"
 
 namespace {
-const char* const kBuiltIn = "Eingebauter Synthesizer (FluidSynth)";
-const char* const kNoInput = "Kein Eingang";
+const char* const kBuiltIn = QT_TRANSLATE_NOOP("MidiPortsForm", "Eingebauter Synthesizer (FluidSynth)");
+const char* const kNoInput = QT_TRANSLATE_NOOP("MidiPortsForm", "Kein Eingang");
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString U(const std::string& s) { return QString::fromStdString(s); }
@@ -24,7 +25,7 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 // marked as such, so the user sees what was chosen.
 void fill(QListWidget* list, const char* first, const std::vector<std::string>& ports, const std::string& chosen) {
     list->clear();
-    auto* none = new QListWidgetItem(U(first), list);
+    auto* none = new QListWidgetItem(QCoreApplication::translate("MidiPortsForm", first), list);
     none->setData(Qt::UserRole, QString());
     list->setCurrentItem(none);
     const std::string present = findMidiPort(ports, chosen);
@@ -34,7 +35,8 @@ void fill(QListWidget* list, const char* first, const std::vector<std::string>& 
         if (!present.empty() && p == present) list->setCurrentItem(item);
     }
     if (!chosen.empty() && present.empty()) {
-        auto* gone = new QListWidgetItem(U(chosen + " (nicht vorhanden)"), list);
+        auto* gone = new QListWidgetItem(
+            QCoreApplication::translate("MidiPortsForm", "%1 (nicht vorhanden)").arg(U(chosen)), list);
         gone->setData(Qt::UserRole, U(chosen));
         gone->setForeground(Qt::gray);
         list->setCurrentItem(gone);

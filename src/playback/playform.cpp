@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,17 +10,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/shell.h"
-#include "core/songregistry.h"
 #include "core/dialogs.h"
 #include "core/helpers.h"
+#include "core/midisettings.h"
 #include "core/playfile.h"
+#include "core/shell.h"
 #include "core/songdocument.h"
+#include "core/songregistry.h"
 #include "model/model.h"
 #include "model/timing.h"
 #include "playback/portdevice.h"
 #include "playback/sequencer.h"
-#include "core/midisettings.h"
 
 namespace {
 FluidSynthDevice* g_fluid = nullptr;
@@ -184,7 +185,8 @@ void PlayForm::Timer1_Timer() {
         errCode = true;
         // The message box runs its own event loop: without this the watch would report again.
         Timer1.stop();
-        const QString text = QStringLiteral("Beim Abspielen ist folgender Fehler aufgetreten:\nFehlernummer:%1\n%2")
+        const QString text = QCoreApplication::translate(
+                                 "PlayForm", "Beim Abspielen ist folgender Fehler aufgetreten:\nFehlernummer:%1\n%2")
                                  .arg(dev.errorNumber())
                                  .arg(dev.errorText());
         dialogs().message(text.toStdString(), "Klangora", MsgIcon::Critical, MsgButtons::Ok,
@@ -258,7 +260,7 @@ QString writePlayFile(const File& song, WriteOptions options, const QString& suf
     }
     if (!ok) {
         dialogs().message(
-            QStringLiteral("Die Datei zum Abspielen kann nicht geschrieben werden:\n%1")
+            QCoreApplication::translate("PlayForm", "Die Datei zum Abspielen kann nicht geschrieben werden:\n%1")
                 .arg(QString::fromStdString(error))
                 .toStdString(),
             "Klangora", MsgIcon::Warning, MsgButtons::Ok);

@@ -1,5 +1,6 @@
 #include "playback/portdevice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 qint64 MidiPortDevice::position() const { return loaded_ ? player_.position() : 0; }
@@ -30,7 +31,9 @@ bool MidiPortDevice::doOpen() {
     QFile f(fileName);
     std::string error;
     if (!f.open(QIODevice::ReadOnly) || !player_.load(f.readAll().toStdString(), error)) {
-        fail(ErrFile, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.").arg(fileName));
+        fail(ErrFile, QCoreApplication::translate("Sequencer",
+                                                  "Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
+                          .arg(fileName));
         return false;
     }
     const std::string wanted = portName.toStdString();

@@ -1,13 +1,10 @@
 #include "playback/sequencer.h"
 
-#include "playback/audiorender.h"
-#include "model/smfscan.h"
-#include "playback/midiplayer.h"
-
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -17,6 +14,10 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "model/smfscan.h"
+#include "playback/audiorender.h"
+#include "playback/midiplayer.h"
 
 // ---------------------------------------------------------------------------------------------
 // Commands
@@ -32,7 +33,9 @@ void SequencerDevice::command(const QString& cmd) {
     } else if (c == QLatin1String("play")) {
         if (!open_) {
             // Keep the reason "open" failed; that is what the user must see.
-            if (errNo_ == NoError) fail(ErrNotOpen, QStringLiteral("Es ist keine Datei zum Abspielen geöffnet."));
+            if (errNo_ == NoError)
+                fail(ErrNotOpen,
+                     QCoreApplication::translate("Sequencer", "Es ist keine Datei zum Abspielen geöffnet."));
             return;
         }
         doPlay();
@@ -43,7 +46,8 @@ void SequencerDevice::command(const QString& cmd) {
         open_ = false;
         clearError();
     } else {
-        fail(ErrCommand, QStringLiteral("Unbekannter Befehl für das Abspielgerät: %1").arg(cmd));
+        fail(ErrCommand,
+             QCoreApplication::translate("Sequencer", "Unbekannter Befehl für das Abspielgerät: %1").arg(cmd));
     }
 }
 
@@ -171,7 +175,8 @@ bool FluidSynthDevice::doOpen() {
     d->len = smfLengthTicks(bytes);
     if (d->len < 0) {
         d->len = 0;
-        fail(ErrFile, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
+        fail(ErrFile, QCoreApplication::translate("Sequencer",
+                                                  "Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
                           .arg(fileName));
         return false;
     }
@@ -189,8 +194,9 @@ bool FluidSynthDevice::doOpen() {
         d->synth = new_fluid_synth(d->settings);
         if (!d->synth) {
             d->dropAll();
-            fail(ErrSynth, QStringLiteral("Der Synthesizer FluidSynth kann nicht gestartet werden. Bitte "
-                                          "installieren Sie das Paket „libfluidsynth3“ neu."));
+            fail(ErrSynth, QCoreApplication::translate("Sequencer",
+                                                       "Der Synthesizer FluidSynth kann nicht gestartet werden. Bitte "
+                                                       "installieren Sie das Paket „libfluidsynth3“ neu."));
             return false;
         }
         QString error;
@@ -207,10 +213,11 @@ bool FluidSynthDevice::doOpen() {
     if (!d->driver && !openDriver()) {
         const QString detail = lastFluidError();
         fail(ErrNoAudio,
-             QStringLiteral("Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire "
-                            "oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an "
-                            "und starten Sie den Sound-Server (Paket „pipewire-pulse“ oder "
-                            "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen."),
+             QCoreApplication::translate("Sequencer",
+                                         "Es wurde keine Audioausgabe gefunden: FluidSynth konnte weder PipeWire "
+                                         "oder PulseAudio noch ALSA öffnen. Bitte schließen Sie ein Audiogerät an "
+                                         "und starten Sie den Sound-Server (Paket „pipewire-pulse“ oder "
+                                         "„pulseaudio“) oder prüfen Sie die ALSA-Einstellungen."),
              detail.isEmpty() ? QString() : QStringLiteral("FluidSynth: %1").arg(detail));
         return false;
     }
@@ -218,7 +225,8 @@ bool FluidSynthDevice::doOpen() {
     d->player = new_fluid_player(d->synth);
     if (!d->player || fluid_player_add_mem(d->player, bytes.constData(), size_t(bytes.size())) != FLUID_OK) {
         d->dropPlayer();
-        fail(ErrFile, QStringLiteral("Die Datei „%1“ kann nicht abgespielt werden.").arg(fileName));
+        fail(ErrFile,
+             QCoreApplication::translate("Sequencer", "Die Datei „%1“ kann nicht abgespielt werden.").arg(fileName));
         return false;
     }
     return true;
@@ -243,7 +251,7 @@ bool FluidSynthDevice::openDriver() {
 bool FluidSynthDevice::doPlay() {
     if (d->player) fluid_player_set_loop(d->player, d->loop ? -1 : 0);
     if (!d->player || fluid_player_play(d->player) != FLUID_OK) {
-        fail(ErrSynth, QStringLiteral("Die Wiedergabe kann nicht gestartet werden."));
+        fail(ErrSynth, QCoreApplication::translate("Sequencer", "Die Wiedergabe kann nicht gestartet werden."));
         return false;
     }
     return true;
@@ -326,7 +334,7 @@ struct OfflineSynth {
         fluid_settings_setstr(settings, "player.timing-source", "sample");
         synth = new_fluid_synth(settings);
         if (!synth) {
-            error = QStringLiteral("Der Synthesizer FluidSynth kann nicht gestartet werden.");
+            error = QCoreApplication::translate("Sequencer", "Der Synthesizer FluidSynth kann nicht gestartet werden.");
             return false;
         }
         int no = 0;
@@ -336,14 +344,16 @@ struct OfflineSynth {
         if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
         len = smfLengthTicks(bytes);
         if (len < 0) {
-            error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
+            error = QCoreApplication::translate("Sequencer",
+                                                "Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
                         .arg(midiPath);
             return false;
         }
         player = new_fluid_player(synth);
         if (!player || fluid_player_add_mem(player, bytes.constData(), size_t(bytes.size())) != FLUID_OK ||
             fluid_player_play(player) != FLUID_OK) {
-            error = QStringLiteral("Die Datei „%1“ kann nicht abgespielt werden.").arg(midiPath);
+            error =
+                QCoreApplication::translate("Sequencer", "Die Datei „%1“ kann nicht abgespielt werden.").arg(midiPath);
             return false;
         }
         return true;
@@ -367,7 +377,9 @@ RenderResult renderMidiToWav(const QString& midiPath, const QString& wavPath, co
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
     if (smfLengthTicks(bytes) < 0) {
-        res.error = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.").arg(midiPath);
+        res.error = QCoreApplication::translate("Sequencer",
+                                                "Die Datei „%1“ kann nicht gelesen werden oder ist keine MIDI-Datei.")
+                        .arg(midiPath);
         return res;
     }
     audio::RenderRequest rq;

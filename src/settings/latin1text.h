@@ -20,6 +20,7 @@ inline std::optional<std::string> latin1Bytes(const QString& text) {
 inline QString fromLatin1Bytes(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 // The message for a text that does not fit.
-inline const char* const kNotLatin1Message =
+inline const char* const kNotLatin1Message = QT_TRANSLATE_NOOP(
+    "PropertyForm",
     "Der Text enthält Zeichen, die eine MIDI-Datei nicht speichern kann. Erlaubt sind nur Zeichen des "
-    "westeuropäischen Zeichensatzes (Latin-1).";
+    "westeuropäischen Zeichensatzes (Latin-1).");

@@ -1,6 +1,7 @@
 #include "settings/passwortschutzform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,10 @@
 #include "settings/latin1text.h"
 
 namespace {
-void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
+// text: a message marked for the window's translation.
+void warn(const char* text) {
+    dialogs().message(QCoreApplication::translate("PasswortschutzForm", text).toStdString(), "", MsgIcon::Warning);
+}
 }  // namespace
 
 PasswortschutzForm::PasswortschutzForm(QWidget* parent)
@@ -89,27 +93,35 @@ bool PasswortschutzForm::Ok_Click() {
     SongDocument* doc = document();
     if (!doc) return false;
     if (Text1->text() != Text2->text()) {
-        warn("Die beiden eingegebenen Passwörter stimmen nicht überein. Bitte geben Sie das Passwort in beide Felder "
-             "gleich ein.");
+        warn(QT_TRANSLATE_NOOP(
+            "PasswortschutzForm",
+            "Die beiden eingegebenen Passwörter stimmen nicht überein. Bitte geben Sie das Passwort in beide Felder "
+            "gleich ein."));
         return false;
     }
     const std::optional<std::string> pass = latin1Bytes(Text1->text());
     if (!pass) {
-        warn("Das Passwort enthält Zeichen, die nicht gespeichert werden können. Erlaubt sind nur Zeichen des "
-             "westeuropäischen Zeichensatzes (Latin-1).");
+        warn(QT_TRANSLATE_NOOP(
+            "PasswortschutzForm",
+            "Das Passwort enthält Zeichen, die nicht gespeichert werden können. Erlaubt sind nur Zeichen des "
+            "westeuropäischen Zeichensatzes (Latin-1)."));
         return false;
     }
     // The reader asks for a password only when a file does not begin like a MIDI file.
     if (!pass->empty() && !scrambledFileRecognisable(*pass)) {
-        warn("Mit diesem Passwort wäre die geschützte Datei beim Öffnen nicht als geschützt zu erkennen. Bitte "
-             "wählen Sie ein anderes Passwort.");
+        warn(QT_TRANSLATE_NOOP(
+            "PasswortschutzForm",
+            "Mit diesem Passwort wäre die geschützte Datei beim Öffnen nicht als geschützt zu erkennen. Bitte "
+            "wählen Sie ein anderes Passwort."));
         return false;
     }
     if (*pass != doc->song().pass) {
         const QString name = pass->empty() ? tr("Passwortschutz entfernen") : tr("Passwortschutz setzen");
         if (!doc->edit(name, [&](SongEdit& e) { e.setPassword(*pass); })) {
-            warn("Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch "
-                 "einmal.");
+            warn(QT_TRANSLATE_NOOP(
+                "PasswortschutzForm",
+                "Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es gleich noch "
+                "einmal."));
             return false;
         }
     }

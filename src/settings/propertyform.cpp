@@ -1,6 +1,7 @@
 #include "settings/propertyform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 
 #include "core/dialogs.h"
 #include "core/helpers.h"
+#include "core/keycombo.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "core/shell.h"
@@ -29,8 +31,10 @@
 
 namespace {
 
-
-void warn(const char* text) { dialogs().message(text, "", MsgIcon::Warning); }
+// text: a message marked for the window's translation.
+void warn(const char* text) {
+    dialogs().message(QCoreApplication::translate("PropertyForm", text).toStdString(), "", MsgIcon::Warning);
+}
 
 // A file stores a tempo as 1..0xFFFFFF microseconds per quarter note.
 constexpr double kFastestTempo = 60000000.0;
@@ -39,6 +43,8 @@ constexpr double kSlowestTempo = 60000000.0 / 16777215.0;
 QString timeText(int32_t t) { return QString::fromStdString(padLeft(8, '0', std::to_string(t))); }
 
 const int kTextKinds[] = {1, 2, 4, 5, 6, 7};
+// The text kinds are keys of the song's descriptions; this one reads differently in English.
+[[maybe_unused]] const char* const kKindNames[] = {QT_TRANSLATE_NOOP("PropertyForm", "Instrumentenbeschreibung")};
 
 // Text events of the "Tracks" panel: a kind before a ";" with something after it; SysEx, tempo and the events
 // kept as raw bytes are not texts.
@@ -62,12 +68,14 @@ std::optional<double> propertyTempo(const QString& text) {
     const std::string s = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
     const std::optional<double> v = leadingNumber(s);
     if (!v || !(*v > 0) || !std::isfinite(*v)) {
-        warn("Das von Ihnen eingegebene Tempo ist ungültig!");
+        warn(QT_TRANSLATE_NOOP("PropertyForm", "Das von Ihnen eingegebene Tempo ist ungültig!"));
         return std::nullopt;
     }
     if (*v > kFastestTempo || *v < kSlowestTempo) {
-        warn("Das von Ihnen eingegebene Tempo ist ungültig! Eine MIDI-Datei kann nur Tempi von 3,58 bis "
-             "60000000 Vierteln pro Minute speichern.");
+        warn(QT_TRANSLATE_NOOP(
+            "PropertyForm",
+            "Das von Ihnen eingegebene Tempo ist ungültig! Eine MIDI-Datei kann nur Tempi von 3,58 bis "
+            "60000000 Vierteln pro Minute speichern."));
         return std::nullopt;
     }
     return *v;
@@ -77,7 +85,7 @@ std::optional<int32_t> propertyTime(const QString& text) {
     const double v = readNumber(text.toStdString());
     const int64_t t = roundEven(v);
     if (t < 0 || t > kLastFileTick) {
-        warn("Die Zeit muss zwischen 0 und 268435455 Ticks liegen.");
+        warn(QT_TRANSLATE_NOOP("PropertyForm", "Die Zeit muss zwischen 0 und 268435455 Ticks liegen."));
         return std::nullopt;
     }
     return int32_t(t);
@@ -86,7 +94,7 @@ std::optional<int32_t> propertyTime(const QString& text) {
 std::optional<int32_t> propertyResolution(const QString& text) {
     const int64_t v = roundEven(readNumber(text.toStdString()));
     if (v <= 0 || v >= 8191) {
-        warn("Für die Auflösung sind nur Werte zwischen 1 und 8190 zulassbar.");
+        warn(QT_TRANSLATE_NOOP("PropertyForm", "Für die Auflösung sind nur Werte zwischen 1 und 8190 zulassbar."));
         return std::nullopt;
     }
     return int32_t(v);
@@ -102,7 +110,7 @@ PropertyForm::PropertyForm(QWidget* parent)
         InstrCmb->addItem(i < int(instrumentNames.size()) ? fromLatin1Bytes(instrumentNames[size_t(i)])
                                                           : QString::number(i));
     for (const KeyRow& k : keyTable) MMCmb->addItem(QString::fromLatin1(k.name));
-    for (int kind : kTextKinds) TxtTypCmb->addItem(fromLatin1Bytes(metaTextKind(kind)));
+    for (int kind : kTextKinds) addKeyItem(TxtTypCmb, "PropertyForm", metaTextKind(kind));
     for (int v = 48; v <= 768; v += 24) AuflösungCmb->addItem(QString::number(v));
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
@@ -347,9 +355,9 @@ void PropertyForm::applyResolution() {
 bool PropertyForm::change(const QString& name, const std::function<void(SongEdit&)>& fn) {
     if (!doc_) return false;
     if (!doc_->edit(name, fn)) {
-        dialogs().message("Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte versuchen Sie es "
-                          "gleich noch einmal.",
-                          "", MsgIcon::Warning);
+        warn(QT_TRANSLATE_NOOP("PropertyForm",
+                               "Der Song ist gerade mit einer anderen Aufgabe beschäftigt. Bitte "
+                               "versuchen Sie es gleich noch einmal."));
         return false;
     }
     return true;
@@ -456,7 +464,7 @@ void PropertyForm::showSelectedText() {
     if (r < 0 || size_t(r) >= txtCol_.size()) return;
     const EventO& e = *txtCol_[size_t(r)];
     const size_t semi = e.description.find(';');
-    const int kind = TxtTypCmb->findText(fromLatin1Bytes(e.description.substr(0, semi)));
+    const int kind = findKey(TxtTypCmb, fromLatin1Bytes(e.description.substr(0, semi)));
     if (kind >= 0) TxtTypCmb->setCurrentIndex(kind);
     TxtText->setText(fromLatin1Bytes(e.description.substr(semi + 1)));
     TxtZeit->setText(QString::number(e.Starttime));

@@ -27,8 +27,11 @@ void registerSettingsWindows() {
     registerWindowOpener(QStringLiteral("PropertyForm"), [] {
         if (focusOpenTool()) return;
         if (songRegistry().empty()) {
-            dialogs().message("Es sind keine Dateien geöffnet. Erst nach dem Öffnen einer Datei sind Sie in der Lage, "
-                              "die Eigenschaften dieser Datei zu betrachten oder zu editieren.",
+            dialogs().message(QCoreApplication::translate("PropertyForm",
+                                                          "Es sind keine Dateien geöffnet. Erst nach dem "
+                                                          "Öffnen einer Datei sind Sie in der Lage, die Eigenschaften "
+                                                          "dieser Datei zu betrachten oder zu editieren.")
+                                  .toStdString(),
                               "", MsgIcon::Warning);
             return;
         }
@@ -37,8 +40,11 @@ void registerSettingsWindows() {
     registerWindowOpener(QStringLiteral("PasswortschutzForm"), [] {
         if (focusOpenTool()) return;
         if (songRegistry().empty()) {
-            dialogs().message("Es sind keine Dateien geöffnet. Erst nach dem Öffnen einer Datei können Sie sie mit "
-                              "einem Passwort schützen.",
+            dialogs().message(QCoreApplication::translate("PasswortschutzForm",
+                                                          "Es sind keine Dateien geöffnet. Erst "
+                                                          "nach dem Öffnen einer Datei können Sie sie mit einem "
+                                                          "Passwort schützen.")
+                                  .toStdString(),
                               "", MsgIcon::Warning);
             return;
         }

@@ -252,10 +252,10 @@ QUrl SupportForm::mailLink() {
 
 void SupportForm::Label4_Click() {
     if (!QDesktopServices::openUrl(mailLink()))
-        dialogs().message(("Das Mailprogramm konnte nicht geöffnet werden. Bitte schreiben Sie Ihre Nachricht an " +
-                           std::string(kSupportAddress) + ".")
-                              .c_str(),
-                          "Support und Bugfix-Center", MsgIcon::Warning);
+        dialogs().message(tr("Das Mailprogramm konnte nicht geöffnet werden. Bitte schreiben Sie Ihre Nachricht an %1.")
+                              .arg(QString::fromUtf8(kSupportAddress))
+                              .toStdString(),
+                          tr("Support und Bugfix-Center").toStdString(), MsgIcon::Warning);
 }
 
 void SupportForm::Label7_Click() {
@@ -271,9 +271,10 @@ void SupportForm::Label7_Click() {
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        dialogs().message("Die Dokumentation (Dokumentation.pdf) konnte nicht geöffnet werden. Es ist kein Programm "
-                          "zum Anzeigen von PDF-Dateien eingerichtet.",
-                          "Support und Bugfix-Center", MsgIcon::Warning);
+        dialogs().message(tr("Die Dokumentation (Dokumentation.pdf) konnte nicht geöffnet werden. Es ist kein Programm "
+                             "zum Anzeigen von PDF-Dateien eingerichtet.")
+                              .toStdString(),
+                          tr("Support und Bugfix-Center").toStdString(), MsgIcon::Warning);
 }
 
 bool SupportForm::eventFilter(QObject* o, QEvent* e) {

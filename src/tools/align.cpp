@@ -61,9 +61,14 @@ ToolOutcome autoAlign(SongEdit& edit, const TrackPtr& track, const AlignParams& 
     for (const EventPtr& e : track->eventsCol)
         if (const auto v = aligned(*e); v && *v > kLastFileTick)
             return ToolOutcome::refused(
-                kAlignTitle, std::string(lengths ? "Eine Notenlänge" : "Eine Startzeit") +
-                                 " läge nach dem Ausrichten über " + std::to_string(kLastFileTick) +
-                                 " Ticks; weiter reicht keine MIDI-Datei. Bitte wählen Sie ein kleineres Raster.");
+                kAlignTitle,
+                fillIn(lengths ? uiText("Tools",
+                                        "Eine Notenlänge läge nach dem Ausrichten über %1 Ticks; weiter reicht "
+                                        "keine MIDI-Datei. Bitte wählen Sie ein kleineres Raster.")
+                               : uiText("Tools",
+                                        "Eine Startzeit läge nach dem Ausrichten über %1 Ticks; weiter reicht "
+                                        "keine MIDI-Datei. Bitte wählen Sie ein kleineres Raster."),
+                       {std::to_string(kLastFileTick)}));
     for (const EventPtr& e : track->eventsCol) {
         const auto v = aligned(*e);
         if (!v) continue;

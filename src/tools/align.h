@@ -21,7 +21,7 @@ struct AlignParams {
 };
 
 inline constexpr const char* kAlignTitle = KLANGORA_TR_NOOP("Tools", "Autoausrichtung");
-inline constexpr const char* kAlignJob = "Ausrichten...";
+inline constexpr const char* kAlignJob = KLANGORA_TR_NOOP("Tools", "Ausrichten...");
 inline constexpr const char* kAlignNumberMessage = KLANGORA_TR_NOOP("Tools", "Bitte geben Sie eine gültige Zahl in das entsprechende Feld ein.");
 inline constexpr const char* kAlignTypeMessage =
     KLANGORA_TR_NOOP("Tools", "Bitte wählen Sie mindestens einen Eventtyp, auf den das Ausrichten angewendet werden soll.");

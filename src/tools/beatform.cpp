@@ -157,7 +157,11 @@ BeatForm::BeatForm(QWidget* parent)
     alignTo_->chosen = [this] { Combo3_Click(); };
     songs_->start();
     showPage(0);
-    for (const std::string& name : presetList()) PresetCmb->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
+    // Each item keeps its file name as data; "(kein Preset)" is shown translated.
+    for (const std::string& name : presetList()) {
+        const QString file = QFile::decodeName(QByteArray::fromStdString(name));
+        PresetCmb->addItem(name == kNoPreset ? T(kNoPreset) : file, file);
+    }
     PresetCmb->setCurrentIndex(0);
     PresetCmb_Click();
 }
@@ -257,7 +261,9 @@ void BeatForm::AbbrechenCb_Click() {
 
 bool BeatForm::presetChosen() const { return PresetCmb->currentIndex() > 0; }
 
-std::string BeatForm::presetName() const { return QFile::encodeName(PresetCmb->currentText()).toStdString(); }
+std::string BeatForm::presetName() const {
+    return QFile::encodeName(PresetCmb->currentData().toString()).toStdString();
+}
 
 void BeatForm::PresetCmb_Click() {
     const bool none = !presetChosen();
@@ -339,7 +345,7 @@ bool BeatForm::FinishBeat() {
     }
     const BeatParams p = params();
     const TrackPtr pat = pattern();
-    const QString job = QString::fromUtf8(kBeatJob);
+    const QString job = T(kBeatJob);
     ToolOutcome r;
     SongChange change;
     working_ = true;

@@ -11,13 +11,15 @@ namespace {
 
 ToolOutcome refuse(const std::string& text) { return ToolOutcome::refused("Fehler", text); }
 
-const char* const kIntervalMessage =
-    "Bitte geben Sie ein gültiges Interval ein. Ein gültiges Interval ist eine positive Ganzzahl.";
-const char* const kFirstMessage =
-    "Bitte geben Sie einen gültigen ersten Beat ein. Ein gültiger erster Beat ist eine positive Ganzzahl oder Null.";
-const char* const kLastMessage =
+const char* const kIntervalMessage = KLANGORA_TR_NOOP(
+    "Tools", "Bitte geben Sie ein gültiges Interval ein. Ein gültiges Interval ist eine positive Ganzzahl.");
+const char* const kFirstMessage = KLANGORA_TR_NOOP(
+    "Tools",
+    "Bitte geben Sie einen gültigen ersten Beat ein. Ein gültiger erster Beat ist eine positive Ganzzahl oder Null.");
+const char* const kLastMessage = KLANGORA_TR_NOOP(
+    "Tools",
     "Bitte geben Sie einen gültigen letzten Beat ein. Ein gültiger letzter Beat ist eine positive Ganzzahl "
-    "größer als Null.";
+    "größer als Null.");
 
 // The whole text is one decimal number (blanks around it allowed), as a field that holds a number.
 bool isNumberText(std::string_view text) {
@@ -31,10 +33,12 @@ ToolOutcome checkTimes(const BeatParams& p) {
     if (!p.endless && p.interval < 1) return refuse(kIntervalMessage);
     if (p.first < 0) return refuse(kFirstMessage);
     if (p.last <= 0) return refuse(kLastMessage);
-    if (p.last <= p.first) return refuse("Der letzte Beat muss größer sein als der erste Beat.");
+    if (p.last <= p.first)
+        return refuse(KLANGORA_TR_NOOP("Tools", "Der letzte Beat muss größer sein als der erste Beat."));
     // A file stores no time beyond kLastFileTick.
     if (p.last > kLastFileTick)
-        return refuse("Der letzte Beat darf höchstens " + std::to_string(kLastFileTick) + " sein.");
+        return refuse(
+            fillIn(uiText("Tools", "Der letzte Beat darf höchstens %1 sein."), {std::to_string(kLastFileTick)}));
     return ToolOutcome::done();
 }
 
@@ -79,7 +83,8 @@ BeatParams beatParams(std::string_view ersterBeat, std::string_view letzterBeat,
 
 ToolOutcome checkSongPage(bool songChosen) {
     return songChosen ? ToolOutcome::done()
-                      : refuse("Bitte wählen Sie eine Datei aus, in der der Beat erstellt werden soll.");
+                      : refuse(KLANGORA_TR_NOOP(
+                            "Tools", "Bitte wählen Sie eine Datei aus, in der der Beat erstellt werden soll."));
 }
 
 ToolOutcome checkTimesPage(std::string_view ersterBeat, std::string_view letzterBeat, std::string_view interval,
@@ -95,19 +100,25 @@ ToolOutcome checkTimesPage(std::string_view ersterBeat, std::string_view letzter
 ToolOutcome checkInstrumentPage(int instrument) {
     return instrument >= 0 && instrument <= 127
                ? ToolOutcome::done()
-               : refuse("Bitte wählen Sie ein Instrument aus, mit dem der Beat gespielt werden soll.");
+               : refuse(KLANGORA_TR_NOOP(
+                     "Tools", "Bitte wählen Sie ein Instrument aus, mit dem der Beat gespielt werden soll."));
 }
 
 ToolOutcome checkPatternPage(const Track& pattern, const BeatParams& p) {
     if (pattern.eventsCol.empty())
-        return refuse("Bitte erstellen Sie in dem hierfür vorgesehenen Feld Noten, bevor Sie einen Beat erstellen");
+        return refuse(KLANGORA_TR_NOOP(
+            "Tools", "Bitte erstellen Sie in dem hierfür vorgesehenen Feld Noten, bevor Sie einen Beat erstellen"));
     const int64_t period = periodOf(pattern, p);
     if (p.endless && period < 1)
-        return refuse("Das Muster hat die Länge 0 und kann nicht fortlaufend wiederholt werden. Bitte geben Sie "
-                      "seinen Noten eine Länge, oder wiederholen Sie es in einem festen Interval.");
+        return refuse(
+            KLANGORA_TR_NOOP("Tools",
+                             "Das Muster hat die Länge 0 und kann nicht fortlaufend wiederholt werden. Bitte geben Sie "
+                             "seinen Noten eine Länge, oder wiederholen Sie es in einem festen Interval."));
     if (beatEventCount(inTimeOrder(pattern), period, p) > kMaxBeatEvents)
-        return refuse("Der Beat würde mehr als 2.000.000 Events erzeugen. Bitte wählen Sie ein größeres Interval "
-                      "oder einen kürzeren Bereich zwischen dem ersten und dem letzten Beat.");
+        return refuse(KLANGORA_TR_NOOP(
+            "Tools",
+            "Der Beat würde mehr als 2.000.000 Events erzeugen. Bitte wählen Sie ein größeres Interval "
+            "oder einen kürzeren Bereich zwischen dem ersten und dem letzten Beat."));
     return ToolOutcome::done();
 }
 

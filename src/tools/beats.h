@@ -13,7 +13,7 @@
 #include "model/model.h"
 #include "tools/tool.h"
 
-inline constexpr const char* kBeatJob = "Beat erstellen...";
+inline constexpr const char* kBeatJob = KLANGORA_TR_NOOP("Tools", "Beat erstellen...");
 inline constexpr const char* kBeatCancelQuestion =
     KLANGORA_TR_NOOP("Tools", "Sind Sie sicher, dass Sie den aktuellen Vorgang abbrechen möchten? Das Beat-Fenster wird dann geschlossen.");
 inline constexpr const char* kBeatCancelTitle = KLANGORA_TR_NOOP("Tools", "Assistenten beenden?");

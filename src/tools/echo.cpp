@@ -23,27 +23,34 @@ std::string echoDefaultName(const File& song, long long trackNr) {
 }
 
 ToolOutcome checkEchoSource(const File& song, long long trackNr) {
-    if (!trackAt(song, trackNr)) return refuse("Bitte geben Sie den Quelltrack zur Erstellung eines Echos ein");
+    if (!trackAt(song, trackNr))
+        return refuse(KLANGORA_TR_NOOP("Tools", "Bitte geben Sie den Quelltrack zur Erstellung eines Echos ein"));
     return ToolOutcome::done();
 }
 
 ToolOutcome checkEchoSettings(std::string_view volume, int instrument, std::string_view delay,
                               int32_t sourceStartzeit) {
     if (roundEven(readNumber(volume)) <= 0)
-        return refuse("Bitte geben Sie einen gültigen Wert für die Lautstärke an. Die Lautstärkeangabe ist prozentual "
-                      "zur Originallautstärke des jeweiligen Tons. Nur positive Ganzzahlen sind gültig.");
+        return refuse(KLANGORA_TR_NOOP(
+            "Tools",
+            "Bitte geben Sie einen gültigen Wert für die Lautstärke an. Die Lautstärkeangabe ist prozentual "
+            "zur Originallautstärke des jeweiligen Tons. Nur positive Ganzzahlen sind gültig."));
     if (instrument < 0 || instrument > 127)
-        return refuse("Bitte wählen Sie ein Instrument, mit dem das Echo gespielt werden soll.");
+        return refuse(
+            KLANGORA_TR_NOOP("Tools", "Bitte wählen Sie ein Instrument, mit dem das Echo gespielt werden soll."));
     const auto d = leadingNumber(delay);
     if (!d || *d < 0 || !std::isfinite(*d))
-        return refuse("Bitte geben Sie einen gültigen Wert für die Verzögerung ein. Gültige Werte sind positive "
-                      "Ganzzahlen.");
+        return refuse(
+            KLANGORA_TR_NOOP("Tools",
+                             "Bitte geben Sie einen gültigen Wert für die Verzögerung ein. Gültige Werte sind positive "
+                             "Ganzzahlen."));
     // The echo track's offset is the source's plus the delay, and a file stores no offset beyond kLastFileTick.
     const int64_t room = int64_t(kLastFileTick) - std::max(sourceStartzeit, 0);
     if (*d > double(room) || roundEven(*d) > room)
-        return refuse("Mit dieser Verzögerung begänne das Echo nach Tick " + std::to_string(kLastFileTick) +
-                      "; weiter reicht keine MIDI-Datei. Die Verzögerung darf hier höchstens " + std::to_string(room) +
-                      " Ticks betragen.");
+        return refuse(fillIn(uiText("Tools",
+                                    "Mit dieser Verzögerung begänne das Echo nach Tick %1; weiter reicht keine "
+                                    "MIDI-Datei. Die Verzögerung darf hier höchstens %2 Ticks betragen."),
+                             {std::to_string(kLastFileTick), std::to_string(room)}));
     return ToolOutcome::done();
 }
 

@@ -16,17 +16,23 @@ namespace {
 
 constexpr const char* kTitle = "Klangora";
 
+// Names, scale labels and interval words are shown translated; the names are also keys of klangora-cli effect.
 const std::array<EffectKindInfo, 6> kKinds{{
-    {EffectKind::NoteValues, "Notenwerte", "G 10", "C 0", "", AllTracksBox::Hidden, "", ""},
-    {EffectKind::Velocities, "Lautstärken (jedes Events)", "127 (laut)", "0 (leise)", "", AllTracksBox::Hidden, "",
-     ""},
-    {EffectKind::ChannelVolume, "Lautstärken (kanalbezogen)", "127 (laut)", "0 (leise)", "Lautstärkeevent je",
-     AllTracksBox::Unchecked, "Lautstärken (kanalbezogen)", "Lautstärkeevents"},
-    {EffectKind::Tempo, "Tempo", "500", "0", "Tempoevent je", AllTracksBox::CheckedDisabled, "Tempo", "Tempoevents"},
-    {EffectKind::Pan, "Stereo-Raumverteilung", "Rechts", "Links", "Stereoevent je", AllTracksBox::Unchecked,
-     "Stereo-Raumverteilung", "Stereoevents"},
-    {EffectKind::PitchWheel, "PitchWheel (Drehrad)", "8191", "-8192", "PitchWheelevent je", AllTracksBox::Hidden,
-     "PitchWheel", "PitchWheelevents"},
+    {EffectKind::NoteValues, KLANGORA_TR_NOOP("Tools", "Notenwerte"), "G 10", "C 0", "", AllTracksBox::Hidden, "", ""},
+    {EffectKind::Velocities, KLANGORA_TR_NOOP("Tools", "Lautstärken (jedes Events)"),
+     KLANGORA_TR_NOOP("Tools", "127 (laut)"), KLANGORA_TR_NOOP("Tools", "0 (leise)"), "", AllTracksBox::Hidden, "", ""},
+    {EffectKind::ChannelVolume, KLANGORA_TR_NOOP("Tools", "Lautstärken (kanalbezogen)"),
+     KLANGORA_TR_NOOP("Tools", "127 (laut)"), KLANGORA_TR_NOOP("Tools", "0 (leise)"),
+     KLANGORA_TR_NOOP("Tools", "Lautstärkeevent je"), AllTracksBox::Unchecked, "Lautstärken (kanalbezogen)",
+     KLANGORA_TR_NOOP("Tools", "Lautstärkeevents")},
+    {EffectKind::Tempo, "Tempo", "500", "0", KLANGORA_TR_NOOP("Tools", "Tempoevent je"), AllTracksBox::CheckedDisabled,
+     "Tempo", KLANGORA_TR_NOOP("Tools", "Tempoevents")},
+    {EffectKind::Pan, KLANGORA_TR_NOOP("Tools", "Stereo-Raumverteilung"), KLANGORA_TR_NOOP("Tools", "Rechts"),
+     KLANGORA_TR_NOOP("Tools", "Links"), KLANGORA_TR_NOOP("Tools", "Stereoevent je"), AllTracksBox::Unchecked,
+     "Stereo-Raumverteilung", KLANGORA_TR_NOOP("Tools", "Stereoevents")},
+    {EffectKind::PitchWheel, KLANGORA_TR_NOOP("Tools", "PitchWheel (Drehrad)"), "8191", "-8192",
+     KLANGORA_TR_NOOP("Tools", "PitchWheelevent je"), AllTracksBox::Hidden, "PitchWheel",
+     KLANGORA_TR_NOOP("Tools", "PitchWheelevents")},
 }};
 
 // The slowest tempo a file can hold: 0xFFFFFF microseconds per quarter note, as the reader turns it into a
@@ -225,19 +231,24 @@ std::vector<float> columnValues(const PixelGrid& grid, EffectKind kind) {
 ToolOutcome checkEffectSettings(const File& song, const EffectSettings& s) {
     const bool all = allTracksFor(s);
     if ((all && song.trackCol.empty()) || (!all && !trackAt(song, s.track)))
-        return ToolOutcome::refused(kTitle, "Für trackbezogene Events bitte zuerst einen Zieltrack auswählen.");
+        return ToolOutcome::refused(
+            kTitle, KLANGORA_TR_NOOP("Tools", "Für trackbezogene Events bitte zuerst einen Zieltrack auswählen."));
     if (*effectKindInfo(s.kind).intervalLabel && !intervalValue(s.interval))
         return ToolOutcome::refused(
-            kTitle, "Das eingegebene Interval ist ungültig. Bitte korrigieren Sie ihre Eingabe. Beachten Sie, dass "
-                    "nur Zahlen, die ein Element der positiven natürlichen Zahlen sind, gültig sind.");
+            kTitle, KLANGORA_TR_NOOP(
+                        "Tools",
+                        "Das eingegebene Interval ist ungültig. Bitte korrigieren Sie ihre Eingabe. Beachten Sie, dass "
+                        "nur Zahlen, die ein Element der positiven natürlichen Zahlen sind, gültig sind."));
     return ToolOutcome::done();
 }
 
 ToolOutcome applyEffect(SongEdit& edit, const EffectSettings& s, const std::vector<float>& values) {
     if (auto r = checkEffectSettings(edit.song(), s); !r.ok()) return r;
     if (values.empty())
-        return ToolOutcome::refused(kTitle, "Die Bildanalyse war erfolglos. Bitte zeichnen Sie mit schwarzer Farbe "
-                                            "einen Graphen und wiederholen Sie dann die Prozedur.");
+        return ToolOutcome::refused(
+            kTitle, KLANGORA_TR_NOOP("Tools",
+                                     "Die Bildanalyse war erfolglos. Bitte zeichnen Sie mit schwarzer Farbe "
+                                     "einen Graphen und wiederholen Sie dann die Prozedur."));
     const int64_t interval = intervalValue(s.interval).value_or(0);
     switch (s.kind) {
         case EffectKind::NoteValues:

@@ -52,6 +52,7 @@ const char* const kStepName = QT_TRANSLATE_NOOP("UndoStep", "Effekte einfügen")
 constexpr int kAreaWidth = 585;
 constexpr int kAreaHeight = 281;
 
+using tooltext::T;
 using tooltext::U;
 
 }  // namespace
@@ -176,7 +177,7 @@ EffekteForm::EffekteForm(QWidget* parent)
     QGroupBox* sourceFrame = sourceBox(first, Combo1, Combo2, QT_TRANSLATE_NOOP("ToolText", "Quelle"));
     auto* targetFrame = new QGroupBox(tr("Anwenden auf"), first);
     EffectOnCmb = new QComboBox(targetFrame);
-    for (const EffectKindInfo& k : effectKinds()) EffectOnCmb->addItem(U(k.name));
+    for (const EffectKindInfo& k : effectKinds()) EffectOnCmb->addItem(T(k.name), U(k.name));
     AufAlleChk = new QCheckBox(tr("Auf alle Tracks anwenden"), targetFrame);
     TempoIntervalLbl = new QLabel(targetFrame);
     TempoIntervalTxt = new QLineEdit(QStringLiteral("0"), targetFrame);
@@ -252,9 +253,9 @@ void EffekteForm::EffectOnCmb_Click() {
     const EffectKindInfo& k = effectKindInfo(kind());
     AufAlleChk->setChecked(false);
     AufAlleChk->setEnabled(true);
-    TopLbl->setText(U(k.topLabel));
-    BottomLbl->setText(U(k.bottomLabel));
-    TempoIntervalLbl->setText(U(k.intervalLabel));
+    TopLbl->setText(T(k.topLabel));
+    BottomLbl->setText(T(k.bottomLabel));
+    TempoIntervalLbl->setText(T(k.intervalLabel));
     const bool interval = *k.intervalLabel != '\0';
     TempoIntervalLbl->setVisible(interval);
     TempoIntervalTxt->setVisible(interval);
@@ -334,10 +335,10 @@ bool EffekteForm::Finish() {
     // The interval kinds write a new series: the status names it ("2 Stereoevents schreiben").
     const EffectKindInfo& info = effectKindInfo(s.kind);
     if (*info.eventsNoun) {
-        const QString what = U(info.eventsNoun) + QStringLiteral(" schreiben");
         const bool toFirst = info.allTracks != AllTracksBox::Hidden && s.allTracks;
-        statusBusy(s.kind == EffectKind::Tempo ? what
-                                               : QString::number(toFirst ? 1 : s.track) + QLatin1Char(' ') + what,
+        statusBusy(s.kind == EffectKind::Tempo
+                       ? tr("%1 schreiben").arg(T(info.eventsNoun))
+                       : tr("%1 %2 schreiben").arg(toFirst ? 1 : s.track).arg(T(info.eventsNoun)),
                    90);
     }
     WeiterCb->setEnabled(false);

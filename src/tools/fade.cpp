@@ -73,7 +73,8 @@ int64_t startVelocity(const FadeSettings& s, int64_t boundary) {
 
 ToolOutcome applyFade(SongEdit& edit, const FadeSettings& s) {
     const File& song = edit.song();
-    if (s.degree == FadeDegree::None) return ToolOutcome::refused(kTitle, "Bitte wählen Sie einen Effektgrad aus!");
+    if (s.degree == FadeDegree::None)
+        return ToolOutcome::refused(kTitle, KLANGORA_TR_NOOP("Tools", "Bitte wählen Sie einen Effektgrad aus!"));
     std::vector<SortEntry> notes;
     if (s.wholeFile) {
         size_t events = 0;
@@ -81,7 +82,8 @@ ToolOutcome applyFade(SongEdit& edit, const FadeSettings& s) {
         notes.reserve(events);
         for (size_t t = 0; t < song.trackCol.size(); ++t) collectNotes(song.trackCol[t], t + 1, notes);
     } else {
-        if (!trackAt(song, s.track)) return ToolOutcome::refused(kTitle, "Bitte wählen Sie einen Track aus.");
+        if (!trackAt(song, s.track))
+            return ToolOutcome::refused(kTitle, KLANGORA_TR_NOOP("Tools", "Bitte wählen Sie einen Track aus."));
         const TrackPtr& t = song.trackCol[size_t(s.track - 1)];
         notes.reserve(t->eventsCol.size());
         collectNotes(t, size_t(s.track), notes);
@@ -104,7 +106,8 @@ ToolOutcome applyFade(SongEdit& edit, const FadeSettings& s) {
     const int64_t n = int64_t(last - first);
     if (n == 0)
         return ToolOutcome::refused(
-            kTitle, "Im angegebenen Bereich wurden keine Noten gefunden. Vorgang wurde abgebrochen.");
+            kTitle, KLANGORA_TR_NOOP("Tools",
+                                     "Im angegebenen Bereich wurden keine Noten gefunden. Vorgang wurde abgebrochen."));
 
     // With no note beyond the range the ramp ends at the range's own outermost note.
     const size_t boundaryNote = outside != SIZE_MAX ? outside : s.kind == FadeKind::LeadIn ? last - 1 : first;

@@ -15,13 +15,14 @@
 namespace {
 
 constexpr const char* kTitle = "Filter";
-constexpr const char* kNoNoteMessage =
+constexpr const char* kNoNoteMessage = KLANGORA_TR_NOOP(
+    "Tools",
     "Der von Ihnen eingegebene Wert konnte nicht interpretiert werden. Geben Sie entweder eine Note in der Form "
-    "[Notenname][Leertaste][Oktave] ein, oder eine Zahl, die der gewünschten Note entspricht (s. Noten-Fenster).";
+    "[Notenname][Leertaste][Oktave] ein, oder eine Zahl, die der gewünschten Note entspricht (s. Noten-Fenster).");
 constexpr const char* kNoOperatorMessage =
-    "Bitte wählen Sie zuerst ein Rechenzeichen (+, -, *, /, % oder =) aus.";
+    KLANGORA_TR_NOOP("Tools", "Bitte wählen Sie zuerst ein Rechenzeichen (+, -, *, /, % oder =) aus.");
 constexpr const char* kDivideByZeroMessage =
-    "Durch 0 kann nicht geteilt werden. Bitte geben Sie einen anderen Wert als 0 ein.";
+    KLANGORA_TR_NOOP("Tools", "Durch 0 kann nicht geteilt werden. Bitte geben Sie einen anderen Wert als 0 ein.");
 
 bool hasNoValue2(std::string_view type) {
     return type == "ProgramChange" || type == "ChannelPressure" || type == "PitchWheel";
@@ -68,8 +69,9 @@ bool offersProperty(std::string_view type, FilterField f) {
 }
 
 ToolOutcome missingProperty(std::string_view type, FilterField f) {
-    return ToolOutcome::refused(kTitle, "Die Eigenschaft \"" + std::string(fieldLabel(f, type)) +
-                                            "\" gibt es beim Eventtyp " + std::string(type) + " nicht.");
+    return ToolOutcome::refused(kTitle,
+                                fillIn(uiText("Tools", "Die Eigenschaft \"%1\" gibt es beim Eventtyp %2 nicht."),
+                                       {std::string(fieldLabel(f, type)), std::string(type)}));
 }
 
 // A start time or a length beyond what a file can store is refused before anything changes.
@@ -80,10 +82,14 @@ ToolOutcome checkFileTimes(const FilterHits& hits, FilterField property, Compute
         if (!h.checked) continue;
         if (limitProperty(property, hits.type, compute(readProperty(*h.event, property))) > kLastFileTick)
             return ToolOutcome::refused(
-                kTitle, std::string(property == FilterField::Starttime ? "Die Startzeit eines markierten Events"
-                                                                       : "Die Länge einer markierten Note") +
-                            " läge damit über " + std::to_string(kLastFileTick) +
-                            " Ticks; weiter reicht keine MIDI-Datei. Es wurde nichts verändert.");
+                kTitle, fillIn(property == FilterField::Starttime
+                                   ? uiText("Tools",
+                                            "Die Startzeit eines markierten Events läge damit über %1 Ticks; weiter "
+                                            "reicht keine MIDI-Datei. Es wurde nichts verändert.")
+                                   : uiText("Tools",
+                                            "Die Länge einer markierten Note läge damit über %1 Ticks; weiter reicht "
+                                            "keine MIDI-Datei. Es wurde nichts verändert."),
+                               {std::to_string(kLastFileTick)}));
     }
     return ToolOutcome::done();
 }
@@ -344,7 +350,8 @@ std::array<std::string, 5> hitRowTexts(const EventO& e, std::string_view type) {
 std::string hitCountText(size_t n) { return fillIn(uiText("Tools", "Angezeigte Events: %1"), {std::to_string(n)}); }
 
 std::string staleHitCountText(size_t n) {
-    return hitCountText(n) + " – die Liste ist nicht mehr aktuell, „Filtern“ erstellt sie neu.";
+    return fillIn(uiText("Tools", "%1 – die Liste ist nicht mehr aktuell, „Filtern“ erstellt sie neu."),
+                  {hitCountText(n)});
 }
 
 // ---------------------------------------------------------------- actions
@@ -417,7 +424,8 @@ ToolOutcome invertHits(SongEdit& edit, FilterHits& hits, FilterField property) {
     if (hits.empty()) return ToolOutcome::done();
     if (!offersProperty(hits.type, property)) return missingProperty(hits.type, property);
     if (!invertible(property))
-        return ToolOutcome::refused(kTitle, "Nur Notenwert, Lautstärke, Wert 1 und Wert 2 lassen sich invertieren.");
+        return ToolOutcome::refused(
+            kTitle, KLANGORA_TR_NOOP("Tools", "Nur Notenwert, Lautstärke, Wert 1 und Wert 2 lassen sich invertieren."));
     const bool pitch = isPitchValue(property, hits.type);
     changeChecked(edit, hits, property, [&](int64_t old) { return pitch ? -old : 127 - old; });
     return ToolOutcome::done();
@@ -428,14 +436,17 @@ std::string convertQuestion(const File& song, FilterHits& hits, std::string_view
     if (hits.empty()) return {};
     // Every row left has the list's type.
     if (dataByteCount(hits.type) == dataByteCount(std::string(target))) return {};
-    return "Achtung! \nDie Eventtypen " + hits.type + " und " + std::string(target) +
-           " haben unterschiedliche Anzahlen an Eigenschaften. Eine Umwandlung ist dennoch möglich. Die Folgen "
-           "davon sind unvorhersehbar. Soll der aktuelle Vorgang dennoch fortgesetzt werden?";
+    return fillIn(uiText("Tools",
+                         "Achtung! \nDie Eventtypen %1 und %2 haben unterschiedliche Anzahlen an "
+                         "Eigenschaften. Eine Umwandlung ist dennoch möglich. Die Folgen davon sind "
+                         "unvorhersehbar. Soll der aktuelle Vorgang dennoch fortgesetzt werden?"),
+                  {hits.type, std::string(target)});
 }
 
 ToolOutcome convertHits(SongEdit& edit, FilterHits& hits, std::string_view target) {
     if (!isFilterEventType(target))
-        return ToolOutcome::refused(kTitle, "In den Eventtyp " + std::string(target) + " kann nicht umgewandelt werden.");
+        return ToolOutcome::refused(kTitle, fillIn(uiText("Tools", "In den Eventtyp %1 kann nicht umgewandelt werden."),
+                                                   {std::string(target)}));
     dropVanishedHits(edit.song(), hits);
     const bool toNote = target == "NoteOn";
     for (const FilterHit& h : hits.rows) {

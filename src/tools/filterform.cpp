@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "core/dialogs.h"
+#include "core/keycombo.h"
 #include "core/shell.h"
 #include "core/songregistry.h"
 #include "tools/toolform.h"
@@ -31,6 +32,12 @@ constexpr int kColumns = 5;
 // The field names the window shows for some event types, beside those of its own labels.
 [[maybe_unused]] const char* const kOtherFieldNames[] = {QT_TRANSLATE_NOOP("FilterForm", "Wert 1"),
                                                          QT_TRANSLATE_NOOP("FilterForm", "Wert 2")};
+// The comparisons are keys of klangora-cli filter and of the stored filter: the combos show them translated.
+[[maybe_unused]] const char* const kComparisonNames[] = {
+    QT_TRANSLATE_NOOP("FilterForm", "beginnt mit"),   QT_TRANSLATE_NOOP("FilterForm", "endet mit"),
+    QT_TRANSLATE_NOOP("FilterForm", "ist gleich"),    QT_TRANSLATE_NOOP("FilterForm", "kleiner als"),
+    QT_TRANSLATE_NOOP("FilterForm", "größer als"),    QT_TRANSLATE_NOOP("FilterForm", "kleiner gleich"),
+    QT_TRANSLATE_NOOP("FilterForm", "größer gleich"), QT_TRANSLATE_NOOP("FilterForm", "ungleich")};
 
 }  // namespace
 
@@ -99,14 +106,15 @@ FilterForm::FilterForm(QWidget* parent) : ToolWindow("FilterForm", tr("Filter"),
 
     suppressRefilter = true;
     for (auto t : filterEventTypes) {
-        EventTypeCmb->addItem(U(t));
-        UmwandelnCmb->addItem(U(t));
+        addKeyItem(EventTypeCmb, "FilterForm", t);
+        addKeyItem(UmwandelnCmb, "FilterForm", t);
     }
     for (auto op : operatorTexts) Rechenzeichen->addItem(U(op));
     Rechenzeichen->setCurrentIndex(-1);
     for (QComboBox* c : {StarttimeCmb, Value1Cmb, Value2Cmb, LengthCmb, KanalCmb})
         for (auto text : comparisonTexts)
-            if (c != KanalCmb || comparisonOffered(FilterField::Kanal, *comparisonFromText(text))) c->addItem(U(text));
+            if (c != KanalCmb || comparisonOffered(FilterField::Kanal, *comparisonFromText(text)))
+                addKeyItem(c, "FilterForm", text);
     suppressRefilter = false;
 
     connect(EventTypeCmb, &QComboBox::currentIndexChanged, this, [this] { EventTypeCmb_Click(); });
@@ -338,7 +346,7 @@ void FilterForm::followSourceTrack() {
 
 // ---------------------------------------------------------------- type and conditions
 
-std::string FilterForm::chosenType() const { return utf8Of(EventTypeCmb->currentText()); }
+std::string FilterForm::chosenType() const { return currentKeyUtf8(EventTypeCmb); }
 
 void FilterForm::EventTypeCmb_Click() {
     const std::string type = chosenType();
@@ -361,7 +369,7 @@ void FilterForm::EventTypeCmb_Click() {
     Value1Lbl->setText(tr(std::string(fieldLabel(FilterField::Value1, type)).c_str()));
     Value2Lbl->setText(tr(std::string(fieldLabel(FilterField::Value2, type)).c_str()));
     Was->clear();
-    for (FilterField f : propertyList(type)) Was->addItem(U(fieldLabel(f, type)));
+    for (FilterField f : propertyList(type)) addKeyItem(Was, "FilterForm", fieldLabel(f, type));
     Was->setCurrentIndex(0);
     DelFilter->setEnabled(anyCriterion());
     suppressRefilter = false;
@@ -416,7 +424,7 @@ FilterSettings FilterForm::gatherSettings() const {
         {FilterField::Value2, {Value2Cmb, Lautstärke}},      {FilterField::Length, {LengthCmb, Length}},
         {FilterField::Kanal, {KanalCmb, Kanal}}};
     for (const auto& [field, controls] : conditions) {
-        const auto how = comparisonFromText(utf8Of(controls.first->currentText()));
+        const auto how = comparisonFromText(currentKeyUtf8(controls.first));
         if (!how) continue;
         s.conditions.push_back({field, *how, bytesOf(controls.second->text())});
     }
@@ -459,12 +467,12 @@ bool FilterForm::runAction(const char* name, const std::function<ToolOutcome(Son
 }
 
 void FilterForm::Was_Click() {
-    const auto f = fieldFromLabel(utf8Of(Was->currentText()));
+    const auto f = fieldFromLabel(currentKeyUtf8(Was));
     Invert->setEnabled(f && invertible(*f));
 }
 
 void FilterForm::Anwenden_Click() {
-    const auto property = fieldFromLabel(utf8Of(Was->currentText()));
+    const auto property = fieldFromLabel(currentKeyUtf8(Was));
     if (!property || hitCol.empty()) return;
     const auto op = Rechenzeichen->currentIndex() >= 0 ? operatorFromText(utf8Of(Rechenzeichen->currentText()))
                                                        : std::nullopt;
@@ -477,7 +485,7 @@ void FilterForm::Anwenden_Click() {
 }
 
 void FilterForm::Invert_Click() {
-    const auto property = fieldFromLabel(utf8Of(Was->currentText()));
+    const auto property = fieldFromLabel(currentKeyUtf8(Was));
     if (!property || hitCol.empty()) return;
     runAction(QT_TRANSLATE_NOOP("UndoStep", "Werte invertieren"),
               [&](SongEdit& e) { return invertHits(e, hitCol, *property); });
@@ -487,7 +495,7 @@ void FilterForm::Invert_Click() {
 
 void FilterForm::Umwandeln_Click() {
     if (!document() || hitCol.empty()) return;
-    const std::string target = utf8Of(UmwandelnCmb->currentText());
+    const std::string target = currentKeyUtf8(UmwandelnCmb);
     const std::string question = convertQuestion(document()->song(), hitCol, target);
     if (!question.empty() &&
         dialogs().message(question, T8(convertQuestionTitle), MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)

@@ -54,8 +54,12 @@ KorrekturForm::KorrekturForm(QWidget* parent)
     EffectOnLst->setWrapping(true);
     EffectOnLst->setResizeMode(QListView::Adjust);
     EffectOnLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The types are keys of the song's events: each item shows its type translated and keeps the key as data.
+    [[maybe_unused]] static const char* const kTypeNames[] = {QT_TR_NOOP("Tonart"), QT_TR_NOOP("Takt"),
+                                                              QT_TR_NOOP("Instrumentenbeschreibung")};
     for (const std::string& t : alignTypes()) {
-        auto* item = new QListWidgetItem(U(t.c_str()), EffectOnLst);
+        auto* item = new QListWidgetItem(tr(t.c_str()), EffectOnLst);
+        item->setData(Qt::UserRole, U(t.c_str()));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -94,8 +98,8 @@ void KorrekturForm::OkCb_Click() {
     params.what = StartzeitenOB->isChecked() ? AlignWhat::Startzeiten : AlignWhat::Notenlängen;
     for (int i = 0; i < EffectOnLst->count(); ++i)
         if (EffectOnLst->item(i)->checkState() == Qt::Checked)
-            params.types.push_back(EffectOnLst->item(i)->text().toStdString());
-    statusBusy(U(kAlignJob), 0);
+            params.types.push_back(EffectOnLst->item(i)->data(Qt::UserRole).toString().toStdString());
+    statusBusy(T(kAlignJob), 0);
     const bool done = runToolStep(doc, U(kAlignTitle), [&](SongEdit& e) { return autoAlign(e, track, params); });
     statusIdle();
     if (done) closeWindow();

@@ -86,7 +86,7 @@ LeadInOutForm::LeadInOutForm(QWidget* parent)
         trackChosen();
     });
     connect(Option1, &QRadioButton::toggled, this, [this](bool leadIn) {
-        lblLead->setText(leadIn ? QStringLiteral("erste Ticks") : QStringLiteral("letzte Ticks"));
+        lblLead->setText(leadIn ? tr("erste Ticks") : tr("letzte Ticks"));
         showTime();
     });
     connect(degrees_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
@@ -149,7 +149,7 @@ void LeadInOutForm::bttOk_Click() {
         }
         return;
     }
-    statusBusy(QString::fromUtf8(s.wholeFile ? "Datei durchsuchen" : "Track durchsuchen"), 0);
+    statusBusy(s.wholeFile ? tr("Datei durchsuchen") : tr("Track durchsuchen"), 0);
     const QString step = s.kind == FadeKind::LeadIn ? QStringLiteral("LeadIn") : QStringLiteral("FadeOut");
     runToolStep(doc, step, [&](SongEdit& e) { return applyFade(e, s); });
     statusIdle();

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-std::string mergeJobText(long long row) { return "Track " + std::to_string(row) + " zusammenfassen"; }
+std::string mergeJobText(long long row) {
+    return fillIn(uiText("Tools", "Track %1 zusammenfassen"), {std::to_string(row)});
+}
 
 ToolOutcome mergeTracks(SongEdit& source, SongEdit& target, const MergeParams& params) {
     // Checked rows, top to bottom, each once.

@@ -7,6 +7,7 @@
 
 #include "model/smfscan.h"
 #include "model/songio.h"
+#include "model/uitext.h"
 
 int64_t PlayMap::songTick(int64_t playTick) const {
     const int64_t len = to - from;
@@ -134,14 +135,15 @@ PlayFile makePlayFile(const std::string& smf, const BarMap& bars, const PlayRang
     PlayFile res;
     const SmfScan scan = scanSmf(smf);
     if (!scan.ok) {
-        res.error = "Die Datei ist keine MIDI-Datei oder kann nicht gelesen werden.";
+        res.error = uiText("Tools", "Die Datei ist keine MIDI-Datei oder kann nicht gelesen werden.");
         return res;
     }
     const int64_t from = std::max<int64_t>(0, range.from);
     const int64_t to = range.to < 0 ? scan.endTick : range.to;
     if (to <= from) {
-        res.error = "Im gewählten Bereich (ab Tick " + std::to_string(from) + " bis vor Tick " + std::to_string(to) +
-                    ") gibt es nichts abzuspielen.";
+        res.error =
+            fillIn(uiText("Tools", "Im gewählten Bereich (ab Tick %1 bis vor Tick %2) gibt es nichts abzuspielen."),
+                   {std::to_string(from), std::to_string(to)});
         return res;
     }
     const int passes = std::max(1, range.passes);
@@ -255,8 +257,9 @@ SmfClock songTempoClock(const File& song) {
 }
 
 bool parsePlayTime(const std::string& text, const BarMap& bars, int64_t& tick, std::string& error) {
-    const std::string bad = "„" + text +
-                            "“ ist keine Zeit: erwartet werden Ticks (z. B. 1920) oder TAKT:SCHLAG (z. B. 12:3).";
+    const std::string bad = fillIn(
+        uiText("Tools", "„%1“ ist keine Zeit: erwartet werden Ticks (z. B. 1920) oder TAKT:SCHLAG (z. B. 12:3)."),
+        {text});
     std::vector<int64_t> parts;
     size_t p = 0;
     for (;;) {
@@ -283,12 +286,14 @@ bool parsePlayTime(const std::string& text, const BarMap& bars, int64_t& tick, s
     }
     const BarInfo bar = bars.bar(parts[0]);
     if (parts[1] > bar.beats) {
-        error = "Takt " + std::to_string(parts[0]) + " hat nur " + std::to_string(bar.beats) + " Schläge.";
+        error = fillIn(uiText("Tools", "Takt %1 hat nur %2 Schläge."),
+                       {std::to_string(parts[0]), std::to_string(bar.beats)});
         return false;
     }
     const int64_t inBeat = parts.size() == 3 ? parts[2] : 0;
     if (inBeat >= bar.beatTicks) {
-        error = "Ein Schlag in Takt " + std::to_string(parts[0]) + " hat nur " + std::to_string(bar.beatTicks) + " Ticks.";
+        error = fillIn(uiText("Tools", "Ein Schlag in Takt %1 hat nur %2 Ticks."),
+                       {std::to_string(parts[0]), std::to_string(bar.beatTicks)});
         return false;
     }
     tick = bars.tickOf(parts[0], int(parts[1]), inBeat);

@@ -89,8 +89,9 @@ bool PresetKonvertierenForm::Konvertieren_Click() {
     }
     SongDocument* doc = song;
     if (!doc) {
-        showRefusal(ToolOutcome::refused("Fehler", "Bitte wählen Sie eine Datei aus, aus der der Preset erstellt "
-                                                   "werden soll."));
+        showRefusal(ToolOutcome::refused("Fehler", KLANGORA_TR_NOOP("Tools",
+                                                                    "Bitte wählen Sie eine Datei aus, aus der "
+                                                                    "der Preset erstellt werden soll.")));
         return false;
     }
     if (presetExists(name) &&
@@ -108,7 +109,7 @@ bool PresetKonvertierenForm::Konvertieren_Click() {
     setEnabled(false);
     {
         // The song is read, not changed; nothing may change or close it meanwhile.
-        auto busy = doc->busy(QString::fromUtf8(kPresetConvertJob));
+        auto busy = doc->busy(tooltext::T(kPresetConvertJob));
         const QuietFirstTrackNotice quiet;
         r = writePreset(doc->song(), name, [](const std::string& job, int percent) {
             statusBusy(QString::fromUtf8(job.c_str()), percent);

@@ -66,14 +66,15 @@ int32_t scaled(int32_t ticks, int32_t from, int32_t to) {
 }
 
 // Reads dir + name as a private song: not registered anywhere, no first-track question.
-// subject names the file in the message ("Der Preset 'Rock'").
-PatternRead readPattern(const std::string& dir, const std::string& name, const std::string& subject,
-                        int32_t auflösung) {
+// unreadable is the message with the shown name as %1 and the reason as %2.
+PatternRead readPattern(const std::string& dir, const std::string& name, const char* unreadable,
+                        const std::string& shownName, int32_t auflösung) {
     auto refuse = [&](const std::string& why) {
-        return PatternRead{ToolOutcome::refused("Fehler", subject + " kann nicht gelesen werden. " + why), nullptr, {}};
+        return PatternRead{
+            ToolOutcome::refused("Fehler", fillIn(uiText("Tools", unreadable), {shownName, why})), nullptr, {}};
     };
     std::error_code ec;
-    if (fs::is_directory(dir + name, ec)) return refuse("Unter diesem Namen gibt es ein Verzeichnis.");
+    if (fs::is_directory(dir + name, ec)) return refuse(uiText("Tools", "Unter diesem Namen gibt es ein Verzeichnis."));
     File song;
     song.doNotCheckFirstTrack = true;
     song.filePath = dir;
@@ -145,16 +146,20 @@ bool presetExists(const std::string& name) { return !presetPath(name).empty(); }
 PatternRead readPreset(const std::string& name, int32_t auflösung) {
     const std::string path = presetPath(name);
     if (path.empty())
-        return {ToolOutcome::refused("Fehler", "Den Preset '" + name + "' gibt es nicht."), nullptr, {}};
+        return {ToolOutcome::refused("Fehler", fillIn(uiText("Tools", "Den Preset '%1' gibt es nicht."), {name})),
+                nullptr,
+                {}};
     const size_t slash = path.find_last_of('/');
-    return readPattern(path.substr(0, slash + 1), path.substr(slash + 1), "Der Preset '" + name + "'", auflösung);
+    return readPattern(path.substr(0, slash + 1), path.substr(slash + 1),
+                       KLANGORA_TR_NOOP("Tools", "Der Preset '%1' kann nicht gelesen werden. %2"), name, auflösung);
 }
 
 PatternRead readPatternFile(const std::string& path, int32_t auflösung) {
     const size_t slash = path.find_last_of('/');
     const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return readPattern(dir, name, "Die Musterdatei '" + path + "'", auflösung);
+    return readPattern(dir, name, KLANGORA_TR_NOOP("Tools", "Die Musterdatei '%1' kann nicht gelesen werden. %2"), path,
+                       auflösung);
 }
 
 std::string proposedPresetName(const std::string& fileNameOut) {
@@ -167,23 +172,30 @@ std::string proposedPresetName(const std::string& fileNameOut) {
 ToolOutcome checkPresetName(const std::string& name) {
     auto refuse = [](const std::string& text) { return ToolOutcome::refused("Fehler", text); };
     if (name.find_first_of("/\\:*?\"<>") != std::string::npos) return refuse(kPresetNameCharsMessage);
-    if (name.find_first_not_of(' ') == std::string::npos) return refuse("Bitte geben Sie einen Rhythmusnamen ein.");
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return refuse(KLANGORA_TR_NOOP("Tools", "Bitte geben Sie einen Rhythmusnamen ein."));
     if (std::any_of(name.begin(), name.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }))
-        return refuse("Der Rhythmusname darf keine Steuerzeichen enthalten.");
+        return refuse(KLANGORA_TR_NOOP("Tools", "Der Rhythmusname darf keine Steuerzeichen enthalten."));
     // A leading dot would hide the file from the list; "." and ".." name directories; Windows drops
     // a trailing dot or blank, so such a preset could not be shared.
     if (name.front() == '.' || name.back() == '.' || name.back() == ' ')
-        return refuse("Der Rhythmusname darf nicht mit einem Punkt beginnen und nicht mit einem Punkt oder "
-                      "Leerzeichen enden.");
+        return refuse(
+            KLANGORA_TR_NOOP("Tools",
+                             "Der Rhythmusname darf nicht mit einem Punkt beginnen und nicht mit einem Punkt oder "
+                             "Leerzeichen enden."));
     if (name == kNoPreset || isAuditionName(name))
-        return refuse("Der Name '" + name + "' ist für Klangora reserviert. Bitte wählen Sie einen anderen "
-                      "Rhythmusnamen.");
+        return refuse(fillIn(uiText("Tools",
+                                    "Der Name '%1' ist für Klangora reserviert. Bitte wählen Sie einen "
+                                    "anderen Rhythmusnamen."),
+                             {name}));
     return ToolOutcome::done();
 }
 
 std::string presetDoneMessage(const std::string& name) {
-    return "Die Konvertierung ist abgeschlossen. Der neue Preset steht unter dem Namen '" + name +
-           "' zur Verfügung.";
+    return fillIn(uiText("Tools",
+                         "Die Konvertierung ist abgeschlossen. Der neue Preset steht unter dem Namen '%1' zur "
+                         "Verfügung."),
+                  {name});
 }
 
 FilePtr presetSong(const File& song, const std::function<void(const std::string&, int)>& progress) {
@@ -210,7 +222,7 @@ ToolOutcome writePreset(const File& song, const std::string& name,
     const bool written = preset->SaveFile(true, false);
     if (progress) progress(kPresetConvertJob, 100);
     if (!written)
-        return ToolOutcome::refused("Fehler", "Der Preset '" + name + "' wurde nicht geschrieben. " +
-                                                  preset->lastError);
+        return ToolOutcome::refused("Fehler", fillIn(uiText("Tools", "Der Preset '%1' wurde nicht geschrieben. %2"),
+                                                     {name, preset->lastError}));
     return ToolOutcome::done();
 }

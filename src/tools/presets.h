@@ -12,17 +12,17 @@
 #include "tools/tool.h"
 
 // First entry of the preset list, meaning "draw the pattern yourself".
-inline constexpr const char* kNoPreset = "(kein Preset)";
+inline constexpr const char* kNoPreset = KLANGORA_TR_NOOP("Tools", "(kein Preset)");
 // The audition of a preset is written under this name; no preset may take it.
 inline constexpr const char* kAuditionFileName = "hörprobe.kgp";
 
 // Texts of the conversion window.
 inline constexpr const char* kPresetNameCharsMessage =
-    "Die Sonderzeichen /,\\,:,*,?,\"<,> dürfen im Rhythmusnamen nicht vorkommen.";
+    KLANGORA_TR_NOOP("Tools", "Die Sonderzeichen /,\\,:,*,?,\"<,> dürfen im Rhythmusnamen nicht vorkommen.");
 inline constexpr const char* kPresetOverwriteQuestion =
     KLANGORA_TR_NOOP("Tools", "Ein Rhythmus mit diesem Namen existiert bereits. Soll der bestehende Rhythmus überschrieben werden?");
 inline constexpr const char* kPresetOverwriteTitle = KLANGORA_TR_NOOP("Tools", "Rhythmus überschreiben?");
-inline constexpr const char* kPresetConvertJob = "Konvertieren..";
+inline constexpr const char* kPresetConvertJob = KLANGORA_TR_NOOP("Tools", "Konvertieren..");
 
 // "Presets/" below the program directory, and the user's own ("" when neither XDG_DATA_HOME nor HOME is set).
 std::string programPresetDir();

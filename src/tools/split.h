@@ -7,7 +7,7 @@
 #include "tools/tool.h"
 
 inline constexpr const char* kSplitTitle = KLANGORA_TR_NOOP("Tools", "Track aufspalten");
-inline constexpr const char* kSplitJob = "Splitten";
+inline constexpr const char* kSplitJob = KLANGORA_TR_NOOP("Tools", "Splitten");
 inline constexpr const char* kSplitNonChannelHeader = "Nicht Kanalbezogene Events-Track";
 inline constexpr const char* kSplitExtractHeader = "Trackextrakt Kanal ";  // followed by the channel 1..16
 inline constexpr const char* kSplitNoChannelMessage =

@@ -66,7 +66,7 @@ void SplitForm::OkCb_Click() {
     SongDocument* doc = document();
     const TrackPtr source = source_->track();
     if (!doc || !source) return;
-    statusBusy(U(kSplitJob), 0);
+    statusBusy(T(kSplitJob), 0);
     SplitResult result;
     const bool del = DelSource->isChecked();
     // No channel event: the message, and the window stays (a non-channel copy may still have been added).

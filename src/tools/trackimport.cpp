@@ -86,11 +86,12 @@ ToolOutcome TrackImport::transferTracks(SongEdit& receiving, const std::vector<l
     for (long long nr : numbers) {
         TrackPtr t = trackAt(*song_, nr);
         if (!t)
-            return ToolOutcome::refused(kImportTitle, "Die Datei \"" + name_ + "\" hat keinen Track " +
-                                                          std::to_string(nr) + ", sie hat " +
-                                                          std::to_string(song_->trackCol.size()) + " Tracks.");
+            return ToolOutcome::refused(
+                kImportTitle, fillIn(uiText("Tools", "Die Datei \"%1\" hat keinen Track %2, sie hat %3 Tracks."),
+                                     {name_, std::to_string(nr), std::to_string(song_->trackCol.size())}));
         if (!seen.insert(nr).second)
-            return ToolOutcome::refused(kImportTitle, "Track " + std::to_string(nr) + " ist mehrfach angegeben.");
+            return ToolOutcome::refused(
+                kImportTitle, fillIn(uiText("Tools", "Track %1 ist mehrfach angegeben."), {std::to_string(nr)}));
         tracks.push_back(std::move(t));
     }
     for (const TrackPtr& t : tracks) moveIn(receiving, t);

@@ -78,9 +78,10 @@ std::string realStartText(const File& song, int32_t startzeit) {
 
 ToolOutcome checkStartzeit(long long startzeit) {
     if (startzeit <= kLastFileTick) return ToolOutcome::done();
-    return ToolOutcome::refused("Tracksynchronisation", "Die Startzeit muss zwischen 0 und " +
-                                                            std::to_string(kLastFileTick) +
-                                                            " Ticks liegen; weiter reicht keine MIDI-Datei.");
+    return ToolOutcome::refused(
+        KLANGORA_TR_NOOP("Tools", "Tracksynchronisation"),
+        fillIn(uiText("Tools", "Die Startzeit muss zwischen 0 und %1 Ticks liegen; weiter reicht keine MIDI-Datei."),
+               {std::to_string(kLastFileTick)}));
 }
 
 ToolOutcome shiftTrack(SongEdit& edit, const TrackPtr& track, long long startzeit) {

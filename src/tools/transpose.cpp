@@ -16,9 +16,21 @@ bool takesPart(const EventO& e, const TransposeParams& p) {
 
 std::string transposeRefusal(size_t outside, long long semitones) {
     const std::string by = (semitones > 0 ? "+" : "") + std::to_string(semitones);
-    return "Beim Transponieren um " + by + (semitones == 1 || semitones == -1 ? " Halbton " : " Halbtöne ") +
-           (outside == 1 ? "würde 1 Note" : "würden " + std::to_string(outside) + " Noten") +
-           " den Bereich 0 bis 127 verlassen. Es wurde nichts transponiert.";
+    const bool oneStep = semitones == 1 || semitones == -1;
+    const char* pattern =
+        oneStep ? (outside == 1 ? KLANGORA_TR_NOOP("Tools",
+                                                   "Beim Transponieren um %1 Halbton würde 1 Note den Bereich 0 "
+                                                   "bis 127 verlassen. Es wurde nichts transponiert.")
+                                : KLANGORA_TR_NOOP("Tools",
+                                                   "Beim Transponieren um %1 Halbton würden %2 Noten den Bereich "
+                                                   "0 bis 127 verlassen. Es wurde nichts transponiert."))
+                : (outside == 1 ? KLANGORA_TR_NOOP("Tools",
+                                                   "Beim Transponieren um %1 Halbtöne würde 1 Note den Bereich "
+                                                   "0 bis 127 verlassen. Es wurde nichts transponiert.")
+                                : KLANGORA_TR_NOOP("Tools",
+                                                   "Beim Transponieren um %1 Halbtöne würden %2 Noten den "
+                                                   "Bereich 0 bis 127 verlassen. Es wurde nichts transponiert."));
+    return fillIn(uiText("Tools", pattern), {by, std::to_string(outside)});
 }
 
 TransposeResult transpose(SongEdit& edit, const TransposeParams& p) {

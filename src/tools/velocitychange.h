@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "model/uitext.h"
+
 struct VelocityChange {
     enum class Kind { Add, Scale } kind = Kind::Add;
     double amount = 0;  // added, or the factor
@@ -15,7 +17,7 @@ struct VelocityChange {
 };
 
 inline constexpr const char* kVelocityChangeMessage =
-    "Bitte geben Sie eine Änderung der Lautstärke wie +10, -10, *0.8 oder 80% ein.";
+    KLANGORA_TR_NOOP("Tools", "Bitte geben Sie eine Änderung der Lautstärke wie +10, -10, *0.8 oder 80% ein.");
 
 // The change a typed text asks for (blanks around it ignored, "," as decimal point too); nullopt for
 // anything else, a plain number included (that is an absolute velocity, the "Lautstärke" field's job).

@@ -1,5 +1,7 @@
 // The interface's language: the rule that picks it, the setting "Sprache" in user.ini and the
 // settings window, and the main and file windows in English and, unchanged, in German.
+#include "core/language.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,19 +9,20 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTabBar>
-#include <QLabel>
-#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <cstdlib>
@@ -31,14 +34,16 @@
 #include "app/mainform.h"
 #include "app/translations.h"
 #include "core/helptexts.h"
-#include "core/language.h"
 #include "core/settings.h"
 #include "core/shell.h"
+#include "core/songdocument.h"
 #include "filewindow/fileform.h"
 #include "settings/userpropertiesform.h"
 #include "support/fakedialogs.h"
+#include "tools/align.h"
 #include "tools/merge.h"
 #include "tools/split.h"
+#include "tools/transpose.h"
 
 namespace {
 
@@ -84,6 +89,19 @@ TEST(Language, KlangoraLangThenTheSettingThenTheLocale) {
         });
         EXPECT_EQ(got, c.want);
     }
+    // klangora-cli takes the setting alone from the user.ini line: "English" over a German locale, "Deutsch"
+    // over an English one, and KLANGORA_LANG over it.
+    const Env german{{"LANG", "de_DE.UTF-8"}}, english{{"LANG", "en_GB.UTF-8"}}, forced{{"KLANGORA_LANG", "de"}};
+    const auto withEnv = [](const Env& e) {
+        return [&e](const char* name) -> const char* {
+            auto it = e.find(name);
+            return it == e.end() ? nullptr : it->second.c_str();
+        };
+    };
+    EXPECT_EQ(chooseLanguage(languageSettingOf("1;0;255;16711680;10;;;;30;1;2"), withEnv(german)), en);
+    EXPECT_EQ(chooseLanguage(languageSettingOf("1;0;255;16711680;10;a;b;1/4T;60;0;1"), withEnv(english)), de);
+    EXPECT_EQ(chooseLanguage(languageSettingOf("1;0;255;16711680;10;;;;30;1;2"), withEnv(forced)), de);
+    EXPECT_EQ(chooseLanguage(languageSettingOf("1;0;255;16711680;10"), withEnv(english)), en);
 }
 
 TEST(Language, TheSettingIsTheLastFieldOfUserIniAndLivesInTheSettingsWindow) {
@@ -103,6 +121,7 @@ TEST(Language, TheSettingIsTheLastFieldOfUserIniAndLivesInTheSettingsWindow) {
         SCOPED_TRACE(c.line);
         readUserIni(c.line);
         EXPECT_EQ(languageSetting, c.setting);
+        EXPECT_EQ(languageSettingOf(c.line), c.setting);
         EXPECT_EQ(userIniText(), c.written);
     }
     readUserIni("1;0;255;16711680;10");
@@ -146,6 +165,17 @@ TEST(Language, ToolModelAndHelpTextsFollowTheInstalledLanguage) {
         {[] { return ToolOutcome::refused(kMergeTitle, kMergeNoTrackMessage).message; },
          kMergeNoTrackMessage, "At least one track to merge must be selected."},
         {[] { return ToolOutcome::refused(kSplitTitle, kSplitNoChannelMessage).title; }, kSplitTitle, "Split Track"},
+        // Composed texts: the values go where the translation puts them, singular and plural as they fall.
+        {[] { return transposeRefusal(3, -2); },
+         "Beim Transponieren um -2 Halbtöne würden 3 Noten den Bereich 0 bis 127 verlassen. Es wurde nichts "
+         "transponiert.",
+         "Transposing by -2 semitones would move 3 notes out of the range 0 to 127. Nothing was transposed."},
+        {[] { return transposeRefusal(1, 1); },
+         "Beim Transponieren um +1 Halbton würde 1 Note den Bereich 0 bis 127 verlassen. Es wurde nichts "
+         "transponiert.",
+         "Transposing by +1 semitone would move 1 note out of the range 0 to 127. Nothing was transposed."},
+        // A tool's undo step is named after its window; the Edit menu shows that name translated.
+        {[] { return shownStepName(QString::fromUtf8(kAlignTitle)).toStdString(); }, kAlignTitle, "Auto Align"},
         {[&] { return damageMessage(damaged); },
          "Die Datei ist beschädigt oder unvollständig; Track 2 endet vorzeitig. Klangora zeigt, was sich lesen "
          "ließ; beim Speichern wird nur dieser Teil geschrieben.",
@@ -273,7 +303,8 @@ TEST_F(LanguageWindows, GermanMenusToolbarAndTabsStayAsTheyWere) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
 }
 
-// Every text a window and the widgets in it show, also on pages not shown yet.
+// Every text a window and the widgets in it show, also on pages not shown yet, the items of its drop-down
+// lists and lists included (an item's data, a key files and scripts use, is not shown).
 QStringList windowTexts(QWidget* w) {
     QStringList out;
     auto add = [&](const QString& t) {
@@ -289,6 +320,10 @@ QStringList windowTexts(QWidget* w) {
             for (int i = 0; i < t->count(); ++i) add(t->tabText(i));
         if (auto* h = qobject_cast<QHeaderView*>(c); h && h->model())
             for (int i = 0; i < h->count(); ++i) add(h->model()->headerData(i, h->orientation()).toString());
+        if (auto* cb = qobject_cast<QComboBox*>(c))
+            for (int i = 0; i < cb->count(); ++i) add(cb->itemText(i));
+        if (auto* l = qobject_cast<QListWidget*>(c))
+            for (int i = 0; i < l->count(); ++i) add(l->item(i)->text());
     }
     return out;
 }
@@ -346,6 +381,14 @@ TEST_F(LanguageWindows, ToolAndSettingsWindowsShowNoTranslatedGermanText) {
         EXPECT_GT(windows, 0) << "no window opened";
         QApplication::processEvents();
     }
+    // The song's own window: the event list's types, the diagram's choices, the note editor's raster.
+    const int before = seen;
+    for (const QString& t : windowTexts(song->widget())) {
+        ++seen;
+        EXPECT_FALSE(german.contains(t)) << "German text in the file window: " << t.toStdString();
+        EXPECT_FALSE(t.contains(umlauts)) << "German letters in the file window: " << t.toStdString();
+    }
+    EXPECT_GT(seen - before, 50);
     EXPECT_GT(seen, 200);
     closeSong(d);
 }

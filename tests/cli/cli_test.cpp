@@ -96,19 +96,37 @@ TEST_F(Cli, RefusalsFollowTheLanguage) {
         {"dump /tmp", 1, "\"/tmp\" is a directory, not a MIDI file.", "ist ein Verzeichnis"},
         {"dump '" + fixtures + "test-empty-file.mid'", 1, "\" is empty and cannot be opened.", "\" ist leer und kann"},
         {"dump '" + fixtures + "test-not-a-midi-file.mid'", 1, "is not a MIDI file", "ist keine MIDI-Datei"},
-        {"split '" + fixtures + "test-c-major-scale.mid' '" + (dir / "o.mid").string() + "' --track 9", 1, "The song has no track 9, it has 1 track.",
-         "Das Lied hat keinen Track 9, es hat 1 Track."},
+        {"split '" + fixtures + "test-c-major-scale.mid' '" + (dir / "o.mid").string() + "' --track 9", 1,
+         "The song has no track 9, it has 1 track.", "Das Lied hat keinen Track 9, es hat 1 Track."},
+        // Texts with values filled in, refusals and summaries.
+        {"echo a b --track 1 --volume 50", 2, "--delay is missing", "--delay fehlt"},
+        {"filter a b --track 1 --type Tonart --delete", 2, "--type must be one of NoteOn, ",
+         "--type muss einer von NoteOn, "},
+        {"filter a --track 1 --type NoteOn --where 'Startzeit|etwa|1' --list", 2,
+         "unknown comparison \"etwa\" for Startzeit", "unbekannter Vergleich \"etwa\" bei Startzeit"},
+        {"play a --loop 0", 2, "--loop needs a count from 1 to 1000", "--loop braucht eine Anzahl von 1 bis 1000"},
+        {"transpose '" + fixtures + "test-c-major-scale.mid' '" + (dir / "o.mid").string() + "' --semitones 100 --all",
+         1, "Transposing by +100 semitones would move ", "Beim Transponieren um +100 Halbtöne würden "},
+        {"transpose '" + fixtures + "test-c-major-scale.mid' '" + (dir / "o.mid").string() + "' --semitones 1 --all", 0,
+         " notes transposed\n", " Noten transponiert\n"},
+        {"dump '" + fixtures + "test-corrupt-file-missing-byte.mid'", 0, "Track 1 is shorter than its length says",
+         "Track 1 ist kürzer als angegeben"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         const Result en = run(c.args, "en");
         EXPECT_EQ(en.status, c.status);
-        EXPECT_NE(en.err.find(c.en), std::string::npos) << en.err;
-        for (const char* german : {"Aufruf", "braucht", "Datei ist", "Verzeichnis", "Lied hat"})
-            EXPECT_EQ(en.err.find(german), std::string::npos) << en.err;
+        const std::string enShown = en.err + (c.status == 0 && c.args.rfind("dump", 0) != 0 ? en.out : "");
+        EXPECT_NE(enShown.find(c.en), std::string::npos) << enShown;
+        // The message itself; the usage after it names the filter's German keys on purpose.
+        const std::string message = enShown.substr(0, enShown.find("Usage:"));
+        for (const char* german : {"Aufruf", "braucht", "Datei ist", "Verzeichnis", "Lied hat", "fehlt", "muss",
+                                   "unbekannt", "Halbt", "Noten", "kürzer"})
+            EXPECT_EQ(message.find(german), std::string::npos) << enShown;
         const Result de = run(c.args, "de");
         EXPECT_EQ(de.status, c.status);
-        EXPECT_NE(de.err.find(c.de), std::string::npos) << de.err;
+        const std::string deShown = de.err + (c.status == 0 && c.args.rfind("dump", 0) != 0 ? de.out : "");
+        EXPECT_NE(deShown.find(c.de), std::string::npos) << deShown;
     }
     const Result help = run("--help", "en");
     EXPECT_EQ(help.out.find("Usage:\n"), 0u) << help.out;
@@ -263,4 +281,46 @@ TEST_F(Cli, PlayKeepsTheLibrariesQuiet) {
     for (const char* noise : {"ALSA lib", "CRITICAL", "fluidsynth:", "jack"})
         EXPECT_EQ(r.err.find(noise), std::string::npos) << r.err;
     if (r.status != 0) EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// Without KLANGORA_LANG the CLI follows the setting "Sprache" of the program directory's user.ini (and no other
+// setting of it), then the locale.
+TEST_F(Cli, MessagesFollowTheLanguageSettingThenTheLocale) {
+    // A program directory of its own: the shipped files, and a user.ini made here.
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    for (const auto& entry : fs::directory_iterator(fs::path(cli).parent_path()))
+        if (entry.path().filename() != "user.ini") fs::create_symlink(entry.path(), home / entry.path().filename());
+    struct Case {
+        const char* userIni;
+        const char* lang;
+        const char* forced;
+        bool english;
+    };
+    const Case cases[] = {
+        {"1;0;255;16711680;10;;;;30;1;2", "de_DE.UTF-8", nullptr, true},
+        {"1;0;255;16711680;10;;;;30;1;1", "en_GB.UTF-8", nullptr, false},
+        {"1;0;255;16711680;10", "en_GB.UTF-8", nullptr, true},
+        {"1;0;255;16711680;10", "C.UTF-8", nullptr, false},
+        {"1;0;255;16711680;10;;;;30;1;2", "de_DE.UTF-8", "de", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.userIni) + " LANG=" + c.lang);
+        {
+            std::FILE* f = std::fopen((home / "user.ini").c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fprintf(f, "%s\r\n", c.userIni);
+            std::fclose(f);
+        }
+        const std::string cmd = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u KLANGORA_LANG " +
+                                std::string(c.forced ? std::string("KLANGORA_LANG=") + c.forced + " " : "") +
+                                "KLANGORA_HOME='" + home.string() + "' LANG=" + c.lang + " '" + cli +
+                                "' split a b 2>'" + (dir / "err").string() + "'";
+        const int st = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 2);
+        const std::string err = slurp(dir / "err");
+        EXPECT_NE(err.find(c.english ? "--track needs a track number" : "--track braucht eine Tracknummer"),
+                  std::string::npos)
+            << err;
+    }
 }

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/appstate.h"
+#include "app/translations.h"
 #include "core/settings.h"
 #include "core/songdocument.h"
 #include "filewindow/eventlist.h"
@@ -203,6 +204,35 @@ TEST_F(FilterWindow, ConditionsTypedIntoTheFieldsGiveTheHitList) {
         for (int r = 0; r < int(c.starts.size()); ++r) EXPECT_TRUE(checked(r));
         form->findChild<QComboBox*>(comboName)->setCurrentIndex(0);
     }
+}
+
+// In English the property and comparison lists show English words; the window reads the German keys behind them,
+// which the filter and klangora-cli share, so it finds and changes what it does in German.
+TEST_F(FilterWindow, InEnglishTheListsShowEnglishAndTheWindowReadsTheirKeys) {
+    setenv("KLANGORA_LANG", "en", 1);
+    ASSERT_TRUE(installTranslations(UiLanguage::English));
+    openFilter();
+    const auto items = [](QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items(form->StarttimeCmb).mid(0, 3), QStringList({"begins with", "ends with", "equals"}));
+    EXPECT_EQ(items(form->Was).first(), QStringLiteral("Start time"));
+    EXPECT_EQ(items(form->Value1Cmb), items(form->StarttimeCmb));
+    form->StarttimeCmb->setCurrentIndex(form->StarttimeCmb->findText(QStringLiteral("greater than")));
+    typeInto(form->Starttime, QStringLiteral("50"));
+    EXPECT_EQ(hitStarts(), std::vector<int>({100, 1920}));
+    EXPECT_EQ(form->Anzahl->text(), QStringLiteral("Events shown: 2"));
+    // "Start time" + 5 on the hits: the property is read from its key.
+    form->Rechenzeichen->setCurrentText(QStringLiteral("+"));
+    form->Wert->setText(QStringLiteral("5"));
+    form->Anwenden->click();
+    form->StarttimeCmb->setCurrentIndex(0);
+    form->DelFilter->click();
+    EXPECT_EQ(hitStarts(), std::vector<int>({1, 10, 21, 105, 1925}));
+    setenv("KLANGORA_LANG", "de", 1);
+    installTranslations(UiLanguage::German);
 }
 
 TEST_F(FilterWindow, NoteEntryBecomesANoteTextWhileTyping) {
