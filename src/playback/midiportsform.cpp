@@ -18,7 +18,6 @@ namespace {
 const char* const kBuiltIn = QT_TRANSLATE_NOOP("MidiPortsForm", "Eingebauter Synthesizer (FluidSynth)");
 const char* const kNoInput = QT_TRANSLATE_NOOP("MidiPortsForm", "Kein Eingang");
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
 // First row: the choice without a port (data ""); then the ports; a chosen port that is gone last,

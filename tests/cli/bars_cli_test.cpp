@@ -49,7 +49,7 @@ protected:
 TEST_F(BarsCli, DumpBarsAddsTheBarAsALastColumnAndTheDefaultDumpStaysAsItWas) {
     const CliResult plain = runCli(how, "dump lied.mid");
     ASSERT_EQ(plain.status, 0) << plain.err;
-    for (const std::string& args : {"dump --bars lied.mid", "dump lied.mid --bars"}) {
+    for (const std::string args : {"dump --bars lied.mid", "dump lied.mid --bars"}) {
         const CliResult bars = runCli(how, args);
         ASSERT_EQ(bars.status, 0) << args << ": " << bars.err;
         const auto withBars = eventLines(bars.out, "2"), without = eventLines(plain.out, "2");

@@ -280,7 +280,9 @@ TEST_F(Cli, PlayKeepsTheLibrariesQuiet) {
     const Result r = run("play '" + (dir / "kurz.mid").string() + "'");
     for (const char* noise : {"ALSA lib", "CRITICAL", "fluidsynth:", "jack"})
         EXPECT_EQ(r.err.find(noise), std::string::npos) << r.err;
-    if (r.status != 0) EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    if (r.status != 0) {
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 // Without KLANGORA_LANG the CLI follows the setting "Sprache" of the program directory's user.ini (and no other

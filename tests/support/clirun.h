@@ -62,7 +62,7 @@ inline std::vector<std::string> splitArgs(const std::string& line) {
 struct CliRun {
     std::filesystem::path dir;  // stdout and stderr are caught in files here
     bool chdir = true;          // run in dir, so file arguments may be relative to it
-    std::vector<std::pair<std::string, std::string>> env;
+    std::vector<std::pair<std::string, std::string>> env = {};
 };
 
 // Starts the program and returns at once; finishCli waits for it. Several may run side by side, each with
