@@ -221,8 +221,9 @@ void MidiOutPort::allNotesOff() {
         const unsigned char notesOff[3] = {static_cast<unsigned char>(0xB0 | ch), 123, 0};
         send(sustainOff, 3);
         send(notesOff, 3);
-        // A JACK cycle of 64 frames holds about 20 events: the 32 go out over several cycles.
-        if (ch % 4 == 3 && ch != 15) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // A JACK cycle of 64 frames holds about 20 events, and what waits for a late cycle goes out in one:
+        // the 32 go out in small groups over more than ten cycles.
+        if (ch % 2 == 1 && ch != 15) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -45,7 +45,8 @@ void wait(int ms) {
 class MidiPortsWindow : public ::testing::Test {
 protected:
     FakeDialogs fake;
-    jacktest::Server server;
+    // A desktop's usual period (256 frames, 5.3 ms): a late cycle still takes All Notes Off's 32 messages.
+    jacktest::Server server{256};
     std::unique_ptr<jacktest::Recorder> synth;   // an external synthesiser
     std::unique_ptr<jacktest::Sender> keyboard;  // a MIDI keyboard
 
