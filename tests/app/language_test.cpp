@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <cstdlib>
 #include <functional>
@@ -34,6 +35,8 @@
 #include "app/mainform.h"
 #include "app/translations.h"
 #include "core/helptexts.h"
+#include "core/progdir.h"
+#include "core/qmcatalog.h"
 #include "core/settings.h"
 #include "core/shell.h"
 #include "core/songdocument.h"
@@ -199,6 +202,36 @@ TEST(Language, ToolModelAndHelpTextsFollowTheInstalledLanguage) {
     EXPECT_EQ(fillIn("%2 und %1, 100%", {"a", "%1"}), "%1 und a, 100%");
     setenv("KLANGORA_LANG", "de", 1);
     fillHelpTexts();
+}
+
+// klangora-cli reads the translation file without Qt: every message of the repository's translation file
+// comes out of it as QTranslator gives it, umlauts, quotes and all.
+TEST(Language, TheCommandLinesReadingOfTheTranslationFileAgreesWithQt) {
+    const QString dir = QString::fromStdString(programDir()) + QStringLiteral("translations");
+    QTranslator qt;
+    ASSERT_TRUE(qt.load(QStringLiteral("klangora_en"), dir));
+    QmCatalog plain;
+    ASSERT_TRUE(plain.load((dir + QStringLiteral("/klangora_en.qm")).toStdString()));
+    QFile f(QString::fromLocal8Bit(std::getenv("KLANGORA_TEST_DATA")) + QStringLiteral("/../translations/klangora_en.ts"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QByteArray context;
+    int compared = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"name") context = xml.readElementText().toUtf8();
+        if (xml.name() != u"source") continue;
+        const QByteArray source = xml.readElementText().toUtf8();
+        EXPECT_EQ(plain.translate(context.constData(), source.constData()),
+                  qt.translate(context.constData(), source.constData()).toStdString())
+            << context.constData() << ": " << source.constData();
+        ++compared;
+    }
+    EXPECT_GT(compared, 1000);
+    EXPECT_EQ(plain.size(), size_t(compared));
+    EXPECT_EQ(plain.translate("Cli", "kein solcher Text"), "");
+    QmCatalog none;
+    EXPECT_FALSE(none.load((dir + QStringLiteral("/../user.ini")).toStdString()));
 }
 
 // German source -> its English translations (one per context), from the repository's translation file.
