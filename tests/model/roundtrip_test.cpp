@@ -3,7 +3,6 @@
 // opens as the same song, and saving that again gives the same bytes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,22 +12,6 @@
 #include "model/smf.h"
 
 namespace {
-
-// Per track: name, offset and the events, sorted (notes of one key at one tick may change places).
-std::string eventsOf(const File& song) {
-    std::string out;
-    for (const auto& t : song.trackCol) {
-        out += "track " + escapeBytes(t->header) + " startzeit=" + std::to_string(t->Startzeit) + "\n";
-        std::vector<std::string> lines;
-        for (const auto& e : t->eventsCol)
-            lines.push_back(std::to_string(e->Starttime) + " " + escapeBytes(e->description) + " " +
-                            std::to_string(e->Kanal) + " " + std::to_string(e->value1) + " " +
-                            std::to_string(e->value2) + " " + std::to_string(e->Length));
-        std::sort(lines.begin(), lines.end());
-        for (const auto& l : lines) out += l + "\n";
-    }
-    return out;
-}
 
 class SongMaker {
 public:
@@ -113,10 +96,10 @@ TEST(Writer, SongsMadeByChanceSurviveOpenSaveOpen) {
         File song;
         if (!song.loadFromBytes(file)) continue;
         ++opened;
-        const std::string before = eventsOf(song);
+        const std::string before = smf::songEvents(song);
         std::string error;
         const std::string once = buildSongBytes(song, WriteOptions{}, error);
-        ASSERT_EQ(eventsOf(song), before) << "writing changed the song";
+        ASSERT_EQ(smf::songEvents(song), before) << "writing changed the song";
         if (once.empty()) {
             EXPECT_FALSE(error.empty());
             continue;
@@ -126,7 +109,7 @@ TEST(Writer, SongsMadeByChanceSurviveOpenSaveOpen) {
         ASSERT_TRUE(back.loadFromBytes(once)) << back.lastError;
         EXPECT_FALSE(back.damaged) << back.damageReason;
         moveFirstTrackEvents(song);  // as the save does
-        ASSERT_EQ(eventsOf(back), eventsOf(song));
+        ASSERT_EQ(smf::songEvents(back), smf::songEvents(song));
         ASSERT_EQ(escapeBytes(buildSongBytes(back, WriteOptions{}, error)), escapeBytes(once)) << "saved again";
     }
     EXPECT_GT(opened, 2000);

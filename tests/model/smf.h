@@ -1,7 +1,9 @@
 #pragma once
 // Building Standard MIDI File bytes by hand for the reader and writer tests.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/model.h"
 #include "model/songio.h"
@@ -40,6 +42,23 @@ inline std::string load(const std::string& data, File* out = nullptr) {
     song.doNotCheckFirstTrack = true;
     if (!song.loadFromBytes(data)) return "FAIL: " + song.lastError;
     return dumpSong(song);
+}
+
+// Per track: name, offset and the events as "Starttime description Kanal values Length" lines, sorted within
+// the track (the writer may order note-ons of one key at one tick by length): what must survive a save.
+inline std::string songEvents(const File& song) {
+    std::string out;
+    for (const auto& t : song.trackCol) {
+        out += "track header=" + escapeBytes(t->header) + " startzeit=" + std::to_string(t->Startzeit) + "\n";
+        std::vector<std::string> lines;
+        for (const auto& e : t->eventsCol)
+            lines.push_back(std::to_string(e->Starttime) + " " + escapeBytes(e->description) + " " +
+                            std::to_string(e->Kanal) + " " + std::to_string(e->value1) + " " +
+                            std::to_string(e->value2) + " " + std::to_string(e->Length));
+        std::sort(lines.begin(), lines.end());
+        for (const auto& l : lines) out += l + "\n";
+    }
+    return out;
 }
 
 // Event lines of a dump only, each "ABS description Kanal value1 value2 Length" (Starttime left out).

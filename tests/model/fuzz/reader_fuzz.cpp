@@ -1,35 +1,15 @@
 // libFuzzer target: any bytes, opened as a song; what opens is written, and what is written opens
 // again with the same events.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "core/trackinfo.h"
 #include "model/model.h"
 #include "model/songio.h"
 #include "model/timing.h"
-
-namespace {
-// Per track: name, offset and the events as "Starttime description Kanal values Length" lines,
-// sorted within the track (the writer may order note-ons of one key at one tick by length).
-std::string eventsOf(const File& song) {
-    std::string out;
-    for (const auto& t : song.trackCol) {
-        out += "track header=" + escapeBytes(t->header) + " startzeit=" + std::to_string(t->Startzeit) + "\n";
-        std::vector<std::string> lines;
-        for (const auto& e : t->eventsCol)
-            lines.push_back(std::to_string(e->Starttime) + " " + escapeBytes(e->description) + " " +
-                            std::to_string(e->Kanal) + " " + std::to_string(e->value1) + " " +
-                            std::to_string(e->value2) + " " + std::to_string(e->Length));
-        std::sort(lines.begin(), lines.end());
-        for (const auto& l : lines) out += l + "\n";
-    }
-    return out;
-}
-}  // namespace
+#include "../smf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int answers = 0;
@@ -50,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < song.trackCol.size() && i < 3; ++i)
         (void)trackInfoText(*song.trackCol[i], song.auflösung, song);
     (void)songTempo(song);
-    const std::string before = eventsOf(song);
+    const std::string before = smf::songEvents(song);
     std::string error;
     const std::string bytes = buildSongBytes(song, WriteOptions{}, error);
-    if (eventsOf(song) != before) std::abort();  // writing changed the song
+    if (smf::songEvents(song) != before) std::abort();  // writing changed the song
     if (bytes.empty()) {
         if (error.empty()) std::abort();
         return 0;  // refused with a message (e.g. a denominator that is no power of two)
@@ -64,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!again.loadFromBytes(bytes) || again.damaged) std::abort();
     // The file holds the song as it is after the save-time move of track 1's channel events.
     moveFirstTrackEvents(song);
-    if (eventsOf(again) != eventsOf(song)) {
-        std::fprintf(stderr, "read:\n%s\nwritten and read again:\n%s\n", eventsOf(song).c_str(), eventsOf(again).c_str());
+    if (smf::songEvents(again) != smf::songEvents(song)) {
+        std::fprintf(stderr, "read:\n%s\nwritten and read again:\n%s\n", smf::songEvents(song).c_str(), smf::songEvents(again).c_str());
         std::abort();
     }
     if (buildSongBytes(again, WriteOptions{}, error) != bytes) std::abort();
