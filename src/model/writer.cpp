@@ -69,7 +69,10 @@ inline size_t vlqBytes(uint32_t v, char* out) {
 // Leading 0x80 bytes (the same number) for the length of an F0 packet without its F7. The reader takes a
 // first length byte of 128..255 for the whole length where that reading ends at an F7 (files of the
 // earlier program); a packet holding an F7 at that place would be read wrongly without them.
-size_t sysexLengthPadding(const std::string& d, size_t from, uint8_t first, size_t k) {
+size_t sysexLengthPadding(const std::string& d, size_t from) {
+    char len[5] = {};
+    const size_t k = vlqBytes(static_cast<uint32_t>(d.size() - from), len);
+    const uint8_t first = static_cast<uint8_t>(len[0]);
     if (first < 0x80) return 0;
     for (size_t pad = 0; k + pad <= 4; ++pad) {
         const size_t oneLen = pad == 0 ? first : 0x80;
@@ -327,8 +330,9 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
     auto writeOff = [&](const PendingOff& o) {
         writeChannel(o.tick, static_cast<uint8_t>(0x80 | ((o.kanal == 0 ? 0 : o.kanal - 1) & 0x0F)), o.key, 0);
     };
-    auto raw = [&](char status, const std::string& d, size_t from) {
+    auto raw = [&](char status, const std::string& d, size_t from, size_t pad = 0) {
         out += status;
+        out.append(pad, '\x80');
         putVlq(out, static_cast<uint32_t>(d.size() - from));
         out.append(d, from, std::string::npos);
         running = 0;
@@ -404,18 +408,9 @@ bool writeTrack(const TrackPlan& t, std::string& out, const std::function<void(s
             out += '\xFF';
             raw(e.description[5], e.description, 6);
             break;
-        case kSysExF0: {
-            const size_t n = e.description.size() - 8;
-            char len[4];
-            const size_t k = vlqBytes(static_cast<uint32_t>(n), len);
-            const size_t pad = sysexLengthPadding(e.description, 8, static_cast<uint8_t>(len[0]), k);
-            out += '\xF0';
-            out.append(pad, '\x80');
-            out.append(len, k);
-            out.append(e.description, 8, std::string::npos);
-            running = 0;
+        case kSysExF0:
+            raw('\xF0', e.description, 8, sysexLengthPadding(e.description, 8));
             break;
-        }
         case kSysExF7:
             raw('\xF7', e.description, 8);
             break;
