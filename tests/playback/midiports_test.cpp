@@ -140,6 +140,7 @@ TEST_F(MidiPortsWindow, PlaybackGoesToTheChosenOutputAndStopSilencesIt) {
     w->toolbarCommand(QStringLiteral("Abspielen"));
     ASSERT_NE(playForm().portDevice(), nullptr);
     pumpUntil([&] { return !w->buttons[4]->isEnabled(); }, 5000);
+    wait(100);  // the last messages are sent; the server delivers them a cycle or two later
     EXPECT_TRUE(w->buttons[3]->isEnabled()) << "the end of the song enables Abspielen again";
     EXPECT_EQ(notesAtSynth(), (std::vector<Bytes>{{0x90, 60, 100}, {0x90, 64, 90}}));
     const auto played = synth->arrivals();
